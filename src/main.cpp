@@ -1,0 +1,53 @@
+// kelvaro: rewrites MONSTERS.DBS in the current folder so that every
+// monster's six magic-resistance values become a given percentage of what
+// they were. One straight run; the first failure sets `failed`, every later
+// phase is skipped but for closing an open stream, and `failed` is the exit
+// status.
+#include <cstdio>
+
+#include "argument.h"
+#include "database.h"
+#include "platform.h"
+#include "rescale.h"
+#include "texts.h"
+
+int main(int argc, char** argv) {
+    setupStandardStreams();
+    int failed = 0;
+    int ratioPercent = 0;
+    std::FILE* readStream = nullptr;
+
+    if (argc < 2) {
+        std::fprintf(stderr, kUsageText, kDatabaseFileName);
+        failed = 1;
+    }
+    if (!failed) {
+        switch (parseRatioArgument(argv[1], ratioPercent)) {
+        case RatioArgument::kAccepted:
+            break;
+        case RatioArgument::kNotANumber:
+            std::fputs(kArgumentMessage, stderr);
+            failed = 1;
+            break;
+        case RatioArgument::kOutOfRange:
+            std::fputs(kRangeMessage, stderr);
+            failed = 1;
+            break;
+        }
+    }
+    // The confirmation prompt goes here, before the file is first opened.
+    if (!failed && !loadDatabase(databaseImage, readStream)) {
+        failed = 1;
+    }
+    if (!failed) {
+        rescaleResistances(databaseImage, ratioPercent, stdout);
+    }
+    closeDatabaseStream(readStream);
+    if (!failed && !saveDatabase(databaseImage)) {
+        failed = 1;
+    }
+    if (!failed) {
+        std::fprintf(stderr, kSuccessMessage, kDatabaseFileName);
+    }
+    return failed;
+}

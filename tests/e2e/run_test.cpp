@@ -1,0 +1,239 @@
+// The built tool, run in a folder of its own at a real terminal: exit status,
+// both output streams and the file, byte for byte, against expectations from
+// iconv and an independent model of the change.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "demo_database.h"
+#include "oracle.h"
+#include "sjis.h"
+#include "tool_process.h"
+
+namespace {
+
+const std::string kCrLf = "\x0d\x0a";
+
+std::string line(const std::string& utf8) {
+    return sjis(utf8) + kCrLf;
+}
+
+const std::string& demo() {
+    static const Bytes bytes = makeDemoDatabase();
+    static const std::string text(bytes.begin(), bytes.end());
+    return text;
+}
+
+Bytes demoBytes() {
+    return Bytes(demo().begin(), demo().end());
+}
+
+Bytes demoPrefix(size_t length) {
+    return Bytes(demo().begin(), demo().begin() + static_cast<long>(length));
+}
+
+std::string successMessage() {
+    return line("MONSTERS.DBSの変更に成功しました。");
+}
+
+// One line of a report, by index.
+std::string reportLine(const std::string& report, int index) {
+    std::string prefix = (index == 0 ? "" : kCrLf) + std::to_string(index) + ": ";
+    size_t start = index == 0 ? 0 : report.find(prefix);
+    if (start == std::string::npos) return "";
+    start += index == 0 ? 0 : kCrLf.size();
+    return report.substr(start, report.find(kCrLf, start) - start);
+}
+
+class Run : public ::testing::Test {
+protected:
+    std::string database() const { return folder.file("MONSTERS.DBS"); }
+    TempFolder folder;
+};
+
+TEST_F(Run, WithoutArgumentShowsUsageAndOpensNothing) {
+    ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);  // opening it would hang the tool
+    ToolResult result = ToolProcess(folder.path(), {}).finish(3000);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, line("モンスターの魔法抵抗値を変更します。") +
+                              line("MONSTERS.DBSファイルを書き換えます。") +
+                              line("使用法: kelvaro [0-255]") +
+                              "\t" + line("数値:元の値を100としたときの比率(%)"));
+}
+
+TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
+    ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);
+    const std::string notANumber = line("引数には0-255の数値を指定して下さい。");
+    const std::string outOfRange = line("数値は0-255の範囲で指定して下さい。");
+    const struct {
+        std::string argument;
+        std::string message;
+    } cases[] = {
+        {"abc", notANumber},          {"-5", notANumber},          {" 5", notANumber},
+        {"", notANumber},             {"+5", notANumber},          {"\x82\x54", notANumber},
+        {"256", outOfRange},          {"1000", outOfRange},        {"99999999999", outOfRange},
+        {"4294967346", outOfRange},   {"18446744073709551666", outOfRange},
+    };
+    for (const auto& c : cases) {
+        ToolResult result = ToolProcess(folder.path(), {c.argument}).finish(3000);
+        EXPECT_FALSE(result.timedOut) << c.argument;
+        EXPECT_EQ(result.exitStatus, 1) << c.argument;
+        EXPECT_EQ(result.out, "") << c.argument;
+        EXPECT_EQ(result.err, c.message) << c.argument;
+    }
+}
+
+TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
+    const struct {
+        std::vector<std::string> args;
+        int percent;
+    } cases[] = {
+        {{"50"}, 50},   {{"0"}, 0},   {{"100"}, 100},  {{"150"}, 150},     {{"255"}, 255},
+        {{"12abc"}, 12}, {{"007"}, 7}, {{"0x10"}, 0},   {{"50", "60"}, 50},
+    };
+    for (const auto& c : cases) {
+        writeBytes(database(), demoBytes());
+        ToolResult result = runTool(folder.path(), c.args);
+        EXPECT_EQ(result.exitStatus, 0) << c.args[0];
+        EXPECT_TRUE(sameBytes(result.out, expectedReport(demoBytes(), c.percent))) << c.args[0];
+        EXPECT_EQ(result.err, successMessage()) << c.args[0];
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demoBytes(), c.percent))) << c.args[0];
+    }
+    writeBytes(database(), demoBytes());
+    runTool(folder.path(), {"100"});
+    EXPECT_TRUE(sameBytes(readBytes(database()), demoBytes()));
+}
+
+TEST_F(Run, ReportsNamesAsTheGameStoresThem) {
+    writeBytes(database(), demoBytes());
+    std::string report = runTool(folder.path(), {"50"}).out;
+    EXPECT_EQ(reportLine(report, kDemoExampleRecord),
+              "7: Example Beast: 40/40/60/0/100/255->20/20/30/0/50/127");
+    EXPECT_EQ(reportLine(report, kDemoHashFirstRecord).substr(0, 5), "3: : ");
+    EXPECT_EQ(reportLine(report, kDemoSinglePairsRecord).substr(0, 30),
+              "11: Abyssal Night Devourer K: ");
+    std::string katakana;
+    for (int i = 0; i < 24; ++i) katakana += std::string("\x83") + static_cast<char>(0x41 + i);
+    EXPECT_EQ(reportLine(report, kDemoDoubleByteRecord).substr(0, 54), "12: " + katakana + ": ");
+    EXPECT_EQ(reportLine(report, kDemoLeadingZeroRecord).substr(0, 17), "13: Hollow Mite: ");
+    EXPECT_EQ(reportLine(report, kDemoEmptyNameRecord).substr(0, 7), "594: : ");
+    EXPECT_EQ(report.find('#'), std::string::npos);
+}
+
+TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
+    writeBytes(database(), demoBytes());
+    ToolOptions options;
+    options.streams = Streams::kStdoutOnTerminal;
+    ToolResult result = runTool(folder.path(), {"150"}, options);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(result.terminal, expectedReport(demoBytes(), 150)));
+    EXPECT_EQ(result.err, successMessage());
+}
+
+TEST_F(Run, PutsTheSuccessMessageAfterTheLastWholeBlockOfTheReport) {
+    writeBytes(database(), demoBytes());
+    ToolOptions options;
+    options.streams = Streams::kOneFile;
+    ToolResult result = runTool(folder.path(), {"50"}, options);
+    std::string report = expectedReport(demoBytes(), 50);
+    size_t wholeBlocks = report.size() / 512 * 512;
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(result.err, report.substr(0, wholeBlocks) + successMessage() + report.substr(wholeBlocks)));
+}
+
+TEST_F(Run, MissingFileFailsAtTheFirstOpen) {
+    ToolResult result = runTool(folder.path(), {"50"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, line("MONSTERS.DBSのオープンに失敗しました。code=2"));
+    EXPECT_FALSE(fileExists(database()));
+}
+
+TEST_F(Run, FolderNamedLikeTheFileFailsToRead) {
+    ASSERT_EQ(mkdir(database().c_str(), 0755), 0);
+    ToolResult result = runTool(folder.path(), {"50"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, line("MONSTERS.DBSから読み込みに失敗しました。code=21"));  // EISDIR
+}
+
+TEST_F(Run, ReadOnlyFileIsReportedAndLeftAlone) {
+    // As root the tool runs as nobody, from copies in a folder that user can reach.
+    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+    std::string binary = folder.file("kelvaro");
+    writeBytes(binary, readBytes(builtTool()));
+    ASSERT_EQ(chmod(binary.c_str(), 0755), 0);
+    std::string game = folder.file("game");
+    ASSERT_EQ(mkdir(game.c_str(), 0755), 0);
+    std::string file = game + "/MONSTERS.DBS";
+    writeBytes(file, demoBytes());
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+
+    ToolOptions options;
+    options.unprivileged = true;
+    options.binary = binary;
+    ToolResult result = runTool(game, {"50"}, options);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_TRUE(sameBytes(result.out, expectedReport(demoBytes(), 50)));  // printed before the second open
+    EXPECT_EQ(result.err, line("MONSTERS.DBSのオープンに失敗しました。code=13"));
+    EXPECT_TRUE(sameBytes(readBytes(file), demoBytes()));
+}
+
+TEST_F(Run, ShortFilesKeepTheirLength) {
+    const size_t lengths[] = {0, 1, 4, 5, 667, 4 + 663 * 7 + 377, 394488};
+    for (size_t length : lengths) {
+        Bytes file = demoPrefix(length);
+        writeBytes(database(), file);
+        ToolResult result = runTool(folder.path(), {"150"});
+        EXPECT_EQ(result.exitStatus, 0) << length;
+        EXPECT_TRUE(sameBytes(result.out, expectedReport(file, 150))) << length;
+        EXPECT_EQ(result.err, successMessage()) << length;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(file, 150))) << length;
+    }
+}
+
+TEST_F(Run, FileTooLargeForTheImageIsRefusedUntouched) {
+    for (size_t extra : {size_t{4}, size_t{5}, size_t{394489}}) {
+        Bytes file = demoBytes();
+        for (size_t i = 0; i < extra; ++i) file.push_back(static_cast<unsigned char>(i * 7));
+        writeBytes(database(), file);
+        ToolResult result = runTool(folder.path(), {"50"});
+        EXPECT_EQ(result.exitStatus, 1) << extra;
+        EXPECT_EQ(result.out, "") << extra;
+        EXPECT_EQ(result.err, line("MONSTERS.DBSのサイズが大きすぎます。")) << extra;
+        EXPECT_TRUE(sameBytes(readBytes(database()), file)) << extra;
+    }
+    // Three spare bytes still fit, and come back as they were.
+    Bytes file = demoBytes();
+    file.insert(file.end(), {0xAA, 0xBB, 0xCC});
+    writeBytes(database(), file);
+    ToolResult result = runTool(folder.path(), {"50"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(file, 50)));
+}
+
+TEST_F(Run, WriteThatDoesNotReachTheFileIsAFailure) {
+    // Past RLIMIT_FSIZE a write fails with EFBIG: in fwrite for the whole file,
+    // and only at the final flush for a file that fits the stream's buffer.
+    const struct {
+        size_t length;
+        long limit;
+    } cases[] = {{394489, 1000}, {300, 100}};
+    for (const auto& c : cases) {
+        Bytes file = demoPrefix(c.length);
+        writeBytes(database(), file);
+        ToolOptions options;
+        options.fileSizeLimit = c.limit;
+        options.streams = Streams::kStdoutOnTerminal;  // the limit holds for a report file too
+        ToolResult result = runTool(folder.path(), {"50"}, options);
+        EXPECT_EQ(result.exitStatus, 1) << c.length;
+        EXPECT_TRUE(sameBytes(result.terminal, expectedReport(file, 50))) << c.length;
+        EXPECT_EQ(result.err, line("MONSTERS.DBSへの書き込みに失敗しました。code=27")) << c.length;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "rescale.h"
+
+namespace {
+
+TEST(RescaleValue, MatchesTheWorkedValues) {
+    struct Case {
+        int percent, old, expected;
+    };
+    const Case cases[] = {
+        {50, 99, 49}, {50, 1, 0},    {100, 0, 0},    {100, 173, 173}, {100, 255, 255}, {0, 255, 0},
+        {0, 7, 0},    {150, 200, 255}, {255, 100, 255}, {255, 50, 127}, {101, 255, 255}, {255, 255, 255},
+        {150, 170, 255}, {150, 169, 253}, {1, 99, 0},  {1, 100, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rescaleValue(static_cast<unsigned char>(c.old), c.percent), c.expected)
+            << c.old << " at " << c.percent << "%";
+    }
+}
+
+// The report for an image, read back from a temporary stream.
+std::string reportOf(DatabaseImage& image, int percent) {
+    std::FILE* report = std::tmpfile();
+    rescaleResistances(image, percent, report);
+    std::string text(static_cast<size_t>(std::ftell(report)), '\0');
+    std::rewind(report);
+    EXPECT_EQ(std::fread(text.data(), 1, text.size(), report), text.size());
+    std::fclose(report);
+    return text;
+}
+
+TEST(RescaleResistances, ReportsEveryRecordAndChangesOnlyTheValues) {
+    static DatabaseImage image;
+    std::memset(&image, 0, sizeof image);
+    unsigned char* record = image.bytes + 4 + 7 * 663;
+    const char name[] = "E\0x\0a\0m\0p\0l\0e\0 \0B\0e\0a\0s\0t";
+    std::memcpy(record, name, sizeof name);
+    const unsigned char values[] = {40, 40, 60, 0, 100, 255};
+    std::memcpy(record + 374, values, sizeof values);
+    record[373] = 200;  // neighbours of the values stay as they are
+    record[380] = 201;
+
+    std::string report = reportOf(image, 50);
+
+    EXPECT_NE(report.find("\r\n7: Example Beast: 40/40/60/0/100/255->20/20/30/0/50/127\r\n"),
+              std::string::npos);
+    EXPECT_EQ(report.substr(0, 31), "0: : 0/0/0/0/0/0->0/0/0/0/0/0\r\n");
+    EXPECT_NE(report.find("\r\n594: : 0/0/0/0/0/0->0/0/0/0/0/0\r\n"), std::string::npos);
+    const unsigned char halved[] = {20, 20, 30, 0, 50, 127};
+    EXPECT_EQ(std::memcmp(record + 374, halved, sizeof halved), 0);
+    EXPECT_EQ(record[373], 200);
+    EXPECT_EQ(record[380], 201);
+}
+
+TEST(RescaleResistances, CutsTheNameAtTheFirstHash) {
+    static DatabaseImage image;
+    std::memset(&image, 0, sizeof image);
+    std::memcpy(image.bytes + 4, "G\0o\0b\0#\0" "2\0#\0" "3", 13);
+    std::memcpy(image.bytes + 4 + 663, "#\0X", 3);
+    std::string report = reportOf(image, 100);
+    EXPECT_EQ(report.substr(0, 8), "0: Gob: ");
+    EXPECT_NE(report.find("\r\n1: : 0/"), std::string::npos);
+}
+
+}  // namespace

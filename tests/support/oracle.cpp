@@ -1,0 +1,54 @@
+#include "oracle.h"
+
+#include <algorithm>
+
+namespace {
+
+const size_t kFirstRecord = 4;
+const size_t kStride = 663;
+const size_t kValues = 374;
+
+int scaled(int value, int percent) {
+    return std::min(255, value * percent / 100);
+}
+
+// The name as shown: byte pairs collapse, a double zero ends it, and so
+// does a "#".
+std::string shownName(const unsigned char* field) {
+    std::string name;
+    for (int i = 0; i < 48; ++i) {
+        if (field[i] == 0 && i > 0 && field[i - 1] == 0) break;
+        if (field[i] != 0) name.push_back(static_cast<char>(field[i]));
+    }
+    return name.substr(0, name.find('#'));
+}
+
+}  // namespace
+
+Bytes expectedFile(const Bytes& file, int percent) {
+    Bytes result = file;
+    for (size_t record = 0; record < 595; ++record) {
+        for (size_t k = 0; k < 6; ++k) {
+            size_t at = kFirstRecord + record * kStride + kValues + k;
+            if (at < result.size()) result[at] = static_cast<unsigned char>(scaled(result[at], percent));
+        }
+    }
+    return result;
+}
+
+std::string expectedReport(const Bytes& file, int percent) {
+    Bytes image(394493, 0);
+    std::copy(file.begin(), file.begin() + std::min(file.size(), image.size()), image.begin());
+    std::string report;
+    for (size_t record = 0; record < 595; ++record) {
+        const unsigned char* base = image.data() + kFirstRecord + record * kStride;
+        std::string before, after;
+        for (size_t k = 0; k < 6; ++k) {
+            int value = base[kValues + k];
+            before += (k ? "/" : "") + std::to_string(value);
+            after += (k ? "/" : "") + std::to_string(scaled(value, percent));
+        }
+        report += std::to_string(record) + ": " + shownName(base) + ": " + before + "->" + after + "\x0d\x0a";
+    }
+    return report;
+}

@@ -1,0 +1,15 @@
+// An independent model of what the tool does to a database, for expected
+// results: the rewritten bytes and the report, computed from first
+// principles rather than with the tool's code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<unsigned char>;
+
+// The file as the tool should leave it after a run at percent.
+Bytes expectedFile(const Bytes& file, int percent);
+
+// The report lines, CR LF each, for a run at percent on file.
+std::string expectedReport(const Bytes& file, int percent);

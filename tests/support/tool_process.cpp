@@ -1,0 +1,258 @@
+#include "tool_process.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+long long nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+int openOutput(const std::string& path) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail("cannot create " + path);
+    return fd;
+}
+
+// Runs in the child between fork and exec: only async-signal-safe calls, and
+// any failure ends the child with status 127.
+[[noreturn]] void startChild(const std::string& folder, const std::string& binary,
+                             const std::vector<std::string>& args, const ToolOptions& options,
+                             int slave, int inFd, int outFd, int errFd) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>("kelvaro"));
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    if (setsid() < 0) _exit(127);
+    if (options.controllingTerminal && ioctl(slave, TIOCSCTTY, 0) < 0) _exit(127);
+    if (dup2(inFd, 0) < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0) _exit(127);
+    if (chdir(folder.c_str()) < 0) _exit(127);
+    if (options.fileSizeLimit >= 0) {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+        rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
+                     static_cast<rlim_t>(options.fileSizeLimit)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) < 0) _exit(127);
+    }
+    if (options.unprivileged && geteuid() == 0) {
+        if (setgroups(0, nullptr) < 0 || setgid(kNobody) < 0 || setuid(kNobody) < 0) _exit(127);
+    }
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+}
+
+}  // namespace
+
+ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::string>& args,
+                         const ToolOptions& options) {
+    char scratch[] = "/tmp/kelvaro-run-XXXXXX";
+    if (mkdtemp(scratch) == nullptr) fail("mkdtemp");
+    scratch_ = scratch;
+    outPath_ = scratch_ + "/stdout";
+    errPath_ = scratch_ + "/stderr";
+
+    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) < 0) fail("openpty");
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
+    fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    // An ordinary interactive terminal, but with output processing off, so
+    // that the bytes the tool writes arrive exactly as written.
+    tcgetattr(slave_, &initial_);
+    initial_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(slave_, TCSANOW, &initial_);
+    tcgetattr(slave_, &initial_);
+
+    int outFd = options.streams == Streams::kStdoutOnTerminal ? slave_ : openOutput(outPath_);
+    int errFd = openOutput(errPath_);
+    if (options.streams == Streams::kOneFile) {
+        close(outFd);
+        outFd = errFd;
+    }
+    int inFd = slave_;
+    int pipeWrite = -1;
+    if (!options.stdinPipe.empty()) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) < 0) fail("pipe");
+        inFd = ends[0];
+        pipeWrite = ends[1];
+    } else if (!options.controllingTerminal) {
+        inFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+
+    std::string binary = options.binary.empty() ? builtTool() : options.binary;
+    pid_ = fork();
+    if (pid_ < 0) fail("fork");
+    if (pid_ == 0) startChild(folder, binary, args, options, slave_, inFd, outFd, errFd);
+
+    if (pipeWrite >= 0) {
+        if (write(pipeWrite, options.stdinPipe.data(), options.stdinPipe.size()) < 0) fail("pipe write");
+        close(pipeWrite);
+    }
+    if (inFd != slave_) close(inFd);
+    if (outFd != slave_) close(outFd);
+    if (errFd != outFd) close(errFd);
+}
+
+ToolProcess::~ToolProcess() {
+    if (!exited_ && pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+    if (slave_ >= 0) close(slave_);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_, ignored);
+}
+
+void ToolProcess::pump(int ms) {
+    pollfd terminal{master_, POLLIN, 0};
+    if (poll(&terminal, 1, ms) > 0 && (terminal.revents & POLLIN)) {
+        char buffer[4096];
+        ssize_t got = read(master_, buffer, sizeof buffer);
+        if (got > 0) result_.terminal.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+bool ToolProcess::reap(int options) {
+    if (exited_) return true;
+    int status = 0;
+    if (waitpid(pid_, &status, options) != pid_) return false;
+    exited_ = true;
+    if (WIFEXITED(status)) result_.exitStatus = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result_.signal = WTERMSIG(status);
+    return true;
+}
+
+bool ToolProcess::waitForKeyWait(int timeoutMs) {
+    for (long long end = nowMs() + timeoutMs; nowMs() < end;) {
+        termios now = terminalSettings();
+        if ((now.c_lflag & ICANON) == 0) return true;
+        if (reap(WNOHANG)) return false;
+        pump(2);
+    }
+    return false;
+}
+
+void ToolProcess::type(const std::string& keys) {
+    if (write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) fail("type");
+}
+
+bool ToolProcess::runningAfter(int ms) {
+    for (long long end = nowMs() + ms; nowMs() < end;) {
+        if (reap(WNOHANG)) return false;
+        pump(5);
+    }
+    return !reap(WNOHANG);
+}
+
+void ToolProcess::sendSignal(int signal) {
+    kill(pid_, signal);
+}
+
+termios ToolProcess::terminalSettings() const {
+    termios now{};
+    tcgetattr(slave_, &now);
+    return now;
+}
+
+ToolResult ToolProcess::finish(int timeoutMs) {
+    long long end = nowMs() + timeoutMs;
+    while (!reap(WNOHANG)) {
+        if (nowMs() >= end) {
+            result_.timedOut = true;
+            kill(pid_, SIGKILL);
+            reap(0);
+            break;
+        }
+        pump(5);
+    }
+    // Whatever the tool wrote before it ended is still waiting in the terminal.
+    for (size_t before = SIZE_MAX; before != result_.terminal.size();) {
+        before = result_.terminal.size();
+        pump(20);
+    }
+    result_.out = readText(outPath_);
+    result_.err = readText(errPath_);
+    return result_;
+}
+
+std::string builtTool() {
+    return KELVARO_BINARY;
+}
+
+ToolResult runTool(const std::string& folder, const std::vector<std::string>& args,
+                   const ToolOptions& options) {
+    ToolProcess tool(folder, args, options);
+    return tool.finish();
+}
+
+::testing::AssertionResult sameBytes(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+    size_t from = at < 40 ? 0 : at - 40;
+    return ::testing::AssertionFailure()
+           << "lengths " << actual.size() << " and " << expected.size() << " (expected), first difference at "
+           << at << "\n  actual:   " << ::testing::PrintToString(actual.substr(from, 80))
+           << "\n  expected: " << ::testing::PrintToString(expected.substr(from, 80));
+}
+
+::testing::AssertionResult sameBytes(const Bytes& actual, const Bytes& expected) {
+    return sameBytes(std::string(actual.begin(), actual.end()), std::string(expected.begin(), expected.end()));
+}
+
+TempFolder::TempFolder() {
+    char name[] = "/tmp/kelvaro-test-XXXXXX";
+    if (mkdtemp(name) == nullptr) fail("mkdtemp");
+    path_ = name;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+Bytes readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string readText(const std::string& path) {
+    Bytes bytes = readBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool fileExists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}

@@ -1,0 +1,104 @@
+// Runs the built tool as a user would: in a folder of its own, with a
+// pseudo-terminal as its controlling terminal, standard output and error
+// captured separately, in one file, or on the terminal, every wait bounded.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+#include <termios.h>
+
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<unsigned char>;
+
+// Where the tool's two output streams go.
+enum class Streams {
+    kSeparateFiles,     // stdout and stderr each to a file of its own
+    kOneFile,           // both to one file, as `>out 2>&1` does
+    kStdoutOnTerminal,  // stdout to the terminal, stderr to a file
+};
+
+struct ToolOptions {
+    Streams streams = Streams::kSeparateFiles;
+    bool controllingTerminal = true;  // false: a new session with no terminal, stdin /dev/null
+    std::string stdinPipe;            // when set, stdin is a pipe holding these bytes
+    bool unprivileged = false;        // run as an ordinary user when started as root
+    long fileSizeLimit = -1;          // RLIMIT_FSIZE for the tool, SIGXFSZ ignored
+    std::string binary;               // defaults to the built tool
+};
+
+struct ToolResult {
+    int exitStatus = -1;  // the exit code, or -1 when it did not exit normally
+    int signal = 0;       // the signal that ended it, if one did
+    bool timedOut = false;
+    std::string out;       // standard output, when it went to a file
+    std::string err;       // standard error, or both streams in kOneFile
+    std::string terminal;  // every byte that reached the terminal
+};
+
+class ToolProcess {
+public:
+    ToolProcess(const std::string& folder, const std::vector<std::string>& args,
+                const ToolOptions& options = {});
+    ~ToolProcess();
+    ToolProcess(const ToolProcess&) = delete;
+    ToolProcess& operator=(const ToolProcess&) = delete;
+
+    // Waits until the tool reads the terminal a key at a time (canonical mode
+    // off), which it does only while it waits for an answer.
+    bool waitForKeyWait(int timeoutMs = 5000);
+    // Types bytes at the terminal.
+    void type(const std::string& keys);
+    // True if the tool is still running after ms milliseconds.
+    bool runningAfter(int ms);
+    void sendSignal(int signal);
+    // The terminal's settings now, and as they were before the tool started.
+    termios terminalSettings() const;
+    const termios& initialSettings() const { return initial_; }
+    // Waits for the tool to end (killing it after timeoutMs) and collects its output.
+    ToolResult finish(int timeoutMs = 10000);
+
+private:
+    void pump(int ms);
+    bool reap(int options);
+
+    pid_t pid_ = -1;
+    int master_ = -1;
+    int slave_ = -1;
+    termios initial_{};
+    std::string outPath_, errPath_, scratch_;
+    ToolResult result_;
+    bool exited_ = false;
+};
+
+// The path of the tool as built.
+std::string builtTool();
+
+// Runs the tool to its end, answering Y if it asks.
+ToolResult runTool(const std::string& folder, const std::vector<std::string>& args,
+                   const ToolOptions& options = {});
+
+// Compares long outputs, and on a difference shows where they part rather
+// than both in full.
+::testing::AssertionResult sameBytes(const std::string& actual, const std::string& expected);
+::testing::AssertionResult sameBytes(const Bytes& actual, const Bytes& expected);
+
+// Files and folders for the tests.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+Bytes readBytes(const std::string& path);
+void writeBytes(const std::string& path, const Bytes& bytes);
+std::string readText(const std::string& path);
+bool fileExists(const std::string& path);
