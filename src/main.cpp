@@ -8,6 +8,7 @@
 #include "argument.h"
 #include "database.h"
 #include "platform.h"
+#include "prompt.h"
 #include "rescale.h"
 #include "texts.h"
 
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    // The confirmation prompt goes here, before the file is first opened.
+    if (!failed && !confirmChange(ratioPercent)) {
+        failed = 1;
+    }
     if (!failed && !loadDatabase(databaseImage, readStream)) {
         failed = 1;
     }

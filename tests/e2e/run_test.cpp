@@ -16,10 +16,6 @@ namespace {
 
 const std::string kCrLf = "\x0d\x0a";
 
-std::string line(const std::string& utf8) {
-    return sjis(utf8) + kCrLf;
-}
-
 const std::string& demo() {
     static const Bytes bytes = makeDemoDatabase();
     static const std::string text(bytes.begin(), bytes.end());
@@ -100,7 +96,7 @@ TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
         ToolResult result = runTool(folder.path(), c.args);
         EXPECT_EQ(result.exitStatus, 0) << c.args[0];
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demoBytes(), c.percent))) << c.args[0];
-        EXPECT_EQ(result.err, successMessage()) << c.args[0];
+        EXPECT_EQ(result.err, answeredPrompt(c.percent) + successMessage()) << c.args[0];
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demoBytes(), c.percent))) << c.args[0];
     }
     writeBytes(database(), demoBytes());
@@ -131,7 +127,7 @@ TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
     ToolResult result = runTool(folder.path(), {"150"}, options);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(sameBytes(result.terminal, expectedReport(demoBytes(), 150)));
-    EXPECT_EQ(result.err, successMessage());
+    EXPECT_EQ(result.err, answeredPrompt(150) + successMessage());
 }
 
 TEST_F(Run, PutsTheSuccessMessageAfterTheLastWholeBlockOfTheReport) {
@@ -142,14 +138,15 @@ TEST_F(Run, PutsTheSuccessMessageAfterTheLastWholeBlockOfTheReport) {
     std::string report = expectedReport(demoBytes(), 50);
     size_t wholeBlocks = report.size() / 512 * 512;
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(result.err, report.substr(0, wholeBlocks) + successMessage() + report.substr(wholeBlocks)));
+    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + report.substr(0, wholeBlocks) + successMessage() +
+                                          report.substr(wholeBlocks)));
 }
 
 TEST_F(Run, MissingFileFailsAtTheFirstOpen) {
     ToolResult result = runTool(folder.path(), {"50"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, line("MONSTERS.DBSのオープンに失敗しました。code=2"));
+    EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=2"));
     EXPECT_FALSE(fileExists(database()));
 }
 
@@ -158,7 +155,7 @@ TEST_F(Run, FolderNamedLikeTheFileFailsToRead) {
     ToolResult result = runTool(folder.path(), {"50"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, line("MONSTERS.DBSから読み込みに失敗しました。code=21"));  // EISDIR
+    EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSから読み込みに失敗しました。code=21"));  // EISDIR
 }
 
 TEST_F(Run, ReadOnlyFileIsReportedAndLeftAlone) {
@@ -179,7 +176,7 @@ TEST_F(Run, ReadOnlyFileIsReportedAndLeftAlone) {
     ToolResult result = runTool(game, {"50"}, options);
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_TRUE(sameBytes(result.out, expectedReport(demoBytes(), 50)));  // printed before the second open
-    EXPECT_EQ(result.err, line("MONSTERS.DBSのオープンに失敗しました。code=13"));
+    EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=13"));
     EXPECT_TRUE(sameBytes(readBytes(file), demoBytes()));
 }
 
@@ -191,7 +188,7 @@ TEST_F(Run, ShortFilesKeepTheirLength) {
         ToolResult result = runTool(folder.path(), {"150"});
         EXPECT_EQ(result.exitStatus, 0) << length;
         EXPECT_TRUE(sameBytes(result.out, expectedReport(file, 150))) << length;
-        EXPECT_EQ(result.err, successMessage()) << length;
+        EXPECT_EQ(result.err, answeredPrompt(150) + successMessage()) << length;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(file, 150))) << length;
     }
 }
@@ -204,7 +201,7 @@ TEST_F(Run, FileTooLargeForTheImageIsRefusedUntouched) {
         ToolResult result = runTool(folder.path(), {"50"});
         EXPECT_EQ(result.exitStatus, 1) << extra;
         EXPECT_EQ(result.out, "") << extra;
-        EXPECT_EQ(result.err, line("MONSTERS.DBSのサイズが大きすぎます。")) << extra;
+        EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSのサイズが大きすぎます。")) << extra;
         EXPECT_TRUE(sameBytes(readBytes(database()), file)) << extra;
     }
     // Three spare bytes still fit, and come back as they were.
@@ -222,17 +219,17 @@ TEST_F(Run, WriteThatDoesNotReachTheFileIsAFailure) {
     const struct {
         size_t length;
         long limit;
-    } cases[] = {{394489, 1000}, {300, 100}};
+    } cases[] = {{394489, 1000}, {3000, 1000}};
     for (const auto& c : cases) {
         Bytes file = demoPrefix(c.length);
         writeBytes(database(), file);
         ToolOptions options;
         options.fileSizeLimit = c.limit;
-        options.streams = Streams::kStdoutOnTerminal;  // the limit holds for a report file too
+        options.streams = Streams::kStdoutOnTerminal;  // the limit would cut a report file too
         ToolResult result = runTool(folder.path(), {"50"}, options);
         EXPECT_EQ(result.exitStatus, 1) << c.length;
         EXPECT_TRUE(sameBytes(result.terminal, expectedReport(file, 50))) << c.length;
-        EXPECT_EQ(result.err, line("MONSTERS.DBSへの書き込みに失敗しました。code=27")) << c.length;
+        EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSへの書き込みに失敗しました。code=27")) << c.length;
     }
 }
 

@@ -23,3 +23,17 @@ std::string sjis(const std::string& utf8) {
     out.resize(out.size() - outLeft);
     return out;
 }
+
+std::string line(const std::string& utf8) {
+    return sjis(utf8) + "\x0d\x0a";
+}
+
+std::string prompt(int percent) {
+    return line("モンスターの魔法抵抗値を" + std::to_string(percent) + "%に変更します。") +
+           line("必ずMONSTERS.DBSファイルのバックアップを取ってから実行して下さい。") +
+           sjis("よろしいですか？(Y/N) ");
+}
+
+std::string answeredPrompt(int percent) {
+    return prompt(percent) + "\x0d\x0a\x0d\x0a";
+}

@@ -60,6 +60,7 @@ int openOutput(const std::string& path) {
                      static_cast<rlim_t>(options.fileSizeLimit)};
         if (setrlimit(RLIMIT_FSIZE, &limit) < 0) _exit(127);
     }
+    if (options.ignoreHangup) signal(SIGHUP, SIG_IGN);
     if (options.unprivileged && geteuid() == 0) {
         if (setgroups(0, nullptr) < 0 || setgid(kNobody) < 0 || setuid(kNobody) < 0) _exit(127);
     }
@@ -104,6 +105,7 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
         inFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
     }
 
+    if (!options.typeAhead.empty()) type(options.typeAhead);
     std::string binary = options.binary.empty() ? builtTool() : options.binary;
     pid_ = fork();
     if (pid_ < 0) fail("fork");
@@ -130,6 +132,10 @@ ToolProcess::~ToolProcess() {
 }
 
 void ToolProcess::pump(int ms) {
+    if (master_ < 0) {
+        poll(nullptr, 0, ms);
+        return;
+    }
     pollfd terminal{master_, POLLIN, 0};
     if (poll(&terminal, 1, ms) > 0 && (terminal.revents & POLLIN)) {
         char buffer[4096];
@@ -174,6 +180,11 @@ void ToolProcess::sendSignal(int signal) {
     kill(pid_, signal);
 }
 
+void ToolProcess::hangUp() {
+    close(master_);
+    master_ = -1;
+}
+
 termios ToolProcess::terminalSettings() const {
     termios now{};
     tcgetattr(slave_, &now);
@@ -208,6 +219,7 @@ std::string builtTool() {
 ToolResult runTool(const std::string& folder, const std::vector<std::string>& args,
                    const ToolOptions& options) {
     ToolProcess tool(folder, args, options);
+    if (tool.waitForKeyWait()) tool.type("y");
     return tool.finish();
 }
 

@@ -25,6 +25,8 @@ struct ToolOptions {
     std::string stdinPipe;            // when set, stdin is a pipe holding these bytes
     bool unprivileged = false;        // run as an ordinary user when started as root
     long fileSizeLimit = -1;          // RLIMIT_FSIZE for the tool, SIGXFSZ ignored
+    bool ignoreHangup = false;        // start it with SIGHUP ignored, as nohup does
+    std::string typeAhead;            // typed at the terminal before the tool starts
     std::string binary;               // defaults to the built tool
 };
 
@@ -53,6 +55,8 @@ public:
     // True if the tool is still running after ms milliseconds.
     bool runningAfter(int ms);
     void sendSignal(int signal);
+    // Closes the terminal's far end, as when a terminal window is closed.
+    void hangUp();
     // The terminal's settings now, and as they were before the tool started.
     termios terminalSettings() const;
     const termios& initialSettings() const { return initial_; }

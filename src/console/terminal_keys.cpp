@@ -1,0 +1,130 @@
+#include "terminal_keys.h"
+
+namespace {
+
+bool isFinalByte(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0x7E;
+}
+
+// xterm's modifier parameter, less one: bit 0 Shift, bit 1 Alt, bit 2 Ctrl.
+enum Modifier { kPlain, kShift, kAlt, kCtrl };
+
+Modifier modifierOf(int parameter) {
+    int bits = parameter > 1 ? parameter - 1 : 0;
+    if (bits & 4) return kCtrl;
+    if (bits & 2) return kAlt;
+    if (bits & 1) return kShift;
+    return kPlain;
+}
+
+// Function key 1 to 12, as the PC console numbers it with each modifier.
+int functionKeyCode(int number, Modifier modifier) {
+    if (number >= 1 && number <= 10) {
+        static const int base[] = {59, 84, 104, 94};  // plain, Shift, Alt, Ctrl
+        return base[modifier] + number - 1;
+    }
+    if (number == 11 || number == 12) {
+        static const int base[] = {133, 135, 139, 137};
+        return base[modifier] + number - 11;
+    }
+    return 0;
+}
+
+// The cursor block; Shift gives the plain codes, as on the PC console.
+enum EditingKey { kHome, kUp, kPageUp, kLeft, kRight, kEnd, kDown, kPageDown, kInsert, kDelete };
+
+int editingKeyCode(EditingKey key, Modifier modifier) {
+    static const int codes[][10] = {
+        {71, 72, 73, 75, 77, 79, 80, 81, 82, 83},             // plain and Shift
+        {151, 152, 153, 155, 157, 159, 160, 161, 162, 163},   // Alt
+        {119, 141, 132, 115, 116, 117, 145, 118, 146, 147},   // Ctrl
+    };
+    int row = modifier == kAlt ? 1 : modifier == kCtrl ? 2 : 0;
+    return codes[row][key];
+}
+
+// The key a final letter names in ESC [ ... letter and ESC O letter.
+int letterKeyCode(unsigned char letter, Modifier modifier) {
+    switch (letter) {
+    case 'A': return editingKeyCode(kUp, modifier);
+    case 'B': return editingKeyCode(kDown, modifier);
+    case 'C': return editingKeyCode(kRight, modifier);
+    case 'D': return editingKeyCode(kLeft, modifier);
+    case 'H': return editingKeyCode(kHome, modifier);
+    case 'F': return editingKeyCode(kEnd, modifier);
+    case 'P': return functionKeyCode(1, modifier);
+    case 'Q': return functionKeyCode(2, modifier);
+    case 'R': return functionKeyCode(3, modifier);
+    case 'S': return functionKeyCode(4, modifier);
+    default: return 0;
+    }
+}
+
+// The key a number names in ESC [ number ~, as VT220 and xterm send them.
+int tildeKeyCode(int number, Modifier modifier) {
+    switch (number) {
+    case 1: case 7: return editingKeyCode(kHome, modifier);
+    case 2: return editingKeyCode(kInsert, modifier);
+    case 3: return editingKeyCode(kDelete, modifier);
+    case 4: case 8: return editingKeyCode(kEnd, modifier);
+    case 5: return editingKeyCode(kPageUp, modifier);
+    case 6: return editingKeyCode(kPageDown, modifier);
+    case 11: case 12: case 13: case 14: case 15: return functionKeyCode(number - 10, modifier);
+    case 17: case 18: case 19: case 20: case 21: return functionKeyCode(number - 11, modifier);
+    case 23: case 24: return functionKeyCode(number - 12, modifier);
+    default: return 0;
+    }
+}
+
+// Alt with a character, as terminals that prefix ESC send it: the PC console
+// gives the key's scan code for letters and 120 onwards for the digit row.
+int altCharacterCode(unsigned char character) {
+    static const char letters[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
+    if (character >= 'A' && character <= 'Z') character = static_cast<unsigned char>(character - 'A' + 'a');
+    for (int i = 0; i < static_cast<int>(sizeof letters - 1); ++i) {
+        if (letters[i] != '\0' && letters[i] == character) return 16 + i;
+    }
+    if (character >= '1' && character <= '9') return 120 + character - '1';
+    if (character == '0') return 129;
+    if (character == '-') return 130;
+    if (character == '=') return 131;
+    return 0;
+}
+
+}  // namespace
+
+bool endsEscapeSequence(const unsigned char* sequence, std::size_t length, unsigned char byte) {
+    if (length == 0) return byte != '[' && byte != 'O';  // otherwise Alt with a character
+    if (sequence[0] == '[' && length == 1 && byte == '[') return false;  // Linux console F1 to F5
+    if (sequence[0] == '[' && length == 2 && sequence[1] == '[') return true;
+    return isFinalByte(byte);
+}
+
+int keyCodeOfEscapeSequence(const unsigned char* sequence, std::size_t length) {
+    if (length == 0) return 0;
+    if (length == 1) return altCharacterCode(sequence[0]);
+    unsigned char last = sequence[length - 1];
+    if (sequence[0] == '[' && sequence[1] == '[' && length == 3) {
+        return last >= 'A' && last <= 'E' ? functionKeyCode(last - 'A' + 1, kPlain) : 0;
+    }
+    if (!isFinalByte(last) || (sequence[0] != '[' && sequence[0] != 'O')) return 0;
+
+    // Up to two numbers separated by ';' between the introducer and the final byte.
+    int numbers[2] = {0, 0};
+    int count = 0;
+    for (std::size_t i = 1; i + 1 < length; ++i) {
+        unsigned char byte = sequence[i];
+        if (byte >= '0' && byte <= '9') {
+            if (count == 0) count = 1;
+            if (numbers[count - 1] < 1000) numbers[count - 1] = numbers[count - 1] * 10 + (byte - '0');
+        } else if (byte == ';' && count < 2) {
+            count = count == 0 ? 2 : count + 1;
+        } else {
+            return 0;
+        }
+    }
+    Modifier modifier = modifierOf(count == 2 ? numbers[1] : 0);
+    if (last == '~') return sequence[0] == '[' ? tildeKeyCode(numbers[0], modifier) : 0;
+    if (count == 1 && sequence[0] == 'O') modifier = modifierOf(numbers[0]);  // ESC O 2 P
+    return letterKeyCode(last, modifier);
+}

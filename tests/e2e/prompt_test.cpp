@@ -1,0 +1,161 @@
+// The question before the file is touched, answered at a real terminal: only
+// Y agrees, only keys pressed at the terminal after the question count, and
+// the terminal is left exactly as it was.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstring>
+#include <string>
+
+#include "demo_database.h"
+#include "oracle.h"
+#include "sjis.h"
+#include "tool_process.h"
+
+namespace {
+
+const std::string kCrLf = "\x0d\x0a";
+
+Bytes demo() {
+    return makeDemoDatabase();
+}
+
+::testing::AssertionResult sameSettings(const termios& actual, const termios& expected) {
+    if (actual.c_iflag == expected.c_iflag && actual.c_oflag == expected.c_oflag &&
+        actual.c_cflag == expected.c_cflag && actual.c_lflag == expected.c_lflag &&
+        std::memcmp(actual.c_cc, expected.c_cc, sizeof actual.c_cc) == 0 &&
+        cfgetispeed(&actual) == cfgetispeed(&expected) && cfgetospeed(&actual) == cfgetospeed(&expected)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << std::hex << "lflag " << actual.c_lflag << " instead of "
+                                         << expected.c_lflag << ", iflag " << actual.c_iflag
+                                         << " instead of " << expected.c_iflag;
+}
+
+class Prompt : public ::testing::Test {
+protected:
+    void SetUp() override { writeBytes(database(), demo()); }
+    std::string database() const { return folder.file("MONSTERS.DBS"); }
+    std::string refused() const { return answeredPrompt(50) + line("中止しました。"); }
+    std::string noConsole() const {
+        return answeredPrompt(50) + line("コンソールからキーを読み取れないため中止しました。");
+    }
+    // The tool has agreed and rewritten the file at 50%.
+    void expectAgreed(const ToolResult& result, const std::string& what) {
+        EXPECT_EQ(result.exitStatus, 0) << what;
+        EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50))) << what;
+        EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSの変更に成功しました。")) << what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
+    }
+    // The tool has refused with the given message, the file untouched.
+    void expectRefused(const ToolResult& result, const std::string& message, const std::string& what) {
+        EXPECT_FALSE(result.timedOut) << what;
+        EXPECT_EQ(result.exitStatus, 1) << what;
+        EXPECT_EQ(result.out, "") << what;
+        EXPECT_EQ(result.err, message) << what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << what;
+    }
+    TempFolder folder;
+};
+
+TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
+    for (const char* key : {"Y", "y"}) {
+        writeBytes(database(), demo());
+        ToolProcess tool(folder.path(), {"50"});
+        ASSERT_TRUE(tool.waitForKeyWait()) << key;
+        tool.type(key);
+        ToolResult result = tool.finish();
+        expectAgreed(result, key);
+        EXPECT_EQ(result.terminal, "") << "nothing echoed";
+        EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << key;
+    }
+}
+
+TEST_F(Prompt, NoEscapeCtrlZAndCtrlCRefuse) {
+    for (const char* key : {"N", "n", "\x1b", "\x1a", "\x03"}) {
+        ToolProcess tool(folder.path(), {"50"});
+        ASSERT_TRUE(tool.waitForKeyWait()) << int(key[0]);
+        tool.type(key);
+        ToolResult result = tool.finish(3000);
+        expectRefused(result, refused(), std::to_string(int(key[0])));
+        EXPECT_EQ(result.signal, 0) << "Ctrl-C is an answer, not an interrupt";
+        EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << int(key[0]);
+    }
+}
+
+TEST_F(Prompt, IgnoresOtherKeysAndKeysWithoutACharacter) {
+    const char* const keys[] = {
+        "\r", "\n", " ", "5", "q", "Z", "\xe3\x81\x82",  // Enter, space, a digit, letters, UTF-8 あ
+        "\x1b[A", "\x1bOA", "\x1bOP", "\x1b[15~", "\x1b[3~", "\x1b[1;5C",  // cursor, F1, F5, Delete, Ctrl+Right
+        "\x1b[17;2~",  // Shift+F6: 0 then 89, the code of "Y"
+        "\x1b" "2",    // Alt+2: 0 then 121, the code of "y"
+        "\x1by", "\x1bn", "\x1b[[A", "\x1b[99~", "\x1b[",  // Alt+letters, Linux F1, unknown, cut short
+        "\x00",        // Ctrl-@
+    };
+    ToolProcess tool(folder.path(), {"50"});
+    ASSERT_TRUE(tool.waitForKeyWait());
+    for (const char* key : keys) {
+        tool.type(std::string(key, key[0] == '\0' ? 1 : std::strlen(key)));
+        EXPECT_TRUE(tool.runningAfter(120)) << ::testing::PrintToString(std::string(key));
+    }
+    tool.type("y");
+    expectAgreed(tool.finish(), "y after the ignored keys");
+}
+
+TEST_F(Prompt, KeysTypedBeforeTheQuestionDoNotAnswerIt) {
+    ToolOptions options;
+    options.typeAhead = "y";
+    ToolProcess tool(folder.path(), {"50"}, options);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    EXPECT_TRUE(tool.runningAfter(300));
+    tool.type("n");
+    expectRefused(tool.finish(3000), refused(), "typed ahead");
+}
+
+TEST_F(Prompt, StandardInputNeverAnswers) {
+    ToolOptions options;
+    options.stdinPipe = "y\n";
+    ToolProcess tool(folder.path(), {"50"}, options);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    EXPECT_TRUE(tool.runningAfter(300));
+    tool.type("n");
+    expectRefused(tool.finish(3000), refused(), "stdin pipe");
+}
+
+TEST_F(Prompt, SignalDuringTheWaitRestoresTheTerminal) {
+    for (int signo : {SIGTERM, SIGHUP, SIGINT}) {
+        ToolProcess tool(folder.path(), {"50"});
+        ASSERT_TRUE(tool.waitForKeyWait());
+        tool.sendSignal(signo);
+        ToolResult result = tool.finish(3000);
+        EXPECT_EQ(result.signal, signo) << "still ends by the signal";
+        EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << signo;
+        EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << signo;
+    }
+}
+
+TEST_F(Prompt, WithoutATerminalRefusesAtOnce) {
+    ToolOptions options;
+    options.controllingTerminal = false;
+    ToolResult result = ToolProcess(folder.path(), {"50"}, options).finish(3000);
+    expectRefused(result, noConsole(), "no controlling terminal");
+}
+
+TEST_F(Prompt, TerminalHangingUpNeverAgrees) {
+    {
+        ToolProcess tool(folder.path(), {"50"});
+        ASSERT_TRUE(tool.waitForKeyWait());
+        tool.hangUp();
+        ToolResult result = tool.finish(3000);
+        EXPECT_EQ(result.signal, SIGHUP);
+        EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+    }
+    ToolOptions options;
+    options.ignoreHangup = true;  // as under nohup: the read fails instead
+    ToolProcess tool(folder.path(), {"50"}, options);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.hangUp();
+    expectRefused(tool.finish(3000), noConsole(), "hung up under nohup");
+}
+
+}  // namespace
