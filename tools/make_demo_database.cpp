@@ -8,7 +8,13 @@
 
 int main(int argc, char** argv) {
     const char* path = argc > 1 ? argv[1] : "MONSTERS.DBS";
-    std::FILE* file = std::fopen(path, "wbx");
+    std::FILE* existing = std::fopen(path, "rb");
+    if (existing != nullptr) {
+        std::fclose(existing);
+        std::fprintf(stderr, "make_demo_database: %s exists already; not overwritten\n", path);
+        return 1;
+    }
+    std::FILE* file = std::fopen(path, "wb");
     if (file == nullptr) {
         std::fprintf(stderr, "make_demo_database: %s: %s\n", path, std::strerror(errno));
         return 1;

@@ -1,5 +1,7 @@
 #include "terminal_keys.h"
 
+#include "pc_keys.h"
+
 namespace {
 
 bool isFinalByte(unsigned char byte) {
@@ -7,51 +9,23 @@ bool isFinalByte(unsigned char byte) {
 }
 
 // xterm's modifier parameter, less one: bit 0 Shift, bit 1 Alt, bit 2 Ctrl.
-enum Modifier { kPlain, kShift, kAlt, kCtrl };
-
 Modifier modifierOf(int parameter) {
     int bits = parameter > 1 ? parameter - 1 : 0;
-    if (bits & 4) return kCtrl;
-    if (bits & 2) return kAlt;
-    if (bits & 1) return kShift;
-    return kPlain;
-}
-
-// Function key 1 to 12, as the PC console numbers it with each modifier.
-int functionKeyCode(int number, Modifier modifier) {
-    if (number >= 1 && number <= 10) {
-        static const int base[] = {59, 84, 104, 94};  // plain, Shift, Alt, Ctrl
-        return base[modifier] + number - 1;
-    }
-    if (number == 11 || number == 12) {
-        static const int base[] = {133, 135, 139, 137};
-        return base[modifier] + number - 11;
-    }
-    return 0;
-}
-
-// The cursor block; Shift gives the plain codes, as on the PC console.
-enum EditingKey { kHome, kUp, kPageUp, kLeft, kRight, kEnd, kDown, kPageDown, kInsert, kDelete };
-
-int editingKeyCode(EditingKey key, Modifier modifier) {
-    static const int codes[][10] = {
-        {71, 72, 73, 75, 77, 79, 80, 81, 82, 83},             // plain and Shift
-        {151, 152, 153, 155, 157, 159, 160, 161, 162, 163},   // Alt
-        {119, 141, 132, 115, 116, 117, 145, 118, 146, 147},   // Ctrl
-    };
-    int row = modifier == kAlt ? 1 : modifier == kCtrl ? 2 : 0;
-    return codes[row][key];
+    if (bits & 4) return Modifier::kCtrl;
+    if (bits & 2) return Modifier::kAlt;
+    if (bits & 1) return Modifier::kShift;
+    return Modifier::kPlain;
 }
 
 // The key a final letter names in ESC [ ... letter and ESC O letter.
 int letterKeyCode(unsigned char letter, Modifier modifier) {
     switch (letter) {
-    case 'A': return editingKeyCode(kUp, modifier);
-    case 'B': return editingKeyCode(kDown, modifier);
-    case 'C': return editingKeyCode(kRight, modifier);
-    case 'D': return editingKeyCode(kLeft, modifier);
-    case 'H': return editingKeyCode(kHome, modifier);
-    case 'F': return editingKeyCode(kEnd, modifier);
+    case 'A': return editingKeyCode(EditingKey::kUp, modifier);
+    case 'B': return editingKeyCode(EditingKey::kDown, modifier);
+    case 'C': return editingKeyCode(EditingKey::kRight, modifier);
+    case 'D': return editingKeyCode(EditingKey::kLeft, modifier);
+    case 'H': return editingKeyCode(EditingKey::kHome, modifier);
+    case 'F': return editingKeyCode(EditingKey::kEnd, modifier);
     case 'P': return functionKeyCode(1, modifier);
     case 'Q': return functionKeyCode(2, modifier);
     case 'R': return functionKeyCode(3, modifier);
@@ -63,12 +37,12 @@ int letterKeyCode(unsigned char letter, Modifier modifier) {
 // The key a number names in ESC [ number ~, as VT220 and xterm send them.
 int tildeKeyCode(int number, Modifier modifier) {
     switch (number) {
-    case 1: case 7: return editingKeyCode(kHome, modifier);
-    case 2: return editingKeyCode(kInsert, modifier);
-    case 3: return editingKeyCode(kDelete, modifier);
-    case 4: case 8: return editingKeyCode(kEnd, modifier);
-    case 5: return editingKeyCode(kPageUp, modifier);
-    case 6: return editingKeyCode(kPageDown, modifier);
+    case 1: case 7: return editingKeyCode(EditingKey::kHome, modifier);
+    case 2: return editingKeyCode(EditingKey::kInsert, modifier);
+    case 3: return editingKeyCode(EditingKey::kDelete, modifier);
+    case 4: case 8: return editingKeyCode(EditingKey::kEnd, modifier);
+    case 5: return editingKeyCode(EditingKey::kPageUp, modifier);
+    case 6: return editingKeyCode(EditingKey::kPageDown, modifier);
     case 11: case 12: case 13: case 14: case 15: return functionKeyCode(number - 10, modifier);
     case 17: case 18: case 19: case 20: case 21: return functionKeyCode(number - 11, modifier);
     case 23: case 24: return functionKeyCode(number - 12, modifier);
@@ -76,18 +50,14 @@ int tildeKeyCode(int number, Modifier modifier) {
     }
 }
 
-// Alt with a character, as terminals that prefix ESC send it: the PC console
-// gives the key's scan code for letters and 120 onwards for the digit row.
+// Alt with a character, as terminals that prefix ESC send it, by the scan
+// code of the key that types the character on a PC keyboard.
 int altCharacterCode(unsigned char character) {
-    static const char letters[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
+    static const char mainBlock[] = "\0\0" "1234567890-=\0\0qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
     if (character >= 'A' && character <= 'Z') character = static_cast<unsigned char>(character - 'A' + 'a');
-    for (int i = 0; i < static_cast<int>(sizeof letters - 1); ++i) {
-        if (letters[i] != '\0' && letters[i] == character) return 16 + i;
+    for (int scanCode = 0; scanCode < static_cast<int>(sizeof mainBlock - 1); ++scanCode) {
+        if (mainBlock[scanCode] != '\0' && mainBlock[scanCode] == character) return altKeyCode(scanCode);
     }
-    if (character >= '1' && character <= '9') return 120 + character - '1';
-    if (character == '0') return 129;
-    if (character == '-') return 130;
-    if (character == '=') return 131;
     return 0;
 }
 
@@ -105,7 +75,7 @@ int keyCodeOfEscapeSequence(const unsigned char* sequence, std::size_t length) {
     if (length == 1) return altCharacterCode(sequence[0]);
     unsigned char last = sequence[length - 1];
     if (sequence[0] == '[' && sequence[1] == '[' && length == 3) {
-        return last >= 'A' && last <= 'E' ? functionKeyCode(last - 'A' + 1, kPlain) : 0;
+        return last >= 'A' && last <= 'E' ? functionKeyCode(last - 'A' + 1, Modifier::kPlain) : 0;
     }
     if (!isFinalByte(last) || (sequence[0] != '[' && sequence[0] != 'O')) return 0;
 

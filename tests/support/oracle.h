@@ -4,9 +4,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-using Bytes = std::vector<unsigned char>;
+#include "files.h"
 
 // The file as the tool should leave it after a run at percent.
 Bytes expectedFile(const Bytes& file, int percent);

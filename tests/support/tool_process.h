@@ -3,14 +3,13 @@
 // captured separately, in one file, or on the terminal, every wait bounded.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <sys/types.h>
 #include <termios.h>
 
 #include <string>
 #include <vector>
 
-using Bytes = std::vector<unsigned char>;
+#include "files.h"
 
 // Where the tool's two output streams go.
 enum class Streams {
@@ -82,27 +81,3 @@ std::string builtTool();
 // Runs the tool to its end, answering Y if it asks.
 ToolResult runTool(const std::string& folder, const std::vector<std::string>& args,
                    const ToolOptions& options = {});
-
-// Compares long outputs, and on a difference shows where they part rather
-// than both in full.
-::testing::AssertionResult sameBytes(const std::string& actual, const std::string& expected);
-::testing::AssertionResult sameBytes(const Bytes& actual, const Bytes& expected);
-
-// Files and folders for the tests.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-Bytes readBytes(const std::string& path);
-void writeBytes(const std::string& path, const Bytes& bytes);
-std::string readText(const std::string& path);
-bool fileExists(const std::string& path);

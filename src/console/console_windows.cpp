@@ -1,0 +1,73 @@
+// The key reader on the Windows console: input records read straight from
+// CONIN$, with processed input, line input and echo off for one wait.
+#include <windows.h>
+
+#include "console.h"
+#include "key_event.h"
+
+namespace {
+
+HANDLE input = INVALID_HANDLE_VALUE;
+DWORD savedMode = 0;
+volatile LONG modeChanged = 0;
+int secondCode = -1;  // the code still owed for a key without a character
+
+bool openConsoleInput() {
+    if (input == INVALID_HANDLE_VALUE) {
+        input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+    }
+    return input != INVALID_HANDLE_VALUE;
+}
+
+// Ctrl-Break or closing the window ends the process during a wait: give the
+// console its mode back first, then let the default handler end it.
+BOOL WINAPI restoreModeOnExit(DWORD) {
+    if (InterlockedCompareExchange(&modeChanged, 0, 1) == 1) SetConsoleMode(input, savedMode);
+    return FALSE;
+}
+
+// Reads events until one is a key press, and returns its first code.
+int readKeyPress() {
+    for (;;) {
+        INPUT_RECORD record;
+        DWORD count = 0;
+        if (!ReadConsoleInputW(input, &record, 1, &count) || count != 1) return kNoKey;
+        if (record.EventType != KEY_EVENT) continue;
+        const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+        int code = keyEventCodes(key.bKeyDown != FALSE, key.wVirtualKeyCode, key.wVirtualScanCode,
+                                 key.uChar.UnicodeChar, key.dwControlKeyState, secondCode);
+        if (code != kNotAKeyPress) return code;
+    }
+}
+
+}  // namespace
+
+bool discardPendingKeys() {
+    if (!openConsoleInput()) return false;
+    // Asking for the count first makes keys typed so far pending, so that the
+    // flush really throws them away.
+    DWORD pending = 0;
+    GetNumberOfConsoleInputEvents(input, &pending);
+    return FlushConsoleInputBuffer(input) != FALSE;
+}
+
+int readKey() {
+    if (secondCode >= 0) {
+        int code = secondCode;
+        secondCode = -1;
+        return code;
+    }
+    if (!openConsoleInput() || !GetConsoleMode(input, &savedMode)) return kNoKey;
+
+    DWORD keyMode = savedMode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
+    SetConsoleCtrlHandler(restoreModeOnExit, TRUE);
+    int code = kNoKey;
+    if (SetConsoleMode(input, keyMode)) {
+        InterlockedExchange(&modeChanged, 1);
+        code = readKeyPress();
+    }
+    if (InterlockedExchange(&modeChanged, 0) == 1) SetConsoleMode(input, savedMode);
+    SetConsoleCtrlHandler(restoreModeOnExit, FALSE);
+    return code;
+}
