@@ -9,11 +9,13 @@
 #include "database.h"
 #include "platform.h"
 #include "prompt.h"
+#include "report_output.h"
 #include "rescale.h"
 #include "texts.h"
 
 int main(int argc, char** argv) {
     setupStandardStreams();
+    setReportStream(stdout, !standardOutputIsCharacterDevice());
     int failed = 0;
     int ratioPercent = 0;
     std::FILE* readStream = nullptr;
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
         failed = 1;
     }
     if (!failed) {
-        rescaleResistances(databaseImage, ratioPercent, stdout);
+        rescaleResistances(databaseImage, ratioPercent);
     }
     closeDatabaseStream(readStream);
     if (!failed && !saveDatabase(databaseImage)) {
@@ -52,5 +54,6 @@ int main(int argc, char** argv) {
     if (!failed) {
         std::fprintf(stderr, kSuccessMessage, kDatabaseFileName);
     }
+    flushReport();  // the report's last part comes after the message, as at exit
     return failed;
 }

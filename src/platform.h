@@ -3,10 +3,13 @@
 
 #include <cstdio>
 
-// Sets up the standard streams before anything is printed: standard error
-// unbuffered, standard output unbuffered on a character device and buffered
-// in 512-byte blocks otherwise; both binary, since the texts carry CR LF.
+// Sets up the standard streams before anything is printed: both unbuffered,
+// so that each message is shown at once and the report's blocks go out as
+// cut, and both binary, since the texts carry their own CR LF.
 void setupStandardStreams();
+
+// True when standard output is a character device, such as a console.
+bool standardOutputIsCharacterDevice();
 
 // Opens a file with the given fopen mode, letting other programs read and
 // write it meanwhile.

@@ -5,23 +5,14 @@
 
 #include <cerrno>
 
-namespace {
-
-// Whole blocks of report lines reach a file or pipe, as on the console this
-// tool was first written for.
-char outputBuffer[512];
-
-}  // namespace
-
 void setupStandardStreams() {
     std::setvbuf(stderr, nullptr, _IONBF, 0);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+}
+
+bool standardOutputIsCharacterDevice() {
     struct stat status {};
-    bool isCharacterDevice = fstat(fileno(stdout), &status) == 0 && S_ISCHR(status.st_mode);
-    if (isCharacterDevice) {
-        std::setvbuf(stdout, nullptr, _IONBF, 0);
-    } else {
-        std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    }
+    return fstat(fileno(stdout), &status) == 0 && S_ISCHR(status.st_mode);
 }
 
 std::FILE* openSharedFile(const char* name, const char* mode) {

@@ -8,21 +8,15 @@
 
 #include "platform.h"
 
-namespace {
-
-char outputBuffer[512];  // whole blocks of report lines reach a file or pipe
-
-}  // namespace
-
 void setupStandardStreams() {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     std::setvbuf(stderr, nullptr, _IONBF, 0);
-    if (_isatty(_fileno(stdout))) {  // true for any character device
-        std::setvbuf(stdout, nullptr, _IONBF, 0);
-    } else {
-        std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    }
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+}
+
+bool standardOutputIsCharacterDevice() {
+    return _isatty(_fileno(stdout)) != 0;  // true for any character device
 }
 
 std::FILE* openSharedFile(const char* name, const char* mode) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "report_output.h"
 #include "texts.h"
 
 unsigned char rescaleValue(unsigned char value, int ratioPercent) {
@@ -9,7 +10,7 @@ unsigned char rescaleValue(unsigned char value, int ratioPercent) {
     return static_cast<unsigned char>(scaled > 255 ? 255 : scaled);
 }
 
-void rescaleResistances(DatabaseImage& image, int ratioPercent, std::FILE* report) {
+void rescaleResistances(DatabaseImage& image, int ratioPercent) {
     static char name[256];
     for (std::size_t index = 0; index < kRecordCount; ++index) {
         unsigned char* record = image.bytes + kHeaderSize + index * kRecordSize;
@@ -28,7 +29,7 @@ void rescaleResistances(DatabaseImage& image, int ratioPercent, std::FILE* repor
             *suffix = '\0';
         }
 
-        std::fprintf(report, kReportLine, static_cast<int>(index), name, old[0], old[1], old[2],
+        reportLine(kReportLine, static_cast<int>(index), name, old[0], old[1], old[2],
                      old[3], old[4], old[5], values[0], values[1], values[2], values[3],
                      values[4], values[5]);
     }

@@ -2,14 +2,12 @@
 // values become a percentage of themselves, with one report line each.
 #pragma once
 
-#include <cstdio>
-
 #include "database.h"
 
 // The given percentage of a value, remainder dropped, capped at 255.
 unsigned char rescaleValue(unsigned char value, int ratioPercent);
 
 // Rescales the resistances of all 595 records in the image, whatever was
-// loaded, and writes one line per record to report: index, name up to any
-// "#", old values, new values.
-void rescaleResistances(DatabaseImage& image, int ratioPercent, std::FILE* report);
+// loaded, and reports one line per record: index, name up to any "#", old
+// values, new values.
+void rescaleResistances(DatabaseImage& image, int ratioPercent);

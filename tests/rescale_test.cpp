@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "report_output.h"
 #include "rescale.h"
 
 namespace {
@@ -26,7 +27,9 @@ TEST(RescaleValue, MatchesTheWorkedValues) {
 // The report for an image, read back from a temporary stream.
 std::string reportOf(DatabaseImage& image, int percent) {
     std::FILE* report = std::tmpfile();
-    rescaleResistances(image, percent, report);
+    setReportStream(report, false);
+    rescaleResistances(image, percent);
+    setReportStream(stdout, false);
     std::string text(static_cast<size_t>(std::ftell(report)), '\0');
     std::rewind(report);
     EXPECT_EQ(std::fread(text.data(), 1, text.size(), report), text.size());

@@ -1,0 +1,194 @@
+// kelvaro.exe in a console of its own, as on Windows: keys typed into the
+// console, both streams and the file compared byte for byte.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "demo_database.h"
+#include "oracle.h"
+#include "sjis.h"
+#include "windows_session.h"
+
+namespace {
+
+Bytes demo() {
+    return makeDemoDatabase();
+}
+
+std::string success() {
+    return line("MONSTERS.DBSの変更に成功しました。");
+}
+
+class Windows : public ::testing::Test {
+protected:
+    std::string database() const { return folder.file("MONSTERS.DBS"); }
+    std::string refused(int percent = 50) const { return answeredPrompt(percent) + line("中止しました。"); }
+    void expectUntouched(const WindowsResult& result, const std::string& err, const std::string& what) {
+        EXPECT_FALSE(result.timedOut) << what;
+        EXPECT_EQ(result.exitCode, 1u) << what;
+        EXPECT_EQ(result.out, "") << what;
+        EXPECT_EQ(result.err, err) << what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << what;
+    }
+    void expectAgreed(const WindowsResult& result, int percent, const std::string& what) {
+        EXPECT_EQ(result.exitCode, 0u) << what;
+        EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), percent))) << what;
+        EXPECT_EQ(result.err, answeredPrompt(percent) + success()) << what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), percent))) << what;
+    }
+    TempFolder folder;
+};
+
+TEST_F(Windows, UsageAndArgumentMessages) {
+    writeBytes(database(), demo());
+    WindowsOptions noConsole;
+    noConsole.console = false;
+    const std::string notANumber = line("引数には0-255の数値を指定して下さい。");
+    const std::string outOfRange = line("数値は0-255の範囲で指定して下さい。");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{}, line("モンスターの魔法抵抗値を変更します。") + line("MONSTERS.DBSファイルを書き換えます。") +
+                 line("使用法: kelvaro [0-255]") + "\t" + line("数値:元の値を100としたときの比率(%)")},
+        {{"abc"}, notANumber},      {{"-5"}, notANumber},          {{""}, notANumber},
+        {{" 5"}, notANumber},       {{"256"}, outOfRange},         {{"4294967346"}, outOfRange},
+        {{"18446744073709551666"}, outOfRange},
+    };
+    for (const auto& c : cases) {
+        std::string what = c.args.empty() ? "no argument" : "\"" + c.args[0] + "\"";
+        expectUntouched(runWindowsTool(folder.path(), c.args, noConsole), c.err, what);
+    }
+}
+
+TEST_F(Windows, RescalesAtThePercentageGiven) {
+    for (int percent : {0, 50, 100, 255}) {
+        writeBytes(database(), demo());
+        expectAgreed(runWindowsTool(folder.path(), {std::to_string(percent)}), percent, std::to_string(percent));
+    }
+}
+
+TEST_F(Windows, SuccessMessageFollowsTheLastWholeBlock) {
+    writeBytes(database(), demo());
+    WindowsOptions options;
+    options.oneFile = true;
+    WindowsResult result = runWindowsTool(folder.path(), {"50"}, options);
+    std::string report = expectedReport(demo(), 50);
+    size_t wholeBlocks = report.size() / 512 * 512;
+    EXPECT_EQ(result.exitCode, 0u);
+    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + report.substr(0, wholeBlocks) + success() +
+                                          report.substr(wholeBlocks)));
+}
+
+TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
+    WindowsResult missing = runWindowsTool(folder.path(), {"50"});
+    EXPECT_EQ(missing.exitCode, 1u);
+    EXPECT_EQ(missing.err, answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=2"));
+
+    ASSERT_TRUE(CreateDirectoryA(database().c_str(), nullptr));
+    WindowsResult folderNamedLikeTheFile = runWindowsTool(folder.path(), {"50"});
+    EXPECT_EQ(folderNamedLikeTheFile.exitCode, 1u);
+    EXPECT_EQ(folderNamedLikeTheFile.out, "");
+    EXPECT_EQ(folderNamedLikeTheFile.err, answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=5"));
+}
+
+TEST_F(Windows, OpensTheFileSharedWithOtherPrograms) {
+    writeBytes(database(), demo());
+    HANDLE other = CreateFileA(database().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    WindowsResult result = runWindowsTool(folder.path(), {"50"});
+    CloseHandle(other);
+    expectAgreed(result, 50, "while another program has it open");
+}
+
+TEST_F(Windows, WithoutAConsoleRefusesAtOnce) {
+    writeBytes(database(), demo());
+    WindowsOptions options;
+    options.console = false;
+    WindowsSession tool(folder.path(), {"50"}, options);
+    expectUntouched(tool.finish(5000),
+                    answeredPrompt(50) + line("コンソールからキーを読み取れないため中止しました。"),
+                    "no console");
+}
+
+TEST_F(Windows, AnswerKeys) {
+    const struct {
+        const char* what;
+        KEY_EVENT_RECORD key;
+        bool agrees;
+    } cases[] = {
+        {"y", keyDown('Y', 21, L'y'), true},
+        {"Shift+Y", keyDown('Y', 21, L'Y', SHIFT_PRESSED), true},
+        {"n", keyDown('N', 49, L'n'), false},
+        {"N", keyDown('N', 49, L'N', SHIFT_PRESSED), false},
+        {"Escape", keyDown(VK_ESCAPE, 1, 27), false},
+        {"Escape without a character", keyDown(VK_ESCAPE, 1, 0), false},
+        {"Ctrl-C", keyDown('C', 46, 3, LEFT_CTRL_PRESSED), false},
+        {"Ctrl-Z", keyDown('Z', 44, 26, LEFT_CTRL_PRESSED), false},
+    };
+    for (const auto& c : cases) {
+        writeBytes(database(), demo());
+        WindowsSession tool(folder.path(), {"50"});
+        ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
+        tool.press({c.key});
+        WindowsResult result = tool.finish();
+        if (c.agrees) {
+            expectAgreed(result, 50, c.what);
+        } else {
+            expectUntouched(result, refused(), c.what);
+        }
+        EXPECT_EQ(tool.consoleMode(), tool.initialMode()) << c.what << ": console mode restored";
+        EXPECT_NE(tool.consoleMode() & ENABLE_PROCESSED_INPUT, 0u) << c.what;
+    }
+}
+
+TEST_F(Windows, IgnoresKeysThatAreNoAnswer) {
+    writeBytes(database(), demo());
+    WindowsSession tool(folder.path(), {"50"});
+    ASSERT_TRUE(tool.waitForKeyWait());
+    const struct {
+        const char* what;
+        std::vector<KEY_EVENT_RECORD> events;
+    } cases[] = {
+        {"a release of y alone", {keyUp(keyDown('Y', 21, L'y'))}},
+        {"Shift alone", {keyDown(VK_SHIFT, 42, 0, SHIFT_PRESSED)}},
+        {"Ctrl alone", {keyDown(VK_CONTROL, 29, 0, LEFT_CTRL_PRESSED)}},
+        {"Alt alone", {keyDown(VK_MENU, 56, 0, LEFT_ALT_PRESSED)}},
+        {"Enter", {keyDown(VK_RETURN, 28, 13)}},
+        {"space", {keyDown(VK_SPACE, 57, L' ')}},
+        {"5", {keyDown('5', 6, L'5')}},
+        {"q", {keyDown('Q', 16, L'q')}},
+        {"a kana", {keyDown(0xE5, 0, 0x3042)}},
+        {"F1", {keyDown(VK_F1, 59, 0)}},
+        {"Shift+F6, whose code is that of Y", {keyDown(VK_F6, 64, 0, SHIFT_PRESSED)}},
+        {"Convert, whose scan code is that of y", {keyDown(VK_CONVERT, 121, 0)}},
+        {"Alt+Y", {keyDown('Y', 21, L'y', LEFT_ALT_PRESSED)}},
+        {"Alt+2, whose code is that of y", {keyDown('2', 3, L'2', LEFT_ALT_PRESSED)}},
+        {"Up", {keyDown(VK_UP, 72, 0, ENHANCED_KEY)}},
+        {"Delete", {keyDown(VK_DELETE, 83, 0, ENHANCED_KEY)}},
+    };
+    for (const auto& c : cases) {
+        tool.type(c.events);
+        tool.type({keyUp(c.events.front())});
+        EXPECT_TRUE(tool.runningAfter(150)) << c.what;
+    }
+    tool.press({keyDown('Y', 21, L'y')});
+    expectAgreed(tool.finish(), 50, "y after the ignored keys");
+}
+
+TEST_F(Windows, KeysTypedBeforeTheQuestionDoNotAnswerIt) {
+    writeBytes(database(), demo());
+    WindowsOptions options;
+    KEY_EVENT_RECORD y = keyDown('Y', 21, L'y');
+    options.typeAhead = {y, keyUp(y)};
+    WindowsSession tool(folder.path(), {"50"}, options);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    EXPECT_TRUE(tool.runningAfter(300));
+    tool.press({keyDown('N', 49, L'n')});
+    expectUntouched(tool.finish(), refused(), "typed ahead");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Runs kelvaro.exe as a Windows user would: in a console of its own, into
+// which the test types key events, with standard output and error sent to
+// files, every wait bounded.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "files.h"
+
+struct WindowsOptions {
+    bool console = true;   // false: started with no console at all
+    bool oneFile = false;  // both streams to one file, as `>out 2>&1` does
+    std::vector<KEY_EVENT_RECORD> typeAhead;  // typed before the tool starts
+};
+
+struct WindowsResult {
+    DWORD exitCode = 0;
+    bool timedOut = false;
+    std::string out;  // standard output
+    std::string err;  // standard error, or both streams with oneFile
+};
+
+// A key press: the down event, and its release unless asked otherwise.
+KEY_EVENT_RECORD keyDown(WORD virtualKey, WORD scanCode, wchar_t character, DWORD controlState = 0);
+KEY_EVENT_RECORD keyUp(KEY_EVENT_RECORD down);
+
+class WindowsSession {
+public:
+    WindowsSession(const std::string& folder, const std::vector<std::string>& args,
+                   const WindowsOptions& options = {});
+    ~WindowsSession();
+    WindowsSession(const WindowsSession&) = delete;
+    WindowsSession& operator=(const WindowsSession&) = delete;
+
+    // Waits until the tool has put the console into its key mode (line
+    // input off), which it does only while it waits for an answer.
+    bool waitForKeyWait(int timeoutMs = 10000);
+    // Writes key events into the console's input, as the keyboard would.
+    void type(const std::vector<KEY_EVENT_RECORD>& events);
+    // A press and release of each key.
+    void press(const std::vector<KEY_EVENT_RECORD>& downs);
+    bool runningAfter(int ms);
+    DWORD consoleMode() const;
+    DWORD initialMode() const { return initialMode_; }
+    WindowsResult finish(int timeoutMs = 20000);
+
+private:
+    PROCESS_INFORMATION process_{};
+    HANDLE input_ = INVALID_HANDLE_VALUE;
+    DWORD initialMode_ = 0;
+    std::string outPath_, errPath_;
+    TempFolder scratch_;
+    bool finished_ = false;
+};
+
+// Runs the tool to its end, answering Y if it asks.
+WindowsResult runWindowsTool(const std::string& folder, const std::vector<std::string>& args,
+                             const WindowsOptions& options = {});
