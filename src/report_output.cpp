@@ -1,6 +1,5 @@
 #include "report_output.h"
 
-#include <cstdarg>
 #include <cstring>
 
 namespace {
@@ -18,23 +17,15 @@ void setReportStream(std::FILE* stream, bool wholeBlocks) {
     blockUsed = 0;
 }
 
-void reportLine(const char* format, ...) {
-    char line[256];
-    va_list arguments;
-    va_start(arguments, format);
-    int formatted = std::vsnprintf(line, sizeof line, format, arguments);
-    va_end(arguments);
-    if (formatted < 0) return;
-    std::size_t length = static_cast<std::size_t>(formatted) < sizeof line ? static_cast<std::size_t>(formatted)
-                                                                           : sizeof line - 1;
+void writeReport(const char* text, std::size_t length) {
     if (!inWholeBlocks) {
-        std::fwrite(line, 1, length, reportStream);
+        std::fwrite(text, 1, length, reportStream);
         return;
     }
     for (std::size_t taken = 0; taken < length;) {
         std::size_t room = sizeof block - blockUsed;
         std::size_t part = length - taken < room ? length - taken : room;
-        std::memcpy(block + blockUsed, line + taken, part);
+        std::memcpy(block + blockUsed, text + taken, part);
         blockUsed += part;
         taken += part;
         if (blockUsed == sizeof block) {

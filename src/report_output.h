@@ -13,8 +13,8 @@ constexpr std::size_t kReportBlockSize = 512;
 // line by line.
 void setReportStream(std::FILE* stream, bool wholeBlocks);
 
-// Formats one line of the report, at most 255 bytes, and writes or holds it.
-void reportLine(const char* format, ...);
+// Writes report text, or holds it until a block is full.
+void writeReport(const char* text, std::size_t length);
 
 // Writes what is held back of the last block.
 void flushReport();
