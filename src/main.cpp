@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
     }
     if (!failed) {
         switch (parseRatioArgument(argv[1], ratioPercent)) {
-        case RatioArgument::kAccepted:
-            break;
+        case RatioArgument::kAccepted: break;
         case RatioArgument::kNotANumber:
             std::fputs(kArgumentMessage, stderr);
             failed = 1;

@@ -88,15 +88,16 @@ inline constexpr char kPromptText[] =
     "b\x83v\x82\xF0\x8E\xE6\x82\xC1\x82\xC4\x82\xA9\x82\xE7\x8E\xC0\x8Ds\x82\xB5\x82\xC4"
     "\x89\xBA\x82\xB3\x82\xA2\x81"
     "B\r\n"
-    // よろしいですか？(Y/N) 
+    // よろしいですか？(Y/N)
     "\x82\xE6\x82\xEB\x82\xB5\x82\xA2\x82\xC5\x82\xB7\x82\xA9\x81H(Y/N) ";
 
 // Ends the prompt's line and leaves one empty line after any answer.
 inline constexpr char kAnswerLineBreaks[] = "\r\n\r\n";
 
 // 中止しました。
-inline constexpr char kRefusedMessage[] = "\x92\x86\x8E~\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81"
-                                          "B\r\n";
+inline constexpr char kRefusedMessage[] =
+    "\x92\x86\x8E~\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81"
+    "B\r\n";
 
 // コンソールからキーを読み取れないため中止しました。
 inline constexpr char kNoConsoleMessage[] =

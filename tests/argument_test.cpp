@@ -31,7 +31,9 @@ const ArgumentCase kArguments[] = {
     {"+5", RatioArgument::kNotANumber, 0},
     {" 5", RatioArgument::kNotANumber, 0},
     {"\x82\x54", RatioArgument::kNotANumber, 0},  // a full-width 5
-    {"\xFF" "5", RatioArgument::kNotANumber, 0},
+    {"\xFF"
+     "5",
+     RatioArgument::kNotANumber, 0},
 };
 
 TEST(ParseRatioArgument, FollowsTheLeadingDigits) {

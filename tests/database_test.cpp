@@ -16,11 +16,11 @@ TEST(DecodeRecordName, CollapsesBytePairsAndStopsAtTwoZeros) {
     using namespace std::string_literals;
     EXPECT_EQ(decode("A\0B\0\0\0C"s), "AB");
     EXPECT_EQ(decode("\0\0AB"s), "");
-    EXPECT_EQ(decode("\0A\0B\0\0C"s), "AB");     // a lone leading zero is skipped
-    EXPECT_EQ(decode("AB\0\0CD"s), "AB");        // two zeros at an even position end it too
-    EXPECT_EQ(decode("A\0\0B"s), "A");           // and at an odd one
+    EXPECT_EQ(decode("\0A\0B\0\0C"s), "AB");  // a lone leading zero is skipped
+    EXPECT_EQ(decode("AB\0\0CD"s), "AB");     // two zeros at an even position end it too
+    EXPECT_EQ(decode("A\0\0B"s), "A");        // and at an odd one
     EXPECT_EQ(decode("\x83\x41\x83\x42\0\0"s), "\x83\x41\x83\x42");  // double-byte pairs keep both
-    EXPECT_EQ(decode("Ex#2\0\0"s), "Ex#2");      // "#" is the report's business, not the decoder's
+    EXPECT_EQ(decode("Ex#2\0\0"s), "Ex#2");  // "#" is the report's business, not the decoder's
 }
 
 TEST(DecodeRecordName, DecodesAWholeFieldWithoutTwoZeros) {

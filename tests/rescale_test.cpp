@@ -14,9 +14,9 @@ TEST(RescaleValue, MatchesTheWorkedValues) {
         int percent, old, expected;
     };
     const Case cases[] = {
-        {50, 99, 49}, {50, 1, 0},    {100, 0, 0},    {100, 173, 173}, {100, 255, 255}, {0, 255, 0},
-        {0, 7, 0},    {150, 200, 255}, {255, 100, 255}, {255, 50, 127}, {101, 255, 255}, {255, 255, 255},
-        {150, 170, 255}, {150, 169, 253}, {1, 99, 0},  {1, 100, 1},
+        {50, 99, 49},    {50, 1, 0},      {100, 0, 0},     {100, 173, 173}, {100, 255, 255}, {0, 255, 0},
+        {0, 7, 0},       {150, 200, 255}, {255, 100, 255}, {255, 50, 127},  {101, 255, 255}, {255, 255, 255},
+        {150, 170, 255}, {150, 169, 253}, {1, 99, 0},      {1, 100, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rescaleValue(static_cast<unsigned char>(c.old), c.percent), c.expected)
@@ -63,7 +63,11 @@ TEST(RescaleResistances, ReportsEveryRecordAndChangesOnlyTheValues) {
 TEST(RescaleResistances, CutsTheNameAtTheFirstHash) {
     static DatabaseImage image;
     std::memset(&image, 0, sizeof image);
-    std::memcpy(image.bytes + 4, "G\0o\0b\0#\0" "2\0#\0" "3", 13);
+    std::memcpy(image.bytes + 4,
+                "G\0o\0b\0#\0"
+                "2\0#\0"
+                "3",
+                13);
     std::memcpy(image.bytes + 4 + 663, "#\0X", 3);
     std::string report = reportOf(image, 100);
     EXPECT_EQ(report.substr(0, 8), "0: Gob: ");

@@ -28,13 +28,13 @@ void putPairName(unsigned char* field, const std::string& text) {
 }
 
 std::string inventedName(std::size_t index) {
-    static const char* const heads[] = {"Gl", "Mor", "Vex", "Thal", "Bri", "Zan",
+    static const char* const heads[] = {"Gl",  "Mor", "Vex", "Thal", "Bri", "Zan",
                                         "Kor", "Ul",  "Fen", "Dra",  "Sko", "Yth"};
     static const char* const middles[] = {"o", "a", "i", "u", "e", "ae", "y"};
-    static const char* const tails[] = {"mfang", "wisp",  "gore", "thorn", "shade",
-                                        "crawl", "maw",   "drake", "lurk", "spire", "gaunt"};
-    std::string name = std::string(heads[index % 12]) + middles[(index / 12) % 7] +
-                       tails[(index * 7 + index / 84) % 11];
+    static const char* const tails[] = {"mfang", "wisp",  "gore", "thorn", "shade", "crawl",
+                                        "maw",   "drake", "lurk", "spire", "gaunt"};
+    std::string name =
+        std::string(heads[index % 12]) + middles[(index / 12) % 7] + tails[(index * 7 + index / 84) % 11];
     if (index % 9 == 4) {
         name += "#" + std::to_string(index % 5 + 1);  // a variant, shown without its suffix
     }
@@ -70,10 +70,10 @@ std::vector<unsigned char> makeDemoDatabase() {
         if (index % 23 == 10) {
             // A few Japanese names: two non-zero bytes per character, then the zero pair.
             static const unsigned char katakana[][9] = {
-                {0x83, 0x5D, 0x83, 0x8B, 0x83, 0x4B},                    // ゾルガ
-                {0x83, 0x7E, 0x83, 0x58, 0x83, 0x67, 0x83, 0x89},        // ミストラ
-                {0x83, 0x78, 0x83, 0x8B, 0x83, 0x68, 0x83, 0x93, '#'},   // ベルドン#
-                {0x83, 0x4A, 0x83, 0x55, 0x83, 0x8A, 0x83, 0x58},        // カザリス
+                {0x83, 0x5D, 0x83, 0x8B, 0x83, 0x4B},                   // ゾルガ
+                {0x83, 0x7E, 0x83, 0x58, 0x83, 0x67, 0x83, 0x89},       // ミストラ
+                {0x83, 0x78, 0x83, 0x8B, 0x83, 0x68, 0x83, 0x93, '#'},  // ベルドン#
+                {0x83, 0x4A, 0x83, 0x55, 0x83, 0x8A, 0x83, 0x58},       // カザリス
             };
             std::memset(record, 0, kName);
             std::memcpy(record, katakana[index / 23 % 4], sizeof katakana[0]);

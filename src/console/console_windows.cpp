@@ -60,7 +60,8 @@ int readKey() {
     }
     if (!openConsoleInput() || !GetConsoleMode(input, &savedMode)) return kNoKey;
 
-    DWORD keyMode = savedMode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
+    DWORD keyMode =
+        savedMode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
     SetConsoleCtrlHandler(restoreModeOnExit, TRUE);
     int code = kNoKey;
     if (SetConsoleMode(input, keyMode)) {

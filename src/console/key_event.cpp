@@ -31,9 +31,9 @@ int codeWithoutCharacter(int scanCode, Modifier modifier) {
         int scanCode;
         EditingKey key;
     } cursorBlock[] = {
-        {71, EditingKey::kHome}, {72, EditingKey::kUp},   {73, EditingKey::kPageUp},
-        {75, EditingKey::kLeft}, {77, EditingKey::kRight}, {79, EditingKey::kEnd},
-        {80, EditingKey::kDown}, {81, EditingKey::kPageDown}, {82, EditingKey::kInsert},
+        {71, EditingKey::kHome},   {72, EditingKey::kUp},       {73, EditingKey::kPageUp},
+        {75, EditingKey::kLeft},   {77, EditingKey::kRight},    {79, EditingKey::kEnd},
+        {80, EditingKey::kDown},   {81, EditingKey::kPageDown}, {82, EditingKey::kInsert},
         {83, EditingKey::kDelete},
     };
     for (const auto& entry : cursorBlock) {
@@ -54,6 +54,7 @@ int keyEventCodes(bool keyDown, int virtualKey, int scanCode, int character, uns
     bool ctrl = (controlKeyState & (kLeftCtrlPressed | kRightCtrlPressed)) != 0;
     if (character != 0 && !(alt && !ctrl)) return character;  // Ctrl with Alt is AltGr: a character
 
-    secondCode = alt && character != 0 ? altKeyCode(scanCode) : codeWithoutCharacter(scanCode, modifierOf(controlKeyState));
+    secondCode = alt && character != 0 ? altKeyCode(scanCode)
+                                       : codeWithoutCharacter(scanCode, modifierOf(controlKeyState));
     return 0;
 }

@@ -36,24 +36,24 @@ int letterKeyCode(unsigned char letter, Modifier modifier) {
 
 // The key a number names in ESC [ number ~, as VT220 and xterm send them.
 int tildeKeyCode(int number, Modifier modifier) {
-    switch (number) {
-    case 1: case 7: return editingKeyCode(EditingKey::kHome, modifier);
-    case 2: return editingKeyCode(EditingKey::kInsert, modifier);
-    case 3: return editingKeyCode(EditingKey::kDelete, modifier);
-    case 4: case 8: return editingKeyCode(EditingKey::kEnd, modifier);
-    case 5: return editingKeyCode(EditingKey::kPageUp, modifier);
-    case 6: return editingKeyCode(EditingKey::kPageDown, modifier);
-    case 11: case 12: case 13: case 14: case 15: return functionKeyCode(number - 10, modifier);
-    case 17: case 18: case 19: case 20: case 21: return functionKeyCode(number - 11, modifier);
-    case 23: case 24: return functionKeyCode(number - 12, modifier);
-    default: return 0;
-    }
+    if (number == 1 || number == 7) return editingKeyCode(EditingKey::kHome, modifier);
+    if (number == 2) return editingKeyCode(EditingKey::kInsert, modifier);
+    if (number == 3) return editingKeyCode(EditingKey::kDelete, modifier);
+    if (number == 4 || number == 8) return editingKeyCode(EditingKey::kEnd, modifier);
+    if (number == 5) return editingKeyCode(EditingKey::kPageUp, modifier);
+    if (number == 6) return editingKeyCode(EditingKey::kPageDown, modifier);
+    if (number >= 11 && number <= 15) return functionKeyCode(number - 10, modifier);  // F1 to F5
+    if (number >= 17 && number <= 21) return functionKeyCode(number - 11, modifier);  // F6 to F10
+    if (number == 23 || number == 24) return functionKeyCode(number - 12, modifier);  // F11, F12
+    return 0;
 }
 
 // Alt with a character, as terminals that prefix ESC send it, by the scan
 // code of the key that types the character on a PC keyboard.
 int altCharacterCode(unsigned char character) {
-    static const char mainBlock[] = "\0\0" "1234567890-=\0\0qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
+    static const char mainBlock[] =
+        "\0\0"
+        "1234567890-=\0\0qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
     if (character >= 'A' && character <= 'Z') character = static_cast<unsigned char>(character - 'A' + 'a');
     for (int scanCode = 0; scanCode < static_cast<int>(sizeof mainBlock - 1); ++scanCode) {
         if (mainBlock[scanCode] != '\0' && mainBlock[scanCode] == character) return altKeyCode(scanCode);
@@ -64,7 +64,7 @@ int altCharacterCode(unsigned char character) {
 }  // namespace
 
 bool endsEscapeSequence(const unsigned char* sequence, std::size_t length, unsigned char byte) {
-    if (length == 0) return byte != '[' && byte != 'O';  // otherwise Alt with a character
+    if (length == 0) return byte != '[' && byte != 'O';                  // otherwise Alt with a character
     if (sequence[0] == '[' && length == 1 && byte == '[') return false;  // Linux console F1 to F5
     if (sequence[0] == '[' && length == 2 && sequence[1] == '[') return true;
     return isFinalByte(byte);

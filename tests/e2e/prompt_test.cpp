@@ -27,9 +27,9 @@ Bytes demo() {
         cfgetispeed(&actual) == cfgetispeed(&expected) && cfgetospeed(&actual) == cfgetospeed(&expected)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << std::hex << "lflag " << actual.c_lflag << " instead of "
-                                         << expected.c_lflag << ", iflag " << actual.c_iflag
-                                         << " instead of " << expected.c_iflag;
+    return ::testing::AssertionFailure()
+           << std::hex << "lflag " << actual.c_lflag << " instead of " << expected.c_lflag << ", iflag "
+           << actual.c_iflag << " instead of " << expected.c_iflag;
 }
 
 class Prompt : public ::testing::Test {
@@ -85,12 +85,28 @@ TEST_F(Prompt, NoEscapeCtrlZAndCtrlCRefuse) {
 
 TEST_F(Prompt, IgnoresOtherKeysAndKeysWithoutACharacter) {
     const char* const keys[] = {
-        "\r", "\n", " ", "5", "q", "Z", "\xe3\x81\x82",  // Enter, space, a digit, letters, UTF-8 あ
-        "\x1b[A", "\x1bOA", "\x1bOP", "\x1b[15~", "\x1b[3~", "\x1b[1;5C",  // cursor, F1, F5, Delete, Ctrl+Right
+        "\r",
+        "\n",
+        " ",
+        "5",
+        "q",
+        "Z",
+        "\xe3\x81\x82",  // Enter, space, a digit, letters, UTF-8 あ
+        "\x1b[A",
+        "\x1bOA",
+        "\x1bOP",
+        "\x1b[15~",
+        "\x1b[3~",
+        "\x1b[1;5C",   // cursor, F1, F5, Delete, Ctrl+Right
         "\x1b[17;2~",  // Shift+F6: 0 then 89, the code of "Y"
-        ("\x1b" "2"),  // Alt+2: 0 then 121, the code of "y"
-        "\x1by", "\x1bn", "\x1b[[A", "\x1b[99~", "\x1b[",  // Alt+letters, Linux F1, unknown, cut short
-        "\x00",        // Ctrl-@
+        ("\x1b"
+         "2"),  // Alt+2: 0 then 121, the code of "y"
+        "\x1by",
+        "\x1bn",
+        "\x1b[[A",
+        "\x1b[99~",
+        "\x1b[",  // Alt+letters, Linux F1, unknown, cut short
+        "\x00",   // Ctrl-@
     };
     ToolProcess tool(folder.path(), {"50"});
     ASSERT_TRUE(tool.waitForKeyWait());

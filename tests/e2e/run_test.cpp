@@ -56,8 +56,7 @@ TEST_F(Run, WithoutArgumentShowsUsageAndOpensNothing) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, line("モンスターの魔法抵抗値を変更します。") +
-                              line("MONSTERS.DBSファイルを書き換えます。") +
-                              line("使用法: kelvaro [0-255]") +
+                              line("MONSTERS.DBSファイルを書き換えます。") + line("使用法: kelvaro [0-255]") +
                               "\t" + line("数値:元の値を100としたときの比率(%)"));
 }
 
@@ -69,10 +68,17 @@ TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
         std::string argument;
         std::string message;
     } cases[] = {
-        {"abc", notANumber},          {"-5", notANumber},          {" 5", notANumber},
-        {"", notANumber},             {"+5", notANumber},          {"\x82\x54", notANumber},
-        {"256", outOfRange},          {"1000", outOfRange},        {"99999999999", outOfRange},
-        {"4294967346", outOfRange},   {"18446744073709551666", outOfRange},
+        {"abc", notANumber},
+        {"-5", notANumber},
+        {" 5", notANumber},
+        {"", notANumber},
+        {"+5", notANumber},
+        {"\x82\x54", notANumber},
+        {"256", outOfRange},
+        {"1000", outOfRange},
+        {"99999999999", outOfRange},
+        {"4294967346", outOfRange},
+        {"18446744073709551666", outOfRange},
     };
     for (const auto& c : cases) {
         ToolResult result = ToolProcess(folder.path(), {c.argument}).finish(3000);
@@ -88,8 +94,8 @@ TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
         std::vector<std::string> args;
         int percent;
     } cases[] = {
-        {{"50"}, 50},   {{"0"}, 0},   {{"100"}, 100},  {{"150"}, 150},     {{"255"}, 255},
-        {{"12abc"}, 12}, {{"007"}, 7}, {{"0x10"}, 0},   {{"50", "60"}, 50},
+        {{"50"}, 50},    {{"0"}, 0},   {{"100"}, 100}, {{"150"}, 150},     {{"255"}, 255},
+        {{"12abc"}, 12}, {{"007"}, 7}, {{"0x10"}, 0},  {{"50", "60"}, 50},
     };
     for (const auto& c : cases) {
         writeBytes(database(), demoBytes());
@@ -110,8 +116,7 @@ TEST_F(Run, ReportsNamesAsTheGameStoresThem) {
     EXPECT_EQ(reportLine(report, kDemoExampleRecord),
               "7: Example Beast: 40/40/60/0/100/255->20/20/30/0/50/127");
     EXPECT_EQ(reportLine(report, kDemoHashFirstRecord).substr(0, 5), "3: : ");
-    EXPECT_EQ(reportLine(report, kDemoSinglePairsRecord).substr(0, 30),
-              "11: Abyssal Night Devourer K: ");
+    EXPECT_EQ(reportLine(report, kDemoSinglePairsRecord).substr(0, 30), "11: Abyssal Night Devourer K: ");
     std::string katakana;
     for (int i = 0; i < 24; ++i) katakana += std::string("\x83") + static_cast<char>(0x41 + i);
     EXPECT_EQ(reportLine(report, kDemoDoubleByteRecord).substr(0, 54), "12: " + katakana + ": ");
@@ -155,7 +160,8 @@ TEST_F(Run, FolderNamedLikeTheFileFailsToRead) {
     ToolResult result = runTool(folder.path(), {"50"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSから読み込みに失敗しました。code=21"));  // EISDIR
+    EXPECT_EQ(result.err,
+              answeredPrompt(50) + line("MONSTERS.DBSから読み込みに失敗しました。code=21"));  // EISDIR
 }
 
 TEST_F(Run, ReadOnlyFileIsReportedAndLeftAlone) {
@@ -229,7 +235,8 @@ TEST_F(Run, WriteThatDoesNotReachTheFileIsAFailure) {
         ToolResult result = runTool(folder.path(), {"50"}, options);
         EXPECT_EQ(result.exitStatus, 1) << c.length;
         EXPECT_TRUE(sameBytes(result.terminal, expectedReport(file, 50))) << c.length;
-        EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSへの書き込みに失敗しました。code=27")) << c.length;
+        EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSへの書き込みに失敗しました。code=27"))
+            << c.length;
     }
 }
 

@@ -51,10 +51,15 @@ TEST_F(Windows, UsageAndArgumentMessages) {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {{}, line("モンスターの魔法抵抗値を変更します。") + line("MONSTERS.DBSファイルを書き換えます。") +
-                 line("使用法: kelvaro [0-255]") + "\t" + line("数値:元の値を100としたときの比率(%)")},
-        {{"abc"}, notANumber},      {{"-5"}, notANumber},          {{""}, notANumber},
-        {{" 5"}, notANumber},       {{"256"}, outOfRange},         {{"4294967346"}, outOfRange},
+        {{},
+         line("モンスターの魔法抵抗値を変更します。") + line("MONSTERS.DBSファイルを書き換えます。") +
+             line("使用法: kelvaro [0-255]") + "\t" + line("数値:元の値を100としたときの比率(%)")},
+        {{"abc"}, notANumber},
+        {{"-5"}, notANumber},
+        {{""}, notANumber},
+        {{" 5"}, notANumber},
+        {{"256"}, outOfRange},
+        {{"4294967346"}, outOfRange},
         {{"18446744073709551666"}, outOfRange},
     };
     for (const auto& c : cases) {
@@ -66,7 +71,8 @@ TEST_F(Windows, UsageAndArgumentMessages) {
 TEST_F(Windows, RescalesAtThePercentageGiven) {
     for (int percent : {0, 50, 100, 255}) {
         writeBytes(database(), demo());
-        expectAgreed(runWindowsTool(folder.path(), {std::to_string(percent)}), percent, std::to_string(percent));
+        expectAgreed(runWindowsTool(folder.path(), {std::to_string(percent)}), percent,
+                     std::to_string(percent));
     }
 }
 
@@ -91,13 +97,14 @@ TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
     WindowsResult folderNamedLikeTheFile = runWindowsTool(folder.path(), {"50"});
     EXPECT_EQ(folderNamedLikeTheFile.exitCode, 1u);
     EXPECT_EQ(folderNamedLikeTheFile.out, "");
-    EXPECT_EQ(folderNamedLikeTheFile.err, answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=5"));
+    EXPECT_EQ(folderNamedLikeTheFile.err,
+              answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=5"));
 }
 
 TEST_F(Windows, OpensTheFileSharedWithOtherPrograms) {
     writeBytes(database(), demo());
-    HANDLE other = CreateFileA(database().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                               nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE other = CreateFileA(database().c_str(), GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
     WindowsResult result = runWindowsTool(folder.path(), {"50"});
     CloseHandle(other);

@@ -19,7 +19,8 @@
 }
 
 ::testing::AssertionResult sameBytes(const Bytes& actual, const Bytes& expected) {
-    return sameBytes(std::string(actual.begin(), actual.end()), std::string(expected.begin(), expected.end()));
+    return sameBytes(std::string(actual.begin(), actual.end()),
+                     std::string(expected.begin(), expected.end()));
 }
 
 TempFolder::TempFolder() {

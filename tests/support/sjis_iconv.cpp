@@ -23,4 +23,3 @@ std::string sjis(const std::string& utf8) {
     out.resize(out.size() - outLeft);
     return out;
 }
-

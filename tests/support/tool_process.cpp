@@ -43,8 +43,8 @@ int openOutput(const std::string& path) {
 // Runs in the child between fork and exec: only async-signal-safe calls, and
 // any failure ends the child with status 127.
 [[noreturn]] void startChild(const std::string& folder, const std::string& binary,
-                             const std::vector<std::string>& args, const ToolOptions& options,
-                             int slave, int inFd, int outFd, int errFd) {
+                             const std::vector<std::string>& args, const ToolOptions& options, int slave,
+                             int inFd, int outFd, int errFd) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>("kelvaro"));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -56,8 +56,7 @@ int openOutput(const std::string& path) {
     if (chdir(folder.c_str()) < 0) _exit(127);
     if (options.fileSizeLimit >= 0) {
         signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
-        rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
-                     static_cast<rlim_t>(options.fileSizeLimit)};
+        rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
         if (setrlimit(RLIMIT_FSIZE, &limit) < 0) _exit(127);
     }
     if (options.ignoreHangup) signal(SIGHUP, SIG_IGN);

@@ -58,8 +58,8 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
         // can type into it and read its mode, even before the tool starts.
         FreeConsole();
         if (!AllocConsole()) throw std::runtime_error("cannot make a console");
-        input_ = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                             OPEN_EXISTING, 0, nullptr);
+        input_ = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr, OPEN_EXISTING, 0, nullptr);
         GetConsoleMode(input_, &initialMode_);
         if (!options.typeAhead.empty()) type(options.typeAhead);
     }

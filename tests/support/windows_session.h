@@ -11,8 +11,8 @@
 #include "files.h"
 
 struct WindowsOptions {
-    bool console = true;   // false: started with no console at all
-    bool oneFile = false;  // both streams to one file, as `>out 2>&1` does
+    bool console = true;                      // false: started with no console at all
+    bool oneFile = false;                     // both streams to one file, as `>out 2>&1` does
     std::vector<KEY_EVENT_RECORD> typeAhead;  // typed before the tool starts
 };
 
