@@ -25,7 +25,7 @@ void rescaleResistances(DatabaseImage& image, int ratioPercent) {
 
         std::memset(name, 0, sizeof name);
         const char* decoded = decodeRecordName(record + kNameOffset, kNameSize);
-        std::memcpy(name, decoded, std::strlen(decoded));
+        std::memcpy(name, decoded, std::strlen(decoded) + 1);
         char* suffix = std::strchr(name, '#');
         if (suffix != nullptr) {
             *suffix = '\0';

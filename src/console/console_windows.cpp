@@ -22,7 +22,7 @@ bool openConsoleInput() {
 
 // Ctrl-Break or closing the window ends the process during a wait: give the
 // console its mode back first, then let the default handler end it.
-BOOL WINAPI restoreModeOnExit(DWORD) {
+BOOL WINAPI restoreModeOnExit(DWORD /*event*/) {
     if (InterlockedCompareExchange(&modeChanged, 0, 1) == 1) SetConsoleMode(input, savedMode);
     return FALSE;
 }

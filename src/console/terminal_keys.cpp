@@ -56,7 +56,9 @@ int altCharacterCode(unsigned char character) {
         "1234567890-=\0\0qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
     if (character >= 'A' && character <= 'Z') character = static_cast<unsigned char>(character - 'A' + 'a');
     for (int scanCode = 0; scanCode < static_cast<int>(sizeof mainBlock - 1); ++scanCode) {
-        if (mainBlock[scanCode] != '\0' && mainBlock[scanCode] == character) return altKeyCode(scanCode);
+        if (mainBlock[scanCode] != 0 && static_cast<unsigned char>(mainBlock[scanCode]) == character) {
+            return altKeyCode(scanCode);
+        }
     }
     return 0;
 }
