@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-using Bytes = std::vector<unsigned char>;
+#include "bytes.h"
 
 // Compares long outputs, and on a difference shows where they part rather
 // than both in full.

@@ -12,18 +12,21 @@ int scaled(int value, int percent) {
     return std::min(255, value * percent / 100);
 }
 
-// The name as shown: byte pairs collapse, a double zero ends it, and so
-// does a "#".
-std::string shownName(const unsigned char* field) {
+}  // namespace
+
+std::string decodedName(const unsigned char* field) {
     std::string name;
     for (int i = 0; i < 48; ++i) {
         if (field[i] == 0 && i > 0 && field[i - 1] == 0) break;
         if (field[i] != 0) name.push_back(static_cast<char>(field[i]));
     }
-    return name.substr(0, name.find('#'));
+    return name;
 }
 
-}  // namespace
+std::string shownName(const unsigned char* field) {
+    std::string name = decodedName(field);
+    return name.substr(0, name.find('#'));
+}
 
 Bytes expectedFile(const Bytes& file, int percent) {
     Bytes result = file;

@@ -5,10 +5,17 @@
 
 #include <string>
 
-#include "files.h"
+#include "bytes.h"
 
 // The file as the tool should leave it after a run at percent.
 Bytes expectedFile(const Bytes& file, int percent);
 
 // The report lines, CR LF each, for a run at percent on file.
 std::string expectedReport(const Bytes& file, int percent);
+
+// A name field as the report shows it: byte pairs collapsed, ended by two
+// zero bytes or by a "#".
+std::string shownName(const unsigned char* field);
+
+// A name field as decoded, before any "#" is cut.
+std::string decodedName(const unsigned char* field);
