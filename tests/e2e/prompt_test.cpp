@@ -118,24 +118,18 @@ TEST_F(Prompt, IgnoresOtherKeysAndKeysWithoutACharacter) {
     expectAgreed(tool.finish(), "y after the ignored keys");
 }
 
-TEST_F(Prompt, KeysTypedBeforeTheQuestionDoNotAnswerIt) {
-    ToolOptions options;
-    options.typeAhead = "y";
-    ToolProcess tool(folder.path(), {"50"}, options);
-    ASSERT_TRUE(tool.waitForKeyWait());
-    EXPECT_TRUE(tool.runningAfter(300));
-    tool.type("n");
-    expectRefused(tool.finish(3000), refused(), "typed ahead");
-}
-
-TEST_F(Prompt, StandardInputNeverAnswers) {
-    ToolOptions options;
-    options.stdinPipe = "y\n";
-    ToolProcess tool(folder.path(), {"50"}, options);
-    ASSERT_TRUE(tool.waitForKeyWait());
-    EXPECT_TRUE(tool.runningAfter(300));
-    tool.type("n");
-    expectRefused(tool.finish(3000), refused(), "stdin pipe");
+TEST_F(Prompt, OnlyKeysPressedAfterTheQuestionAnswerIt) {
+    ToolOptions typedAhead, onStandardInput;
+    typedAhead.typeAhead = "y";
+    onStandardInput.stdinPipe = "y\n";
+    for (const ToolOptions& options : {typedAhead, onStandardInput}) {
+        const char* what = options.typeAhead.empty() ? "y on standard input" : "y typed ahead";
+        ToolProcess tool(folder.path(), {"50"}, options);
+        ASSERT_TRUE(tool.waitForKeyWait()) << what;
+        EXPECT_TRUE(tool.runningAfter(300)) << what;
+        tool.type("n");
+        expectRefused(tool.finish(3000), refused(), what);
+    }
 }
 
 TEST_F(Prompt, SignalDuringTheWaitRestoresTheTerminal) {
