@@ -110,9 +110,11 @@ TEST_F(Prompt, IgnoresOtherKeysAndKeysWithoutACharacter) {
     };
     ToolProcess tool(folder.path(), {"50"});
     ASSERT_TRUE(tool.waitForKeyWait());
+    // Each key well after the last, so that even a slow machine never takes
+    // two keys as one escape sequence.
     for (const char* key : keys) {
         tool.type(std::string(key, key[0] == '\0' ? 1 : std::strlen(key)));
-        EXPECT_TRUE(tool.runningAfter(120)) << ::testing::PrintToString(std::string(key));
+        EXPECT_TRUE(tool.runningAfter(250)) << ::testing::PrintToString(std::string(key));
     }
     tool.type("y");
     expectAgreed(tool.finish(), "y after the ignored keys");
