@@ -20,7 +20,8 @@ int secondCode = -1;  // the code still owed for a key without a character
 // Signals that would otherwise end the process with the terminal left in
 // our mode.
 const int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM};
-struct sigaction previousActions[sizeof kFatalSignals / sizeof kFatalSignals[0]];
+constexpr std::size_t kFatalSignalCount = sizeof kFatalSignals / sizeof kFatalSignals[0];
+struct sigaction previousActions[kFatalSignalCount];
 
 bool openTerminal() {
     if (terminal < 0) {
@@ -43,7 +44,7 @@ void catchFatalSignals() {
     action.sa_handler = restoreAndResend;
     sigemptyset(&action.sa_mask);
     for (int signo : kFatalSignals) sigaddset(&action.sa_mask, signo);
-    for (std::size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i) {
+    for (std::size_t i = 0; i < kFatalSignalCount; ++i) {
         sigaction(kFatalSignals[i], nullptr, &previousActions[i]);
         if (previousActions[i].sa_handler != SIG_IGN) {  // leave what nohup ignores ignored
             sigaction(kFatalSignals[i], &action, nullptr);
@@ -52,7 +53,7 @@ void catchFatalSignals() {
 }
 
 void releaseFatalSignals() {
-    for (std::size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i) {
+    for (std::size_t i = 0; i < kFatalSignalCount; ++i) {
         sigaction(kFatalSignals[i], &previousActions[i], nullptr);
     }
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-const std::string kCrLf = "\x0d\x0a";
-
 Bytes demo() {
     return makeDemoDatabase();
 }

@@ -16,18 +16,13 @@ namespace {
 
 const std::string kCrLf = "\x0d\x0a";
 
-const std::string& demo() {
+const Bytes& demoBytes() {
     static const Bytes bytes = makeDemoDatabase();
-    static const std::string text(bytes.begin(), bytes.end());
-    return text;
-}
-
-Bytes demoBytes() {
-    return Bytes(demo().begin(), demo().end());
+    return bytes;
 }
 
 Bytes demoPrefix(size_t length) {
-    return Bytes(demo().begin(), demo().begin() + static_cast<long>(length));
+    return Bytes(demoBytes().begin(), demoBytes().begin() + static_cast<long>(length));
 }
 
 std::string successMessage() {
