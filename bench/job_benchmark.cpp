@@ -1,18 +1,20 @@
 // The whole job in process on a full-size file (load, rescale with the report
-// written to /dev/null, save) against the least any tool must do: read the
+// written to a file, save) against the least any tool must do: read the
 // file and write it back with one fread and one fwrite, and format 595 lines.
 // Prints the ratio of the two; the target is 1.5 at most.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
 
 #include "database.h"
 #include "demo_database.h"
-#include "report_output.h"
+#include "output.h"
 #include "rescale.h"
 
 namespace {
@@ -27,6 +29,7 @@ void job(benchmark::State& state) {
         closeDatabaseStream(readStream);
         if (!loaded || !saveDatabase(databaseImage)) state.SkipWithError("the job failed");
         flushReport();
+        lseek(STDOUT_FILENO, 0, SEEK_SET);  // each report over the last
     }
 }
 BENCHMARK(job)->Name("job");
@@ -71,18 +74,22 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> demo = makeDemoDatabase();
     std::fwrite(demo.data(), 1, demo.size(), file);
     std::fclose(file);
-    std::FILE* report = std::fopen("/dev/null", "w");
-    std::setvbuf(report, nullptr, _IONBF, 0);
-    setReportStream(report, true);
+    // The report goes to a file, as when redirected; the results to standard error.
+    int report = open("report", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (report < 0 || dup2(report, STDOUT_FILENO) < 0) return 1;
+    close(report);
+    setupOutput();
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
+    reporter.SetOutputStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     double ratio = reporter.times["job"] / reporter.times["read + write + formatting"];
-    std::printf("job / (read + write + formatting) = %.2f (target: at most 1.5)\n", ratio);
+    std::fprintf(stderr, "job / (read + write + formatting) = %.2f (target: at most 1.5)\n", ratio);
     unlink("MONSTERS.DBS");
+    unlink("report");
     rmdir(folder);
     return 0;
 }

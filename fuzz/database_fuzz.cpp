@@ -3,6 +3,7 @@
 // keeps its length; only the resistance bytes change, each to old x percent
 // / 100 capped at 255; nothing is written that was not read; a file too
 // large for the image is left alone; the report matches the model.
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -13,12 +14,10 @@
 
 #include "database.h"
 #include "oracle.h"
-#include "report_output.h"
+#include "output.h"
 #include "rescale.h"
 
 namespace {
-
-char reportBuffer[256 * 1024];  // 595 lines of at most 128 bytes fit twice over
 
 Bytes readFile() {
     Bytes bytes;
@@ -33,15 +32,31 @@ char folder[] = "/tmp/kelvaro-fuzz-XXXXXX";
 
 void removeFolder() {
     unlink("MONSTERS.DBS");
+    unlink("report");
     rmdir(folder);
+}
+
+// What the tool wrote to standard output, which is a file of our own.
+std::string reportWritten() {
+    std::string report;
+    char buffer[4096];
+    for (ssize_t got;
+         (got = pread(STDOUT_FILENO, buffer, sizeof buffer, static_cast<off_t>(report.size()))) > 0;)
+        report.append(buffer, static_cast<std::size_t>(got));
+    return report;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    // Work in a folder of our own, since the tool only ever opens MONSTERS.DBS here.
+    // Work in a folder of our own, since the tool only ever opens MONSTERS.DBS
+    // here, with the report going to a file there, as when redirected.
     if (mkdtemp(folder) == nullptr || chdir(folder) != 0) __builtin_trap();
     std::atexit(removeFolder);
+    int report = open("report", O_RDWR | O_CREAT | O_TRUNC, 0644);
+    if (report < 0 || dup2(report, STDOUT_FILENO) < 0) __builtin_trap();
+    close(report);
+    setupOutput();
     return 0;
 }
 
@@ -54,18 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(file.data(), 1, file.size(), out);
     std::fclose(out);
 
-    std::FILE* report = fmemopen(reportBuffer, sizeof reportBuffer, "w");
-    std::setvbuf(report, nullptr, _IONBF, 0);
-    setReportStream(report, true);
+    if (ftruncate(STDOUT_FILENO, 0) != 0 || lseek(STDOUT_FILENO, 0, SEEK_SET) != 0) __builtin_trap();
     std::FILE* readStream = nullptr;
     bool loaded = loadDatabase(databaseImage, readStream);
     if (loaded) rescaleResistances(databaseImage, percent);
     closeDatabaseStream(readStream);
     bool saved = loaded && saveDatabase(databaseImage);
     flushReport();
-    std::string reported(reportBuffer, static_cast<std::size_t>(std::ftell(report)));
-    setReportStream(stdout, false);
-    std::fclose(report);
+    std::string reported = reportWritten();
 
     Bytes after = readFile();
     if (after.size() != file.size()) __builtin_trap();

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "platform.h"
+#include "console/file_system.h"
+#include "output.h"
 #include "texts.h"
 
 DatabaseImage databaseImage;
@@ -10,7 +11,7 @@ DatabaseImage databaseImage;
 namespace {
 
 void reportFileError(const char* message, int code) {
-    std::fprintf(stderr, message, kDatabaseFileName, code);
+    printMessage(message, kDatabaseFileName, code);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ bool loadDatabase(DatabaseImage& image, std::FILE*& readStream) {
     // A full image means the file did not end within it: refuse rather than
     // rewrite only the front of a file that is not what we expect.
     if (image.bytesLoaded == sizeof image.bytes) {
-        std::fprintf(stderr, kTooLargeMessage, kDatabaseFileName);
+        printMessage(kTooLargeMessage, kDatabaseFileName);
         return false;
     }
     return true;

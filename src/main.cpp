@@ -3,36 +3,32 @@
 // they were. One straight run; the first failure sets `failed`, every later
 // phase is skipped but for closing an open stream, and `failed` is the exit
 // status.
-#include <cstdio>
-
 #include "argument.h"
 #include "database.h"
-#include "platform.h"
+#include "output.h"
 #include "prompt.h"
-#include "report_output.h"
 #include "rescale.h"
 #include "texts.h"
 
 int main(int argc, char** argv) {
-    setupStandardStreams();
-    setReportStream(stdout, !standardOutputIsCharacterDevice());
+    setupOutput();
     int failed = 0;
     int ratioPercent = 0;
     std::FILE* readStream = nullptr;
 
     if (argc < 2) {
-        std::fprintf(stderr, kUsageText, kDatabaseFileName);
+        printMessage(kUsageText, kDatabaseFileName);
         failed = 1;
     }
     if (!failed) {
         switch (parseRatioArgument(argv[1], ratioPercent)) {
         case RatioArgument::kAccepted: break;
         case RatioArgument::kNotANumber:
-            std::fputs(kArgumentMessage, stderr);
+            printMessage(kArgumentMessage);
             failed = 1;
             break;
         case RatioArgument::kOutOfRange:
-            std::fputs(kRangeMessage, stderr);
+            printMessage(kRangeMessage);
             failed = 1;
             break;
         }
@@ -51,7 +47,7 @@ int main(int argc, char** argv) {
         failed = 1;
     }
     if (!failed) {
-        std::fprintf(stderr, kSuccessMessage, kDatabaseFileName);
+        printMessage(kSuccessMessage, kDatabaseFileName);
     }
     flushReport();  // the report's last part comes after the message, as at exit
     return failed;

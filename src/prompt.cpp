@@ -1,8 +1,7 @@
 #include "prompt.h"
 
-#include <cstdio>
-
 #include "console/console.h"
+#include "output.h"
 #include "texts.h"
 
 namespace {
@@ -18,24 +17,24 @@ int nextKey() {
 }  // namespace
 
 bool confirmChange(int ratioPercent) {
-    std::fprintf(stderr, kPromptText, ratioPercent, kDatabaseFileName);
+    printMessage(kPromptText, ratioPercent, kDatabaseFileName);
     if (discardPendingKeys()) {
         for (;;) {
             int code = nextKey();
             if (code == kNoKey) break;
             if (code == 'Y' || code == 'y') {
-                std::fputs(kAnswerLineBreaks, stderr);
+                printMessage(kAnswerLineBreaks);
                 return true;
             }
             if (code == 'N' || code == 'n' || code == 27 || code == 26 || code == 3) {
-                std::fputs(kAnswerLineBreaks, stderr);
-                std::fputs(kRefusedMessage, stderr);
+                printMessage(kAnswerLineBreaks);
+                printMessage(kRefusedMessage);
                 return false;
             }
         }
     }
     // No key can come: refuse rather than wait for ever.
-    std::fputs(kAnswerLineBreaks, stderr);
-    std::fputs(kNoConsoleMessage, stderr);
+    printMessage(kAnswerLineBreaks);
+    printMessage(kNoConsoleMessage);
     return false;
 }

@@ -1,9 +1,8 @@
 #include "rescale.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "report_output.h"
+#include "output.h"
 #include "texts.h"
 
 unsigned char rescaleValue(unsigned char value, int ratioPercent) {
@@ -13,7 +12,6 @@ unsigned char rescaleValue(unsigned char value, int ratioPercent) {
 
 void rescaleResistances(DatabaseImage& image, int ratioPercent) {
     static char name[256];
-    static char line[256];  // index, a name of at most 48 bytes, twelve values: under 128
     for (std::size_t index = 0; index < kRecordCount; ++index) {
         unsigned char* record = image.bytes + kHeaderSize + index * kRecordSize;
         unsigned char* values = record + kResistanceOffset;
@@ -31,9 +29,9 @@ void rescaleResistances(DatabaseImage& image, int ratioPercent) {
             *suffix = '\0';
         }
 
-        int length = std::snprintf(line, sizeof line, kReportLine, static_cast<int>(index), name, old[0],
-                                   old[1], old[2], old[3], old[4], old[5], values[0], values[1], values[2],
-                                   values[3], values[4], values[5]);
-        writeReport(line, static_cast<std::size_t>(length));
+        printReport(kReportLineStart, static_cast<int>(index));
+        writeReportName(name, std::strlen(name));
+        printReport(kReportLineValues, old[0], old[1], old[2], old[3], old[4], old[5], values[0], values[1],
+                    values[2], values[3], values[4], values[5]);
     }
 }

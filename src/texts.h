@@ -70,8 +70,10 @@ inline constexpr char kTooLargeMessage[] =
     "C\x83Y\x82\xAA\x91\xE5\x82\xAB\x82\xB7\x82\xAC\x82\xDC\x82\xB7\x81"
     "B\r\n";
 
-// One line per monster: index, name, six old values, six new values.
-inline constexpr char kReportLine[] = "%d: %s: %d/%d/%d/%d/%d/%d->%d/%d/%d/%d/%d/%d\r\n";
+// One line per monster: the index, then the name as the file has it, then
+// the six old values and the six new ones.
+inline constexpr char kReportLineStart[] = "%d: ";
+inline constexpr char kReportLineValues[] = ": %d/%d/%d/%d/%d/%d->%d/%d/%d/%d/%d/%d\r\n";
 
 // The question before anything is touched: %d is the percentage, %s the file
 // name; the last line ends in a space and waits for the answer.
@@ -105,3 +107,10 @@ inline constexpr char kNoConsoleMessage[] =
     "\x8E\xE6\x82\xEA\x82\xC8\x82\xA2\x82\xBD\x82\xDF\x92\x86\x8E~\x82\xB5\x82\xDC\x82\xB5"
     "\x82\xBD\x81"
     "B\r\n";
+
+// Every text above, for whatever must hold them all.
+inline constexpr const char* kAllTexts[] = {
+    kDatabaseFileName,  kUsageText,         kArgumentMessage,    kRangeMessage,    kSuccessMessage,
+    kOpenFailedMessage, kReadFailedMessage, kWriteFailedMessage, kTooLargeMessage, kReportLineStart,
+    kReportLineValues,  kPromptText,        kAnswerLineBreaks,   kRefusedMessage,  kNoConsoleMessage,
+};

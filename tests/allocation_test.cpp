@@ -1,18 +1,23 @@
 // The job's own logic allocates nothing: every heap allocation during load,
 // rescale with its report, and save is counted, and there may be no more than
-// C stdio takes for the two file streams it opens. glibc only: malloc is
-// replaced in this test program to count.
+// C stdio takes for the two file streams it opens, whether the report goes
+// to a file or is converted for a terminal. glibc only: malloc is replaced
+// in this test program to count.
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
+#include <thread>
 
+#include "captured_output.h"
 #include "database.h"
 #include "demo_database.h"
 #include "files.h"
-#include "report_output.h"
+#include "output.h"
 #include "rescale.h"
 
 extern "C" {
@@ -98,23 +103,69 @@ void runTheJob() {
     flushReport();
 }
 
-TEST(Allocation, TheJobTakesNoMoreThanStdioStreamsDo) {
+// Standard output on a terminal in a UTF-8 locale, so that the report is
+// converted, with a thread that reads the terminal's far end.
+class UnicodeTerminalOutput {
+public:
+    UnicodeTerminalOutput() {
+        if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
+        std::fflush(stdout);
+        saved_ = dup(STDOUT_FILENO);
+        dup2(slave_, STDOUT_FILENO);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        reader_ = std::thread([this] {
+            char buffer[4096];
+            while (read(master_, buffer, sizeof buffer) > 0) {
+            }
+        });
+    }
+    ~UnicodeTerminalOutput() {
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+        close(slave_);  // the reader's next read fails
+        reader_.join();
+        close(master_);
+        unsetenv("LC_ALL");
+        setupOutput();
+    }
+
+private:
+    int master_ = -1, slave_ = -1, saved_ = -1;
+    std::thread reader_;
+};
+
+class Allocation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        back = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path());
+        writeBytes("MONSTERS.DBS", makeDemoDatabase());
+        stdioTakes = allocationsOf(readAndWriteWithStdio);
+        ASSERT_GT(stdioTakes, 0) << "the counting works";
+    }
+    void TearDown() override { std::filesystem::current_path(back); }
     TempFolder folder;
-    std::filesystem::path back = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
-    writeBytes("MONSTERS.DBS", makeDemoDatabase());
-    std::FILE* report = std::fopen("/dev/null", "w");
-    std::setvbuf(report, nullptr, _IONBF, 0);
-    setReportStream(report, true);
+    std::filesystem::path back;
+    int stdioTakes = 0;
+};
 
-    int stdioTakes = allocationsOf(readAndWriteWithStdio);
+TEST_F(Allocation, TheJobTakesNoMoreThanStdioStreamsDo) {
+    CapturedOutput report;
     int jobTakes = allocationsOf(runTheJob);
-
-    setReportStream(stdout, false);
-    std::fclose(report);
-    std::filesystem::current_path(back);
     EXPECT_TRUE(loaded && saved);
-    EXPECT_GT(stdioTakes, 0) << "the counting works";
+    EXPECT_LE(jobTakes, stdioTakes);
+    EXPECT_FALSE(report.text().empty());
+}
+
+TEST_F(Allocation, ConvertingForATerminalTakesNothingPerLine) {
+    UnicodeTerminalOutput terminal;
+    // Setting up for such a terminal, once per run, loads the locale and opens
+    // the converter, which loads glibc's CP932 module and allocates its state:
+    // two dozen allocations with glibc 2.36. Converting the lines takes none.
+    int setupTakes = allocationsOf(setupOutput);
+    int jobTakes = allocationsOf(runTheJob);
+    EXPECT_TRUE(loaded && saved);
+    EXPECT_GT(setupTakes, 0) << "the converter was opened";
     EXPECT_LE(jobTakes, stdioTakes);
 }
 

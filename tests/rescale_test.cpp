@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "report_output.h"
+#include "captured_output.h"
 #include "rescale.h"
 
 namespace {
@@ -24,17 +23,11 @@ TEST(RescaleValue, MatchesTheWorkedValues) {
     }
 }
 
-// The report for an image, read back from a temporary stream.
+// The report for an image, as it reaches a file.
 std::string reportOf(DatabaseImage& image, int percent) {
-    std::FILE* report = std::tmpfile();
-    setReportStream(report, false);
+    CapturedOutput report;
     rescaleResistances(image, percent);
-    setReportStream(stdout, false);
-    std::string text(static_cast<size_t>(std::ftell(report)), '\0');
-    std::rewind(report);
-    EXPECT_EQ(std::fread(text.data(), 1, text.size(), report), text.size());
-    std::fclose(report);
-    return text;
+    return report.text();
 }
 
 TEST(RescaleResistances, ReportsEveryRecordAndChangesOnlyTheValues) {

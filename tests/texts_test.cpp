@@ -33,12 +33,26 @@ const TextCase kTexts[] = {
     {"refused", kRefusedMessage, "中止しました。\r\n"},
     {"no console", kNoConsoleMessage, "コンソールからキーを読み取れないため中止しました。\r\n"},
     {"file name", kDatabaseFileName, "MONSTERS.DBS"},
-    {"report line", kReportLine, "%d: %s: %d/%d/%d/%d/%d/%d->%d/%d/%d/%d/%d/%d\r\n"},
+    {"report line start", kReportLineStart, "%d: "},
+    {"report line values", kReportLineValues, ": %d/%d/%d/%d/%d/%d->%d/%d/%d/%d/%d/%d\r\n"},
 };
 
 TEST(Texts, AreTheCodePage932FormsOfTheJapanese) {
     for (const TextCase& text : kTexts) {
         EXPECT_EQ(std::string(text.bytes), sjis(text.utf8)) << text.name;
+    }
+}
+
+TEST(Texts, TheListOfAllTextsHoldsEachOfThem) {
+    for (const TextCase& text : kTexts) {
+        bool listed = false;
+        for (const char* each : kAllTexts) listed = listed || each == text.bytes;
+        EXPECT_TRUE(listed) << text.name;
+    }
+    for (const char* each : kAllTexts) {
+        bool checked = false;
+        for (const TextCase& text : kTexts) checked = checked || each == text.bytes;
+        EXPECT_TRUE(checked) << "a text in the list that this test does not check: " << each;
     }
 }
 

@@ -38,16 +38,30 @@ int openOutput(const std::string& path) {
     return fd;
 }
 
+// The tests' environment without its locale settings, and LC_ALL set to the
+// locale asked for.
+std::vector<std::string> environmentWith(const std::string& locale) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        std::string variable = *entry;
+        if (variable.rfind("LC_", 0) != 0 && variable.rfind("LANG=", 0) != 0) environment.push_back(variable);
+    }
+    environment.push_back("LC_ALL=" + locale);
+    return environment;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& each : strings) pointers.push_back(each.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // Runs in the child between fork and exec: only async-signal-safe calls, and
 // any failure ends the child with status 127.
-[[noreturn]] void startChild(const std::string& folder, const std::string& binary,
-                             const std::vector<std::string>& args, const ToolOptions& options, int slave,
-                             int inFd, int outFd, int errFd) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>("kelvaro"));
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-
+[[noreturn]] void startChild(const std::string& folder, const std::string& binary, char* const* argv,
+                             char* const* envp, const ToolOptions& options, int slave, int inFd, int outFd,
+                             int errFd) {
     if (setsid() < 0) _exit(127);
     if (options.controllingTerminal && ioctl(slave, TIOCSCTTY, 0) < 0) _exit(127);
     if (dup2(inFd, 0) < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0) _exit(127);
@@ -61,7 +75,7 @@ int openOutput(const std::string& path) {
     if (options.unprivileged && geteuid() == 0) {
         if (setgroups(0, nullptr) < 0 || setgid(kNobody) < 0 || setuid(kNobody) < 0) _exit(127);
     }
-    execv(binary.c_str(), argv.data());
+    execve(binary.c_str(), argv, envp);
     _exit(127);
 }
 
@@ -85,9 +99,23 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
     tcsetattr(slave_, TCSANOW, &initial_);
     tcgetattr(slave_, &initial_);
 
-    int outFd = options.streams == Streams::kStdoutOnTerminal ? slave_ : openOutput(outPath_);
-    int errFd = openOutput(errPath_);
-    if (options.streams == Streams::kOneFile) {
+    Streams streams = options.streams;
+    bool outOnTerminal = streams == Streams::kStdoutOnTerminal || streams == Streams::kBothOnTerminal;
+    bool errOnTerminal = streams == Streams::kStderrOnTerminal || streams == Streams::kBothOnTerminal;
+    int outFd = -1;
+    if (streams == Streams::kStdoutToPipe) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) < 0) fail("pipe");
+        outPipe_ = ends[0];
+        outFd = ends[1];
+        outToPipe_ = true;
+    } else if (outOnTerminal) {
+        outFd = slave_;
+    } else {
+        outFd = openOutput(outPath_);
+    }
+    int errFd = errOnTerminal ? slave_ : openOutput(errPath_);
+    if (streams == Streams::kOneFile) {
         close(outFd);
         outFd = errFd;
     }
@@ -104,9 +132,13 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
 
     if (!options.typeAhead.empty()) type(options.typeAhead);
     std::string binary = options.binary.empty() ? builtTool() : options.binary;
+    std::vector<std::string> argStrings = {"kelvaro"};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<std::string> environment = environmentWith(options.locale);
+    std::vector<char*> argv = pointersTo(argStrings), envp = pointersTo(environment);
     pid_ = fork();
     if (pid_ < 0) fail("fork");
-    if (pid_ == 0) startChild(folder, binary, args, options, slave_, inFd, outFd, errFd);
+    if (pid_ == 0) startChild(folder, binary, argv.data(), envp.data(), options, slave_, inFd, outFd, errFd);
 
     if (pipeWrite >= 0) {
         if (write(pipeWrite, options.stdinPipe.data(), options.stdinPipe.size()) < 0) fail("pipe write");
@@ -114,7 +146,7 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
     }
     if (inFd != slave_) close(inFd);
     if (outFd != slave_) close(outFd);
-    if (errFd != outFd) close(errFd);
+    if (errFd != outFd && errFd != slave_) close(errFd);
 }
 
 ToolProcess::~ToolProcess() {
@@ -124,20 +156,21 @@ ToolProcess::~ToolProcess() {
     }
     if (master_ >= 0) close(master_);
     if (slave_ >= 0) close(slave_);
+    if (outPipe_ >= 0) close(outPipe_);
     std::error_code ignored;
     std::filesystem::remove_all(scratch_, ignored);
 }
 
 void ToolProcess::pump(int ms) {
-    if (master_ < 0) {
-        poll(nullptr, 0, ms);
-        return;
-    }
-    pollfd terminal{master_, POLLIN, 0};
-    if (poll(&terminal, 1, ms) > 0 && (terminal.revents & POLLIN)) {
+    // A closed descriptor is -1, which poll passes over.
+    pollfd sources[2] = {{master_, POLLIN, 0}, {outPipe_, POLLIN, 0}};
+    std::string* into[2] = {&result_.terminal, &result_.out};
+    if (poll(sources, 2, ms) <= 0) return;
+    for (int i = 0; i < 2; ++i) {
+        if ((sources[i].revents & POLLIN) == 0) continue;
         char buffer[4096];
-        ssize_t got = read(master_, buffer, sizeof buffer);
-        if (got > 0) result_.terminal.append(buffer, static_cast<size_t>(got));
+        ssize_t got = read(sources[i].fd, buffer, sizeof buffer);
+        if (got > 0) into[i]->append(buffer, static_cast<size_t>(got));
     }
 }
 
@@ -182,6 +215,11 @@ void ToolProcess::hangUp() {
     master_ = -1;
 }
 
+void ToolProcess::closeOutputPipe() {
+    close(outPipe_);
+    outPipe_ = -1;
+}
+
 termios ToolProcess::terminalSettings() const {
     termios now{};
     tcgetattr(slave_, &now);
@@ -199,12 +237,12 @@ ToolResult ToolProcess::finish(int timeoutMs) {
         }
         pump(5);
     }
-    // Whatever the tool wrote before it ended is still waiting in the terminal.
-    for (size_t before = SIZE_MAX; before != result_.terminal.size();) {
-        before = result_.terminal.size();
+    // Whatever the tool wrote before it ended is still waiting in the terminal or the pipe.
+    for (size_t before = SIZE_MAX; before != result_.terminal.size() + result_.out.size();) {
+        before = result_.terminal.size() + result_.out.size();
         pump(20);
     }
-    result_.out = readText(outPath_);
+    if (!outToPipe_) result_.out = readText(outPath_);
     result_.err = readText(errPath_);
     return result_;
 }

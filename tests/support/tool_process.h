@@ -16,6 +16,9 @@ enum class Streams {
     kSeparateFiles,     // stdout and stderr each to a file of its own
     kOneFile,           // both to one file, as `>out 2>&1` does
     kStdoutOnTerminal,  // stdout to the terminal, stderr to a file
+    kStderrOnTerminal,  // stderr to the terminal, stdout to a file
+    kBothOnTerminal,    // both to the terminal, as at an interactive shell
+    kStdoutToPipe,      // stdout to a pipe that the test reads, stderr to a file
 };
 
 struct ToolOptions {
@@ -27,13 +30,14 @@ struct ToolOptions {
     bool ignoreHangup = false;        // start it with SIGHUP ignored, as nohup does
     std::string typeAhead;            // typed at the terminal before the tool starts
     std::string binary;               // defaults to the built tool
+    std::string locale = "C";         // LC_ALL for the tool, whatever the tests run under
 };
 
 struct ToolResult {
     int exitStatus = -1;  // the exit code, or -1 when it did not exit normally
     int signal = 0;       // the signal that ended it, if one did
     bool timedOut = false;
-    std::string out;       // standard output, when it went to a file
+    std::string out;       // standard output, when it went to a file or a pipe
     std::string err;       // standard error, or both streams in kOneFile
     std::string terminal;  // every byte that reached the terminal
 };
@@ -56,6 +60,9 @@ public:
     void sendSignal(int signal);
     // Closes the terminal's far end, as when a terminal window is closed.
     void hangUp();
+    // Closes the reading end of the pipe on standard output, as a reader that
+    // stops early does.
+    void closeOutputPipe();
     // The terminal's settings now, and as they were before the tool started.
     termios terminalSettings() const;
     const termios& initialSettings() const { return initial_; }
@@ -69,10 +76,12 @@ private:
     pid_t pid_ = -1;
     int master_ = -1;
     int slave_ = -1;
+    int outPipe_ = -1;  // the reading end, with kStdoutToPipe
     termios initial_{};
     std::string outPath_, errPath_, scratch_;
     ToolResult result_;
     bool exited_ = false;
+    bool outToPipe_ = false;
 };
 
 // The path of the tool as built.
