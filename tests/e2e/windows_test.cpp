@@ -198,4 +198,36 @@ TEST_F(Windows, KeysTypedBeforeTheQuestionDoNotAnswerIt) {
     expectUntouched(tool.finish(), refused(), "typed ahead");
 }
 
+// At a console set to another code page than 932 the tool still shows its
+// Japanese, read back here from the console's screen.
+TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
+    writeBytes(database(), demo());
+    WindowsOptions options;
+    options.streamsOnConsole = true;
+    options.codePage = 437;
+    auto expectShown = [](const std::wstring& screen, const std::vector<std::wstring>& lines) {
+        for (const std::wstring& shown : lines) {
+            EXPECT_NE(screen.find(shown), std::wstring::npos)
+                << "not on the screen: line " << &shown - &lines[0];
+        }
+    };
+
+    WindowsSession usage(folder.path(), {}, options);
+    EXPECT_EQ(usage.finish().exitCode, 1u);
+    expectShown(usage.screen(),
+                {L"モンスターの魔法抵抗値を変更します。", L"MONSTERS.DBSファイルを書き換えます。",
+                 L"使用法: kelvaro [0-255]", L"数値:元の値を100としたときの比率(%)"});
+    EXPECT_EQ(GetConsoleOutputCP(), 437u) << "the code page is left as it was";
+
+    WindowsSession question(folder.path(), {"50"}, options);
+    ASSERT_TRUE(question.waitForKeyWait());
+    expectShown(question.screen(), {L"モンスターの魔法抵抗値を50%に変更します。",
+                                    L"必ずMONSTERS.DBSファイルのバックアップを取ってから実行して下さい。",
+                                    L"よろしいですか？(Y/N)"});
+    question.press({keyDown('N', 49, L'n')});
+    EXPECT_EQ(question.finish().exitCode, 1u);
+    expectShown(question.screen(), {L"中止しました。"});
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+}
+
 }  // namespace

@@ -47,8 +47,6 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
                                const WindowsOptions& options) {
     outPath_ = scratch_.file("stdout");
     errPath_ = options.oneFile ? outPath_ : scratch_.file("stderr");
-    HANDLE out = createOutput(outPath_);
-    HANDLE err = options.oneFile ? out : createOutput(errPath_);
 
     std::string commandLine = quoted(toolPath());
     for (const std::string& arg : args) commandLine += " " + quoted(arg);
@@ -61,8 +59,17 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
         input_ = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              nullptr, OPEN_EXISTING, 0, nullptr);
         GetConsoleMode(input_, &initialMode_);
+        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+        screen_ = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              &inheritable, OPEN_EXISTING, 0, nullptr);
+        if (options.codePage != 0) {
+            SetConsoleOutputCP(options.codePage);
+            SetConsoleCP(options.codePage);
+        }
         if (!options.typeAhead.empty()) type(options.typeAhead);
     }
+    HANDLE out = options.streamsOnConsole ? screen_ : createOutput(outPath_);
+    HANDLE err = options.streamsOnConsole || options.oneFile ? out : createOutput(errPath_);
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -75,8 +82,10 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
     for (char& c : directory) c = c == '/' ? '\\' : c;
     BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, flags, nullptr,
                                   directory.c_str(), &startup, &process_);
-    CloseHandle(out);
-    if (!options.oneFile) CloseHandle(err);
+    if (!options.streamsOnConsole) {
+        CloseHandle(out);
+        if (!options.oneFile) CloseHandle(err);
+    }
     if (!started) throw std::runtime_error("cannot start " + commandLine);
 }
 
@@ -87,6 +96,7 @@ WindowsSession::~WindowsSession() {
     }
     if (input_ != INVALID_HANDLE_VALUE) {
         CloseHandle(input_);
+        CloseHandle(screen_);
         FreeConsole();
     }
     CloseHandle(process_.hThread);
@@ -97,6 +107,22 @@ DWORD WindowsSession::consoleMode() const {
     DWORD mode = 0;
     GetConsoleMode(input_, &mode);
     return mode;
+}
+
+std::wstring WindowsSession::screen() const {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(screen_, &info);
+    std::wstring text;
+    for (SHORT row = 0; row < info.dwSize.Y; ++row) {
+        std::wstring cells(static_cast<size_t>(info.dwSize.X), L' ');
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(screen_, cells.data(), static_cast<DWORD>(cells.size()), COORD{0, row},
+                                    &read);
+        cells.resize(read);
+        cells.erase(cells.find_last_not_of(L' ') + 1);
+        text += cells + L"\n";
+    }
+    return text;
 }
 
 bool WindowsSession::waitForKeyWait(int timeoutMs) {

@@ -13,6 +13,8 @@
 struct WindowsOptions {
     bool console = true;                      // false: started with no console at all
     bool oneFile = false;                     // both streams to one file, as `>out 2>&1` does
+    bool streamsOnConsole = false;            // both streams on the console, nothing redirected
+    UINT codePage = 0;                        // the console's code page, when set
     std::vector<KEY_EVENT_RECORD> typeAhead;  // typed before the tool starts
 };
 
@@ -44,12 +46,16 @@ public:
     void press(const std::vector<KEY_EVENT_RECORD>& downs);
     bool runningAfter(int ms);
     DWORD consoleMode() const;
+    // The characters on the console's screen, row after row, each row's
+    // trailing blanks left out.
+    std::wstring screen() const;
     DWORD initialMode() const { return initialMode_; }
     WindowsResult finish(int timeoutMs = 20000);
 
 private:
     PROCESS_INFORMATION process_{};
     HANDLE input_ = INVALID_HANDLE_VALUE;
+    HANDLE screen_ = INVALID_HANDLE_VALUE;
     DWORD initialMode_ = 0;
     std::string outPath_, errPath_;
     TempFolder scratch_;
