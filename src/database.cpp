@@ -57,6 +57,12 @@ bool saveDatabase(const DatabaseImage& image) {
         reportFileError(kWriteFailedMessage, lastErrorNumber());
         saved = false;
     }
+    // Success means the bytes are on the disk: a failure of the disk's own
+    // write-back shows only here, and a closed file may still sit in a cache.
+    if (saved && !syncFile(stream)) {
+        reportFileError(kWriteFailedMessage, lastErrorNumber());
+        saved = false;
+    }
     // The last bytes may still sit in the stream's buffer: if they cannot be
     // flushed the file was not written, whatever fwrite said.
     if (std::fclose(stream) != 0 && saved) {

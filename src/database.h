@@ -44,8 +44,9 @@ bool loadDatabase(DatabaseImage& image, std::FILE*& readStream);
 void closeDatabaseStream(std::FILE*& stream);
 
 // Writes image.bytesLoaded bytes of the image over the file from its first
-// byte, without creating or truncating it, and closes it. Returns false after
-// printing the one message of a failure, including a failed final flush.
+// byte, without creating or truncating it, waits until they are on the disk,
+// and closes it. Returns false after printing the one message of a failure,
+// including a failed final flush or sync.
 bool saveDatabase(const DatabaseImage& image);
 
 // Decodes a name field: non-zero bytes are kept, a single zero byte is

@@ -1,4 +1,6 @@
-// Windows: GetLastError is the error number, and the file is opened shared.
+// Windows: GetLastError is the error number, the file is opened shared, and
+// FlushFileBuffers waits for the disk.
+#include <io.h>
 #include <share.h>
 #include <windows.h>
 
@@ -6,6 +8,13 @@
 
 std::FILE* openSharedFile(const char* name, const char* mode) {
     return _fsopen(name, mode, _SH_DENYNO);
+}
+
+bool syncFile(std::FILE* stream) {
+    if (std::fflush(stream) != 0) return false;
+    HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    if (FlushFileBuffers(file)) return true;
+    return GetLastError() == ERROR_INVALID_FUNCTION;  // a device that cannot be flushed
 }
 
 int lastErrorNumber() {

@@ -13,15 +13,17 @@ enum class StreamKind {
     kTerminal,         // a terminal or console that a person reads
 };
 
-// Finds out what each stream is, and for a terminal what it can show. Called
-// before anything is written; calling it again looks afresh.
+// Finds out what each stream is, and for a terminal what it can show, and
+// makes a write to a pipe whose reader has gone fail rather than end the
+// process. Called before anything is written; calling it again looks afresh.
 void prepareStandardStreams();
 
 // What the stream was found to be.
 StreamKind standardStreamKind(StandardStream stream);
 
-// Writes bytes as they are. A failure is passed over: there is nowhere left
-// to report it, and the run must go on to its end.
+// Writes bytes as they are. A failure, such as a reader that has gone away,
+// is passed over: there is nowhere left to report it, and the run must go on
+// to its end.
 void writeStreamBytes(StandardStream stream, const char* bytes, std::size_t length);
 
 // Writes code page 932 text to a terminal stream so that it shows the same

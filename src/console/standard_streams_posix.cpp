@@ -3,7 +3,8 @@
 // page 932 itself is decoded with iconv and encoded for the locale with
 // wcrtomb, a character at a time, so that a character the set lacks is
 // replaced alone; a set that cannot hold the tool's texts gets the bytes as
-// they are, like the C locale does.
+// they are, like the C locale does. SIGPIPE is ignored, so that a reader
+// that goes away makes a write fail, as on Windows, rather than end the run.
 #include <iconv.h>
 #include <langinfo.h>
 #include <strings.h>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <csignal>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
@@ -139,6 +141,8 @@ void openDecoder() {
 }  // namespace
 
 void prepareStandardStreams() {
+    // `kelvaro 50 | head` must still rewrite the file the user agreed to.
+    std::signal(SIGPIPE, SIG_IGN);
     std::setlocale(LC_CTYPE, "");
     kinds[0] = kindOf(STDOUT_FILENO);
     kinds[1] = kindOf(STDERR_FILENO);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "demo_database.h"
@@ -233,6 +236,89 @@ TEST_F(Run, WriteThatDoesNotReachTheFileIsAFailure) {
         EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSへの書き込みに失敗しました。code=27"))
             << c.length;
     }
+}
+
+TEST_F(Run, SyncThatFailsIsAWriteFailure) {
+    // libfiu makes fsync fail with the errno given. The disk's own write-back
+    // errors are failures; EINVAL and ENOTSUP, from files that cannot be
+    // synced at all, are not.
+    const struct {
+        int error;
+        bool fails;
+    } cases[] = {{5, true}, {28, true}, {122, true}, {22, false}, {95, false}};
+    for (const auto& c : cases) {
+        writeBytes(database(), demoBytes());
+        ToolOptions options;
+        options.launcher = {"fiu-run", "-x", "-c",
+                            "enable name=posix/io/sync/fsync,failinfo=" + std::to_string(c.error)};
+        ToolResult result = runTool(folder.path(), {"50"}, options);
+        EXPECT_TRUE(sameBytes(result.out, expectedReport(demoBytes(), 50))) << c.error;
+        if (c.fails) {
+            EXPECT_EQ(result.exitStatus, 1) << c.error;
+            EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSへの書き込みに失敗しました。code=" +
+                                                            std::to_string(c.error)));
+        } else {
+            EXPECT_EQ(result.exitStatus, 0) << c.error;
+            EXPECT_EQ(result.err, answeredPrompt(50) + successMessage()) << c.error;
+        }
+    }
+}
+
+TEST_F(Run, SyncsAfterTheLastWriteAndBeforeTheCloseAndTheMessage) {
+    writeBytes(database(), demoBytes());
+    TempFolder scratch;
+    std::string tracePath = scratch.file("trace");
+    ToolOptions options;
+    options.launcher = {"strace", "-qq", "-o", tracePath, "-e", "trace=openat,write,fsync,fdatasync,close"};
+    // LeakSanitizer cannot work under ptrace: a sanitizer build checks for
+    // leaks in every other run but this one.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    options.environment = {"ASAN_OPTIONS=" + std::string(sanitizer != nullptr ? sanitizer : "") +
+                           ":detect_leaks=0"};
+    ToolResult result = runTool(folder.path(), {"50"}, options);
+    ASSERT_EQ(result.exitStatus, 0);
+
+    // The calls in order, from the reopening for the update on, as
+    // "call(fd" and the result.
+    std::vector<std::pair<std::string, std::string>> calls;
+    std::string fd;
+    std::istringstream trace(readText(tracePath));
+    for (std::string entry; std::getline(trace, entry);) {
+        size_t equals = entry.rfind(" = ");
+        if (equals == std::string::npos) continue;
+        std::string result = entry.substr(equals + 3);
+        if (fd.empty() && entry.find("\"MONSTERS.DBS\", O_RDWR") != std::string::npos) fd = result;
+        if (!fd.empty()) calls.emplace_back(entry.substr(0, entry.find_first_of(",)")), result);
+    }
+    ASSERT_FALSE(fd.empty()) << "the file was reopened for the update";
+    auto last = [&](const std::string& call) {
+        size_t at = calls.size();
+        for (size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].first == call) at = i;
+        return at;
+    };
+    size_t lastWrite = last("write(" + fd), sync = last("fsync(" + fd), closed = last("close(" + fd);
+    size_t message = last("write(2");
+    ASSERT_LT(sync, calls.size()) << "no fsync of the file";
+    EXPECT_EQ(calls[sync].second, "0");
+    EXPECT_LT(lastWrite, sync);
+    EXPECT_LT(sync, closed);
+    EXPECT_LT(closed, message) << "the success message comes after the file is on the disk";
+}
+
+TEST_F(Run, ReaderOfTheReportGoingAwayStopsNothing) {
+    writeBytes(database(), demoBytes());
+    ToolOptions options;
+    options.streams = Streams::kStdoutToPipe;
+    ToolProcess tool(folder.path(), {"50"}, options);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.closeOutputPipe();  // as `kelvaro 50 | head` does once it has its lines
+    tool.type("y");
+    ToolResult result = tool.finish();
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, answeredPrompt(50) + successMessage());
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demoBytes(), 50)));
 }
 
 }  // namespace

@@ -38,16 +38,39 @@ int openOutput(const std::string& path) {
     return fd;
 }
 
-// The tests' environment without its locale settings, and LC_ALL set to the
-// locale asked for.
-std::vector<std::string> environmentWith(const std::string& locale) {
+// The tests' environment without its locale settings, with LC_ALL set to the
+// locale asked for and the settings given in place of the tests' own.
+std::vector<std::string> environmentFor(const ToolOptions& options) {
+    std::vector<std::string> settings = options.environment;
+    settings.push_back("LC_ALL=" + options.locale);
+    auto overridden = [&](const std::string& variable) {
+        if (variable.rfind("LC_", 0) == 0 || variable.rfind("LANG=", 0) == 0) return true;
+        for (const std::string& setting : settings) {
+            if (variable.rfind(setting.substr(0, setting.find('=') + 1), 0) == 0) return true;
+        }
+        return false;
+    };
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        std::string variable = *entry;
-        if (variable.rfind("LC_", 0) != 0 && variable.rfind("LANG=", 0) != 0) environment.push_back(variable);
+        if (!overridden(*entry)) environment.push_back(*entry);
     }
-    environment.push_back("LC_ALL=" + locale);
+    environment.insert(environment.end(), settings.begin(), settings.end());
     return environment;
+}
+
+// A command's path as the shell finds it.
+std::string onPath(const std::string& command) {
+    if (command.find('/') != std::string::npos) return command;
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    for (size_t start = 0; start <= folders.size();) {
+        size_t end = folders.find(':', start);
+        if (end == std::string::npos) end = folders.size();
+        std::string candidate = folders.substr(start, end - start) + "/" + command;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    throw std::runtime_error(command + " is not installed");
 }
 
 std::vector<char*> pointersTo(std::vector<std::string>& strings) {
@@ -133,8 +156,13 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
     if (!options.typeAhead.empty()) type(options.typeAhead);
     std::string binary = options.binary.empty() ? builtTool() : options.binary;
     std::vector<std::string> argStrings = {"kelvaro"};
+    if (!options.launcher.empty()) {
+        argStrings = options.launcher;
+        argStrings.push_back(binary);
+        binary = onPath(options.launcher[0]);
+    }
     argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<std::string> environment = environmentWith(options.locale);
+    std::vector<std::string> environment = environmentFor(options);
     std::vector<char*> argv = pointersTo(argStrings), envp = pointersTo(environment);
     pid_ = fork();
     if (pid_ < 0) fail("fork");

@@ -23,14 +23,16 @@ enum class Streams {
 
 struct ToolOptions {
     Streams streams = Streams::kSeparateFiles;
-    bool controllingTerminal = true;  // false: a new session with no terminal, stdin /dev/null
-    std::string stdinPipe;            // when set, stdin is a pipe holding these bytes
-    bool unprivileged = false;        // run as an ordinary user when started as root
-    long fileSizeLimit = -1;          // RLIMIT_FSIZE for the tool, SIGXFSZ ignored
-    bool ignoreHangup = false;        // start it with SIGHUP ignored, as nohup does
-    std::string typeAhead;            // typed at the terminal before the tool starts
-    std::string binary;               // defaults to the built tool
-    std::string locale = "C";         // LC_ALL for the tool, whatever the tests run under
+    bool controllingTerminal = true;       // false: a new session with no terminal, stdin /dev/null
+    std::string stdinPipe;                 // when set, stdin is a pipe holding these bytes
+    bool unprivileged = false;             // run as an ordinary user when started as root
+    long fileSizeLimit = -1;               // RLIMIT_FSIZE for the tool, SIGXFSZ ignored
+    bool ignoreHangup = false;             // start it with SIGHUP ignored, as nohup does
+    std::string typeAhead;                 // typed at the terminal before the tool starts
+    std::string binary;                    // defaults to the built tool
+    std::vector<std::string> launcher;     // a command to run the tool through, such as strace
+    std::string locale = "C";              // LC_ALL for the tool, whatever the tests run under
+    std::vector<std::string> environment;  // NAME=value settings for the tool, over the tests' own
 };
 
 struct ToolResult {
@@ -58,6 +60,8 @@ public:
     // True if the tool is still running after ms milliseconds.
     bool runningAfter(int ms);
     void sendSignal(int signal);
+    // The process started: the tool itself, or the launcher it runs under.
+    pid_t pid() const { return pid_; }
     // Closes the terminal's far end, as when a terminal window is closed.
     void hangUp();
     // Closes the reading end of the pipe on standard output, as a reader that
