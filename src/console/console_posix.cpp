@@ -1,5 +1,6 @@
 // The key reader on a POSIX terminal: the controlling terminal, /dev/tty, in
-// non-canonical mode without echo or signal keys for the length of one wait.
+// non-canonical mode without echo or signal keys for the length of one wait,
+// and back in the user's own mode whenever the process ends or stops.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -14,14 +15,9 @@
 namespace {
 
 int terminal = -1;
-termios savedSettings;
-int secondCode = -1;  // the code still owed for a key without a character
-
-// Signals that would otherwise end the process with the terminal left in
-// our mode.
-const int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM};
-constexpr std::size_t kFatalSignalCount = sizeof kFatalSignals / sizeof kFatalSignals[0];
-struct sigaction previousActions[kFatalSignalCount];
+termios savedSettings;  // the user's, put back after every wait
+termios keySettings;    // ours, for the length of a wait
+int secondCode = -1;    // the code still owed for a key without a character
 
 bool openTerminal() {
     if (terminal < 0) {
@@ -30,31 +26,80 @@ bool openTerminal() {
     return terminal >= 0;
 }
 
+void handleWith(int signo, void (*handler)(int));
+
 // Puts the terminal back, then lets the signal do what it would have done.
 void restoreAndResend(int signo) {
     tcsetattr(terminal, TCSANOW, &savedSettings);
-    struct sigaction defaultAction {};
-    defaultAction.sa_handler = SIG_DFL;
-    sigaction(signo, &defaultAction, nullptr);
+    handleWith(signo, SIG_DFL);
     kill(getpid(), signo);  // delivered with the default action once this returns
 }
 
-void catchFatalSignals() {
+// Our mode again once the process has been continued, unless it now runs in
+// the background, where the terminal belongs to the shell until `fg`.
+void resumeKeyMode(int /*signo*/) {
+    int savedErrno = errno;
+    if (tcgetpgrp(terminal) == getpgrp()) tcsetattr(terminal, TCSANOW, &keySettings);
+    errno = savedErrno;
+}
+
+// A stop during the wait gives the user the terminal back as it was, stops
+// by the default action, and on being continued takes up our mode again, so
+// that after `fg` one key still answers.
+void restoreAndStop(int signo) {
+    int savedErrno = errno;
+    tcsetattr(terminal, TCSANOW, &savedSettings);
+    handleWith(signo, SIG_DFL);
+    sigset_t justThis;
+    sigemptyset(&justThis);
+    sigaddset(&justThis, signo);
+    kill(getpid(), signo);
+    sigprocmask(SIG_UNBLOCK, &justThis, nullptr);  // stops here until continued
+    handleWith(signo, restoreAndStop);
+    resumeKeyMode(signo);
+    errno = savedErrno;
+}
+
+// What the wait does with each signal that would leave the terminal in our
+// mode: end or stop the process with the terminal put back, or take up our
+// mode again after a stop.
+const struct {
+    int signo;
+    void (*handler)(int);
+} kCaughtSignals[] = {
+    {SIGHUP, restoreAndResend},  {SIGINT, restoreAndResend},  {SIGQUIT, restoreAndResend},
+    {SIGTERM, restoreAndResend}, {SIGPIPE, restoreAndResend}, {SIGALRM, restoreAndResend},
+    {SIGTSTP, restoreAndStop},   {SIGTTIN, restoreAndStop},   {SIGTTOU, restoreAndStop},
+    {SIGCONT, resumeKeyMode},
+};
+constexpr std::size_t kCaughtSignalCount = sizeof kCaughtSignals / sizeof kCaughtSignals[0];
+struct sigaction previousActions[kCaughtSignalCount];
+
+// No other caught signal interrupts a handler, SIGCONT apart, and calls
+// interrupted by a stop go on once continued.
+void handleWith(int signo, void (*handler)(int)) {
     struct sigaction action {};
-    action.sa_handler = restoreAndResend;
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (int signo : kFatalSignals) sigaddset(&action.sa_mask, signo);
-    for (std::size_t i = 0; i < kFatalSignalCount; ++i) {
-        sigaction(kFatalSignals[i], nullptr, &previousActions[i]);
+    for (const auto& caught : kCaughtSignals) {
+        if (caught.signo != SIGCONT) sigaddset(&action.sa_mask, caught.signo);
+    }
+    sigaction(signo, &action, nullptr);
+}
+
+void catchSignals() {
+    for (std::size_t i = 0; i < kCaughtSignalCount; ++i) {
+        sigaction(kCaughtSignals[i].signo, nullptr, &previousActions[i]);
         if (previousActions[i].sa_handler != SIG_IGN) {  // leave what nohup ignores ignored
-            sigaction(kFatalSignals[i], &action, nullptr);
+            handleWith(kCaughtSignals[i].signo, kCaughtSignals[i].handler);
         }
     }
 }
 
-void releaseFatalSignals() {
-    for (std::size_t i = 0; i < kFatalSignalCount; ++i) {
-        sigaction(kFatalSignals[i], &previousActions[i], nullptr);
+void releaseSignals() {
+    for (std::size_t i = 0; i < kCaughtSignalCount; ++i) {
+        sigaction(kCaughtSignals[i].signo, &previousActions[i], nullptr);
     }
 }
 
@@ -112,18 +157,18 @@ int readKey() {
     }
     if (!openTerminal() || tcgetattr(terminal, &savedSettings) != 0) return kNoKey;
 
-    termios keySettings = savedSettings;
+    keySettings = savedSettings;
     keySettings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
     keySettings.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
     keySettings.c_cc[VMIN] = 1;
     keySettings.c_cc[VTIME] = 0;
 
-    catchFatalSignals();
+    catchSignals();
     int code = kNoKey;
     if (tcsetattr(terminal, TCSANOW, &keySettings) == 0) {
         code = readOneKey();
     }
     tcsetattr(terminal, TCSANOW, &savedSettings);
-    releaseFatalSignals();
+    releaseSignals();
     return code;
 }

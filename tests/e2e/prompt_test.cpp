@@ -5,6 +5,8 @@
 #include <signal.h>
 
 #include <cstring>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "demo_database.h"
@@ -166,6 +168,58 @@ TEST_F(Prompt, TerminalHangingUpNeverAgrees) {
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.hangUp();
     expectRefused(tool.finish(3000), noConsole(), "hung up under nohup");
+}
+
+// The process whose parent is the one given, or -1.
+pid_t childOf(pid_t parent) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string stat = readText(entry.path().string() + "/stat");
+        size_t afterName = stat.rfind(')');  // the command name may hold spaces
+        if (afterName == std::string::npos) continue;
+        std::istringstream fields(stat.substr(afterName + 2));
+        char state = 0;
+        pid_t ppid = 0;
+        fields >> state >> ppid;
+        if (ppid == parent) return static_cast<pid_t>(std::stoi(name));
+    }
+    return -1;
+}
+
+TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {
+    // A real shell with job control runs the tool as a job of its own, then
+    // waits for a line once the job stops, as a user at the prompt would, and
+    // brings it back with fg.
+    const std::string script =
+        "\"$0\" \"$@\" >tool.out 2>tool.err; read -r _; fg >/dev/null; echo \"status=$?\" >&2";
+    for (int stop : {SIGTSTP, SIGSTOP}) {
+        writeBytes(database(), demo());
+        ToolOptions options;
+        options.launcher = {"bash", "--norc", "--noprofile", "-i", "-c", script};
+        ToolProcess shell(folder.path(), {"50"}, options);
+        ASSERT_TRUE(shell.waitForKeyWait()) << stop;
+        pid_t tool = childOf(shell.pid());
+        ASSERT_GT(tool, 0) << stop;
+
+        kill(tool, stop);
+        EXPECT_TRUE(shell.runningAfter(300)) << stop;
+        EXPECT_TRUE(sameSettings(shell.terminalSettings(), shell.initialSettings()))
+            << stop << ": the terminal is the user's while the tool is stopped";
+
+        shell.type("\n");  // the shell's read ends, and fg brings the tool back
+        ASSERT_TRUE(shell.waitForKeyWait()) << stop << ": the tool takes up its key mode again";
+        shell.type("y");
+        ToolResult result = shell.finish();
+        EXPECT_EQ(result.err.substr(result.err.find("status=")), "status=0\n") << stop;
+        EXPECT_EQ(result.terminal.find('y'), std::string::npos) << stop << ": the answer was not echoed";
+        EXPECT_TRUE(sameSettings(shell.terminalSettings(), shell.initialSettings())) << stop;
+        EXPECT_TRUE(sameBytes(readText(folder.file("tool.out")), expectedReport(demo(), 50))) << stop;
+        EXPECT_EQ(readText(folder.file("tool.err")),
+                  answeredPrompt(50) + line("MONSTERS.DBSの変更に成功しました。"))
+            << stop;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << stop;
+    }
 }
 
 }  // namespace
