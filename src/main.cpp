@@ -50,5 +50,6 @@ int main(int argc, char** argv) {
         printMessage(kSuccessMessage, kDatabaseFileName);
     }
     flushReport();  // the report's last part comes after the message, as at exit
+    holdClosingConsoleForAKey();
     return failed;
 }

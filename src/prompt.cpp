@@ -38,3 +38,9 @@ bool confirmChange(int ratioPercent) {
     printMessage(kNoConsoleMessage);
     return false;
 }
+
+void holdClosingConsoleForAKey() {
+    if (!consoleClosesAtExit()) return;
+    printMessage(kPressAnyKeyMessage);
+    if (discardPendingKeys()) readKey();
+}

@@ -1,7 +1,13 @@
-// The last question before the file is touched.
+// What the tool asks at the console: the last question before the file is
+// touched, and a key before a console window that closes at exit goes.
 #pragma once
 
 // Says what is about to happen, urges a backup and waits for a key: Y agrees;
 // N, Escape, Ctrl-Z and Ctrl-C refuse; every other key is ignored. Returns
 // true when the user agreed, false after printing why not.
 bool confirmChange(int ratioPercent);
+
+// Where the console window closes as the tool ends, as after a double-click
+// in Explorer, says so and waits for any key, so that the last lines can be
+// read; ends at once when no key can be read. Elsewhere does nothing.
+void holdClosingConsoleForAKey();

@@ -108,9 +108,16 @@ inline constexpr char kNoConsoleMessage[] =
     "\x82\xBD\x81"
     "B\r\n";
 
+// The last lines of a run whose console window closes as the tool ends: an
+// empty line, then 何かキーを押すと終了します。
+inline constexpr char kPressAnyKeyMessage[] =
+    "\r\n\x89\xBD\x82\xA9\x83L\x81[\x82\xF0\x89\x9F\x82\xB7\x82\xC6\x8FI\x97\xB9\x82\xB5\x82\xDC\x82\xB7\x81"
+    "B\r\n";
+
 // Every text above, for whatever must hold them all.
 inline constexpr const char* kAllTexts[] = {
-    kDatabaseFileName,  kUsageText,         kArgumentMessage,    kRangeMessage,    kSuccessMessage,
-    kOpenFailedMessage, kReadFailedMessage, kWriteFailedMessage, kTooLargeMessage, kReportLineStart,
-    kReportLineValues,  kPromptText,        kAnswerLineBreaks,   kRefusedMessage,  kNoConsoleMessage,
+    kDatabaseFileName, kUsageText,         kArgumentMessage,   kRangeMessage,
+    kSuccessMessage,   kOpenFailedMessage, kReadFailedMessage, kWriteFailedMessage,
+    kTooLargeMessage,  kReportLineStart,   kReportLineValues,  kPromptText,
+    kAnswerLineBreaks, kRefusedMessage,    kNoConsoleMessage,  kPressAnyKeyMessage,
 };

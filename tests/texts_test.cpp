@@ -32,6 +32,7 @@ const TextCase kTexts[] = {
     {"answer breaks", kAnswerLineBreaks, "\r\n\r\n"},
     {"refused", kRefusedMessage, "中止しました。\r\n"},
     {"no console", kNoConsoleMessage, "コンソールからキーを読み取れないため中止しました。\r\n"},
+    {"press any key", kPressAnyKeyMessage, "\r\n何かキーを押すと終了します。\r\n"},
     {"file name", kDatabaseFileName, "MONSTERS.DBS"},
     {"report line start", kReportLineStart, "%d: "},
     {"report line values", kReportLineValues, ": %d/%d/%d/%d/%d/%d->%d/%d/%d/%d/%d/%d\r\n"},

@@ -17,3 +17,8 @@ bool discardPendingKeys();
 // key's own code as the PC console numbers it. Returns kNoKey, at once, when
 // no key can be read. The console is in its own state only during the wait.
 int readKey();
+
+// True when the console window was opened for this run and closes the moment
+// the tool ends, so that its last lines could not be read: on Windows, when
+// the tool was started from Explorer by a double-click.
+bool consoleClosesAtExit();

@@ -172,3 +172,7 @@ int readKey() {
     releaseSignals();
     return code;
 }
+
+bool consoleClosesAtExit() {
+    return false;  // a terminal outlives the programs started in it
+}

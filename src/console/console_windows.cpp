@@ -1,8 +1,11 @@
 // The key reader on the Windows console: input records read straight from
 // CONIN$, with processed input, line input and echo off for one wait.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 
 #include "console.h"
+#include "explorer.h"
 #include "key_event.h"
 
 namespace {
@@ -41,6 +44,32 @@ int readKeyPress() {
     }
 }
 
+// The executable name of this process's parent, from a snapshot of the
+// processes; false when the parent is not found.
+bool findParent(char (&name)[MAX_PATH]) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    DWORD self = GetCurrentProcessId();
+    DWORD parent = 0;
+    bool found = false;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more && parent == 0;
+         more = Process32Next(snapshot, &entry)) {
+        if (entry.th32ProcessID == self) parent = entry.th32ParentProcessID;
+    }
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more && parent != 0 && !found;
+         more = Process32Next(snapshot, &entry)) {
+        if (entry.th32ProcessID == parent) {
+            lstrcpynA(name, entry.szExeFile, MAX_PATH);
+            found = true;
+        }
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
 }  // namespace
 
 bool discardPendingKeys() {
@@ -71,4 +100,12 @@ int readKey() {
     if (InterlockedExchange(&modeChanged, 0) == 1) SetConsoleMode(input, savedMode);
     SetConsoleCtrlHandler(restoreModeOnExit, FALSE);
     return code;
+}
+
+// Explorer starts a double-clicked console program in a new console that
+// closes with it. Asking the console whether it has other processes would
+// not do: under Wine, started from a Unix shell, it has none either.
+bool consoleClosesAtExit() {
+    char parent[MAX_PATH];
+    return findParent(parent) && isExplorer(parent);
 }

@@ -230,4 +230,52 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
+// A double-click in Explorer gives the tool a console window that closes as
+// it ends: started by a program named explorer.exe, the tool waits for a key
+// after whatever it printed last, and ends with the run's own exit code.
+TEST_F(Windows, StartedFromExplorerWaitsForAKeyBeforeItsWindowCloses) {
+    const std::string usage = line("モンスターの魔法抵抗値を変更します。") +
+                              line("MONSTERS.DBSファイルを書き換えます。") + line("使用法: kelvaro [0-255]") +
+                              "\t" + line("数値:元の値を100としたときの比率(%)");
+    const std::string pressAnyKey = "\x0d\x0a" + line("何かキーを押すと終了します。");
+    const struct {
+        std::vector<std::string> args;
+        bool agree;
+        DWORD exitCode;
+        std::string err;
+    } cases[] = {
+        {{}, false, 1, usage},
+        {{"abc"}, false, 1, line("引数には0-255の数値を指定して下さい。")},
+        {{"50"}, true, 0, answeredPrompt(50) + success()},
+    };
+    WindowsOptions fromExplorer;
+    fromExplorer.fromExplorer = true;
+    for (const auto& c : cases) {
+        std::string what = c.args.empty() ? "no argument" : c.args[0];
+        writeBytes(database(), demo());
+        WindowsSession tool(folder.path(), c.args, fromExplorer);
+        if (c.agree) {
+            ASSERT_TRUE(tool.waitForKeyWait()) << what;
+            tool.press({keyDown('Y', 21, L'y')});
+        }
+        for (int waited = 0; waited < 10000 && tool.errorsSoFar() != c.err + pressAnyKey; waited += 10)
+            Sleep(10);
+        ASSERT_EQ(tool.errorsSoFar(), c.err + pressAnyKey) << what;
+        ASSERT_TRUE(tool.waitForKeyWait()) << what;
+        EXPECT_TRUE(tool.runningAfter(300)) << what << ": waits for the key";
+        tool.press({keyDown(VK_SPACE, 57, L' ')});
+        WindowsResult result = tool.finish(5000);
+        EXPECT_FALSE(result.timedOut) << what;
+        EXPECT_EQ(result.exitCode, c.exitCode) << what;
+        EXPECT_EQ(tool.consoleMode(), tool.initialMode()) << what;
+    }
+
+    // Started by any other program, it ends as soon as its work is done.
+    WindowsSession fromAShell(folder.path(), {});
+    WindowsResult result = fromAShell.finish(5000);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 1u);
+    EXPECT_EQ(result.err, usage);
+}
+
 }  // namespace

@@ -4,12 +4,16 @@
 
 namespace {
 
-// kelvaro.exe is built one folder above the test programs.
-std::string toolPath() {
+// The folder of the test programs; kelvaro.exe is built one folder above.
+std::string testFolder() {
     char path[MAX_PATH];
     DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string self(path, length);
-    return self.substr(0, self.find_last_of("\\/")) + "\\..\\kelvaro.exe";
+    return self.substr(0, self.find_last_of("\\/"));
+}
+
+std::string toolPath() {
+    return testFolder() + "\\..\\kelvaro.exe";
 }
 
 std::string quoted(const std::string& arg) {
@@ -49,6 +53,7 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
     errPath_ = options.oneFile ? outPath_ : scratch_.file("stderr");
 
     std::string commandLine = quoted(toolPath());
+    if (options.fromExplorer) commandLine = quoted(testFolder() + "\\explorer.exe") + " " + commandLine;
     for (const std::string& arg : args) commandLine += " " + quoted(arg);
 
     if (options.console) {
@@ -159,6 +164,10 @@ void WindowsSession::press(const std::vector<KEY_EVENT_RECORD>& downs) {
 
 bool WindowsSession::runningAfter(int ms) {
     return WaitForSingleObject(process_.hProcess, static_cast<DWORD>(ms)) == WAIT_TIMEOUT;
+}
+
+std::string WindowsSession::errorsSoFar() const {
+    return readText(errPath_);
 }
 
 WindowsResult WindowsSession::finish(int timeoutMs) {

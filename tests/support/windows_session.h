@@ -15,6 +15,7 @@ struct WindowsOptions {
     bool oneFile = false;                     // both streams to one file, as `>out 2>&1` does
     bool streamsOnConsole = false;            // both streams on the console, nothing redirected
     UINT codePage = 0;                        // the console's code page, when set
+    bool fromExplorer = false;                // started by a program named explorer.exe
     std::vector<KEY_EVENT_RECORD> typeAhead;  // typed before the tool starts
 };
 
@@ -45,6 +46,8 @@ public:
     // A press and release of each key.
     void press(const std::vector<KEY_EVENT_RECORD>& downs);
     bool runningAfter(int ms);
+    // What the tool has written to standard error so far.
+    std::string errorsSoFar() const;
     DWORD consoleMode() const;
     // The characters on the console's screen, row after row, each row's
     // trailing blanks left out.
