@@ -30,16 +30,6 @@ void send(Stream& stream) {
     stream.heldLength = 0;
 }
 
-// Room for any of the tool's texts with its arguments filled in.
-constexpr std::size_t kFormattedSize = 512;
-
-// The length of what vsnprintf put in a buffer of kFormattedSize.
-std::size_t fittedLength(int length) {
-    if (length < 0) return 0;
-    return static_cast<std::size_t>(length) < kFormattedSize ? static_cast<std::size_t>(length)
-                                                             : kFormattedSize - 1;
-}
-
 bool isControlByte(unsigned char byte) {
     return (byte >= 0x01 && byte <= 0x1F) || byte == 0x7F;
 }
@@ -57,6 +47,17 @@ void hold(Stream& stream, const char* text, std::size_t length, bool fromTheFile
     }
 }
 
+// Fills in a printf format from texts.h, in a buffer with room for any of
+// them, and adds the text to what the stream holds.
+void holdFilledIn(Stream& stream, const char* format, va_list arguments) {
+    char text[512];
+    int length = std::vsnprintf(text, sizeof text, format, arguments);
+    if (length < 0) return;
+    std::size_t filled =
+        static_cast<std::size_t>(length) < sizeof text ? static_cast<std::size_t>(length) : sizeof text - 1;
+    hold(stream, text, filled, false);
+}
+
 }  // namespace
 
 void setupOutput() {
@@ -69,24 +70,20 @@ void setupOutput() {
 }
 
 void printMessage(const char* format, ...) {
-    char text[kFormattedSize];
     va_list arguments;
     va_start(arguments, format);
-    int length = std::vsnprintf(text, sizeof text, format, arguments);
+    holdFilledIn(messages, format, arguments);
     va_end(arguments);
-    hold(messages, text, fittedLength(length), false);
     send(messages);
 }
 
 void printReport(const char* format, ...) {
-    char text[kFormattedSize];
     va_list arguments;
     va_start(arguments, format);
-    int length = std::vsnprintf(text, sizeof text, format, arguments);
+    holdFilledIn(report, format, arguments);
     va_end(arguments);
-    std::size_t held = fittedLength(length);
-    hold(report, text, held, false);
-    if (!report.wholeBlocks && held > 0 && text[held - 1] == '\n') send(report);
+    bool lineEnded = report.heldLength > 0 && report.held[report.heldLength - 1] == '\n';
+    if (!report.wholeBlocks && lineEnded) send(report);
 }
 
 void writeReportName(const char* name, std::size_t length) {
