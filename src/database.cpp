@@ -63,8 +63,7 @@ bool saveDatabase(const DatabaseImage& image) {
         reportFileError(kWriteFailedMessage, lastErrorNumber());
         saved = false;
     }
-    // The last bytes may still sit in the stream's buffer: if they cannot be
-    // flushed the file was not written, whatever fwrite said.
+    // Some file systems report a failed write-back only at the close.
     if (std::fclose(stream) != 0 && saved) {
         reportFileError(kWriteFailedMessage, lastErrorNumber());
         saved = false;

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr std::size_t kReportBlockSize = 512;
+
 // What one stream holds until it goes out: a whole block for a report sent
 // to a file or a pipe, otherwise a line or a message.
 struct Stream {

@@ -8,8 +8,6 @@
 
 #include <cstddef>
 
-constexpr std::size_t kReportBlockSize = 512;
-
 // Finds out what each standard stream is; called before anything is written,
 // and again after a stream has been pointed elsewhere.
 void setupOutput();

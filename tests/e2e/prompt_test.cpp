@@ -44,7 +44,7 @@ protected:
     void expectAgreed(const ToolResult& result, const std::string& what) {
         EXPECT_EQ(result.exitStatus, 0) << what;
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50))) << what;
-        EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSの変更に成功しました。")) << what;
+        EXPECT_EQ(result.err, answeredPrompt(50) + success()) << what;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
     }
     // The tool has refused with the given message, the file untouched.
@@ -215,9 +215,7 @@ TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {
         EXPECT_EQ(result.terminal.find('y'), std::string::npos) << stop << ": the answer was not echoed";
         EXPECT_TRUE(sameSettings(shell.terminalSettings(), shell.initialSettings())) << stop;
         EXPECT_TRUE(sameBytes(readText(folder.file("tool.out")), expectedReport(demo(), 50))) << stop;
-        EXPECT_EQ(readText(folder.file("tool.err")),
-                  answeredPrompt(50) + line("MONSTERS.DBSの変更に成功しました。"))
-            << stop;
+        EXPECT_EQ(readText(folder.file("tool.err")), answeredPrompt(50) + success()) << stop;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << stop;
     }
 }

@@ -28,10 +28,6 @@ Bytes demoPrefix(size_t length) {
     return Bytes(demoBytes().begin(), demoBytes().begin() + static_cast<long>(length));
 }
 
-std::string successMessage() {
-    return line("MONSTERS.DBSの変更に成功しました。");
-}
-
 // One line of a report, by index.
 std::string reportLine(const std::string& report, int index) {
     std::string prefix = (index == 0 ? "" : kCrLf) + std::to_string(index) + ": ";
@@ -53,9 +49,7 @@ TEST_F(Run, WithoutArgumentShowsUsageAndOpensNothing) {
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, line("モンスターの魔法抵抗値を変更します。") +
-                              line("MONSTERS.DBSファイルを書き換えます。") + line("使用法: kelvaro [0-255]") +
-                              "\t" + line("数値:元の値を100としたときの比率(%)"));
+    EXPECT_EQ(result.err, usage());
 }
 
 TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
@@ -100,7 +94,7 @@ TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
         ToolResult result = runTool(folder.path(), c.args);
         EXPECT_EQ(result.exitStatus, 0) << c.args[0];
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demoBytes(), c.percent))) << c.args[0];
-        EXPECT_EQ(result.err, answeredPrompt(c.percent) + successMessage()) << c.args[0];
+        EXPECT_EQ(result.err, answeredPrompt(c.percent) + success()) << c.args[0];
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demoBytes(), c.percent))) << c.args[0];
     }
     writeBytes(database(), demoBytes());
@@ -130,7 +124,7 @@ TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
     ToolResult result = runTool(folder.path(), {"150"}, options);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(sameBytes(result.terminal, expectedReport(demoBytes(), 150)));
-    EXPECT_EQ(result.err, answeredPrompt(150) + successMessage());
+    EXPECT_EQ(result.err, answeredPrompt(150) + success());
 }
 
 TEST_F(Run, PutsTheSuccessMessageAfterTheLastWholeBlockOfTheReport) {
@@ -141,7 +135,7 @@ TEST_F(Run, PutsTheSuccessMessageAfterTheLastWholeBlockOfTheReport) {
     std::string report = expectedReport(demoBytes(), 50);
     size_t wholeBlocks = report.size() / 512 * 512;
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + report.substr(0, wholeBlocks) + successMessage() +
+    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + report.substr(0, wholeBlocks) + success() +
                                           report.substr(wholeBlocks)));
 }
 
@@ -192,7 +186,7 @@ TEST_F(Run, ShortFilesKeepTheirLength) {
         ToolResult result = runTool(folder.path(), {"150"});
         EXPECT_EQ(result.exitStatus, 0) << length;
         EXPECT_TRUE(sameBytes(result.out, expectedReport(file, 150))) << length;
-        EXPECT_EQ(result.err, answeredPrompt(150) + successMessage()) << length;
+        EXPECT_EQ(result.err, answeredPrompt(150) + success()) << length;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(file, 150))) << length;
     }
 }
@@ -259,7 +253,7 @@ TEST_F(Run, SyncThatFailsIsAWriteFailure) {
                                                             std::to_string(c.error)));
         } else {
             EXPECT_EQ(result.exitStatus, 0) << c.error;
-            EXPECT_EQ(result.err, answeredPrompt(50) + successMessage()) << c.error;
+            EXPECT_EQ(result.err, answeredPrompt(50) + success()) << c.error;
         }
     }
 }
@@ -317,7 +311,7 @@ TEST_F(Run, ReaderOfTheReportGoingAwayStopsNothing) {
     ToolResult result = tool.finish();
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.err, answeredPrompt(50) + successMessage());
+    EXPECT_EQ(result.err, answeredPrompt(50) + success());
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demoBytes(), 50)));
 }
 

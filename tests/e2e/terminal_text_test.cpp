@@ -139,7 +139,7 @@ TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
         std::string shown;
     } cases[] = {
         {kUnicode, questionUtf8(50) + utf8(report) + kSuccessUtf8},
-        {"C", answeredPrompt(50) + report + line("MONSTERS.DBSの変更に成功しました。")},
+        {"C", answeredPrompt(50) + report + success()},
     };
     for (const auto& c : cases) {
         writeBytes(database(), demo);
@@ -173,7 +173,7 @@ TEST_F(TerminalText, NamesFromTheFileCannotDriveTheTerminal) {
 TEST_F(TerminalText, FilesAndPipesGetTheBytesAsTheyAreInAUnicodeLocale) {
     const Bytes file = databaseWithOddNames();
     const std::string report = expectedReport(file, 50);
-    const std::string messages = answeredPrompt(50) + line("MONSTERS.DBSの変更に成功しました。");
+    const std::string messages = answeredPrompt(50) + success();
     for (Streams streams : {Streams::kSeparateFiles, Streams::kStdoutToPipe}) {
         writeBytes(database(), file);
         ToolResult result = runTool(folder.path(), {"50"}, at(kUnicode, streams));

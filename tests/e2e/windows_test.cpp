@@ -17,10 +17,6 @@ Bytes demo() {
     return makeDemoDatabase();
 }
 
-std::string success() {
-    return line("MONSTERS.DBSの変更に成功しました。");
-}
-
 class Windows : public ::testing::Test {
 protected:
     std::string database() const { return folder.file("MONSTERS.DBS"); }
@@ -51,9 +47,7 @@ TEST_F(Windows, UsageAndArgumentMessages) {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {{},
-         line("モンスターの魔法抵抗値を変更します。") + line("MONSTERS.DBSファイルを書き換えます。") +
-             line("使用法: kelvaro [0-255]") + "\t" + line("数値:元の値を100としたときの比率(%)")},
+        {{}, usage()},
         {{"abc"}, notANumber},
         {{"-5"}, notANumber},
         {{""}, notANumber},
@@ -212,9 +206,9 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
         }
     };
 
-    WindowsSession usage(folder.path(), {}, options);
-    EXPECT_EQ(usage.finish().exitCode, 1u);
-    expectShown(usage.screen(),
+    WindowsSession shownUsage(folder.path(), {}, options);
+    EXPECT_EQ(shownUsage.finish().exitCode, 1u);
+    expectShown(shownUsage.screen(),
                 {L"モンスターの魔法抵抗値を変更します。", L"MONSTERS.DBSファイルを書き換えます。",
                  L"使用法: kelvaro [0-255]", L"数値:元の値を100としたときの比率(%)"});
     EXPECT_EQ(GetConsoleOutputCP(), 437u) << "the code page is left as it was";
@@ -234,9 +228,6 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
 // it ends: started by a program named explorer.exe, the tool waits for a key
 // after whatever it printed last, and ends with the run's own exit code.
 TEST_F(Windows, StartedFromExplorerWaitsForAKeyBeforeItsWindowCloses) {
-    const std::string usage = line("モンスターの魔法抵抗値を変更します。") +
-                              line("MONSTERS.DBSファイルを書き換えます。") + line("使用法: kelvaro [0-255]") +
-                              "\t" + line("数値:元の値を100としたときの比率(%)");
     const std::string pressAnyKey = "\x0d\x0a" + line("何かキーを押すと終了します。");
     const struct {
         std::vector<std::string> args;
@@ -244,7 +235,7 @@ TEST_F(Windows, StartedFromExplorerWaitsForAKeyBeforeItsWindowCloses) {
         DWORD exitCode;
         std::string err;
     } cases[] = {
-        {{}, false, 1, usage},
+        {{}, false, 1, usage()},
         {{"abc"}, false, 1, line("引数には0-255の数値を指定して下さい。")},
         {{"50"}, true, 0, answeredPrompt(50) + success()},
     };
@@ -275,7 +266,7 @@ TEST_F(Windows, StartedFromExplorerWaitsForAKeyBeforeItsWindowCloses) {
     WindowsResult result = fromAShell.finish(5000);
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 1u);
-    EXPECT_EQ(result.err, usage);
+    EXPECT_EQ(result.err, usage());
 }
 
 }  // namespace
