@@ -8,14 +8,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "database.h"
 #include "demo_database.h"
+#include "job.h"
 #include "output.h"
-#include "rescale.h"
 
 namespace {
 
@@ -23,12 +23,7 @@ unsigned char copy[kImageSize];
 
 void job(benchmark::State& state) {
     for (auto _ : state) {
-        std::FILE* readStream = nullptr;
-        bool loaded = loadDatabase(databaseImage, readStream);
-        rescaleResistances(databaseImage, 50);
-        closeDatabaseStream(readStream);
-        if (!loaded || !saveDatabase(databaseImage)) state.SkipWithError("the job failed");
-        flushReport();
+        if (!rewriteDatabase(databaseImage, 50)) state.SkipWithError("the job failed");
         lseek(STDOUT_FILENO, 0, SEEK_SET);  // each report over the last
     }
 }
@@ -74,20 +69,29 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> demo = makeDemoDatabase();
     std::fwrite(demo.data(), 1, demo.size(), file);
     std::fclose(file);
-    // The report goes to a file, as when redirected; the results to standard error.
+    // The report goes to a file, as when redirected, and the job's success
+    // messages nowhere; the results to standard error as it was.
+    int results = dup(STDERR_FILENO);
     int report = open("report", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (report < 0 || dup2(report, STDOUT_FILENO) < 0) return 1;
+    int null = open("/dev/null", O_WRONLY);
+    if (results < 0 || report < 0 || null < 0 || dup2(report, STDOUT_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0)
+        return 1;
     close(report);
+    close(null);
     setupOutput();
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    reporter.SetOutputStream(&std::cerr);
+    std::ostringstream table;
+    reporter.SetOutputStream(&table);
+    reporter.SetErrorStream(&table);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     double ratio = reporter.times["job"] / reporter.times["read + write + formatting"];
-    std::fprintf(stderr, "job / (read + write + formatting) = %.2f (target: at most 1.5)\n", ratio);
+    table << "job / (read + write + formatting) = " << ratio << " (target: at most 1.5)\n";
+    std::string text = table.str();
+    if (write(results, text.data(), text.size()) < 0) return 1;
     unlink("MONSTERS.DBS");
     unlink("report");
     rmdir(folder);

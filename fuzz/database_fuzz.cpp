@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "database.h"
+#include "job.h"
 #include "oracle.h"
 #include "output.h"
-#include "rescale.h"
 
 namespace {
 
@@ -70,22 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(out);
 
     if (ftruncate(STDOUT_FILENO, 0) != 0 || lseek(STDOUT_FILENO, 0, SEEK_SET) != 0) __builtin_trap();
-    std::FILE* readStream = nullptr;
-    bool loaded = loadDatabase(databaseImage, readStream);
-    if (loaded) rescaleResistances(databaseImage, percent);
-    closeDatabaseStream(readStream);
-    bool saved = loaded && saveDatabase(databaseImage);
-    flushReport();
+    bool rewritten = rewriteDatabase(databaseImage, percent);
     std::string reported = reportWritten();
 
     Bytes after = readFile();
     if (after.size() != file.size()) __builtin_trap();
     if (file.size() >= kImageSize) {
         // Too large: refused before anything is rescaled, reported or written.
-        if (loaded || !reported.empty() || after != file) __builtin_trap();
+        if (rewritten || !reported.empty() || after != file) __builtin_trap();
         return 0;
     }
-    if (!saved || after != expectedFile(file, percent) || reported != expectedReport(file, percent)) {
+    if (!rewritten || after != expectedFile(file, percent) || reported != expectedReport(file, percent)) {
         __builtin_trap();
     }
     return 0;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "console/file_system.h"
 #include "output.h"
 #include "texts.h"
 
@@ -10,22 +9,26 @@ DatabaseImage databaseImage;
 
 namespace {
 
-void reportFileError(const char* message, int code) {
-    printMessage(message, kDatabaseFileName, code);
+void reportFileError(const char* message) {
+    printMessage(message, kDatabaseFileName, lastErrorNumber());
 }
 
 }  // namespace
 
-bool loadDatabase(DatabaseImage& image, std::FILE*& readStream) {
-    readStream = openSharedFile(kDatabaseFileName, "rb");
-    if (readStream == nullptr) {
-        reportFileError(kOpenFailedMessage, lastErrorNumber());
-        return false;
+FileHandle openDatabase() {
+    FileHandle file = openFileForUpdate(kDatabaseFileName);
+    if (file == kNoFile) {
+        reportFileError(kOpenFailedMessage);
+        return kNoFile;
     }
+    lockFile(file);
+    return file;
+}
+
+bool loadDatabase(FileHandle file, DatabaseImage& image) {
     std::memset(image.bytes, 0, sizeof image.bytes);
-    image.bytesLoaded = std::fread(image.bytes, 1, sizeof image.bytes, readStream);
-    if (std::ferror(readStream) != 0) {
-        reportFileError(kReadFailedMessage, lastErrorNumber());
+    if (!readFromStart(file, image.bytes, sizeof image.bytes, image.bytesLoaded)) {
+        reportFileError(kReadFailedMessage);
         return false;
     }
     // A full image means the file did not end within it: refuse rather than
@@ -37,38 +40,26 @@ bool loadDatabase(DatabaseImage& image, std::FILE*& readStream) {
     return true;
 }
 
-void closeDatabaseStream(std::FILE*& stream) {
-    if (stream != nullptr) {
-        std::fclose(stream);
-        stream = nullptr;
-    }
-}
-
-bool saveDatabase(const DatabaseImage& image) {
-    // Update mode neither creates nor truncates: bytes past bytesLoaded and
-    // the file's length stay as they were.
-    std::FILE* stream = openSharedFile(kDatabaseFileName, "r+b");
-    if (stream == nullptr) {
-        reportFileError(kOpenFailedMessage, lastErrorNumber());
-        return false;
-    }
-    bool saved = true;
-    if (std::fwrite(image.bytes, 1, image.bytesLoaded, stream) != image.bytesLoaded) {
-        reportFileError(kWriteFailedMessage, lastErrorNumber());
-        saved = false;
-    }
+bool saveDatabase(FileHandle file, const DatabaseImage& image) {
+    // Bytes past bytesLoaded and the file's length stay as they were.
+    bool saved = writeFromStart(file, image.bytes, image.bytesLoaded);
+    if (!saved) reportFileError(kWriteFailedMessage);
     // Success means the bytes are on the disk: a failure of the disk's own
     // write-back shows only here, and a closed file may still sit in a cache.
-    if (saved && !syncFile(stream)) {
-        reportFileError(kWriteFailedMessage, lastErrorNumber());
+    if (saved && !syncFile(file)) {
+        reportFileError(kWriteFailedMessage);
         saved = false;
     }
     // Some file systems report a failed write-back only at the close.
-    if (std::fclose(stream) != 0 && saved) {
-        reportFileError(kWriteFailedMessage, lastErrorNumber());
+    if (!closeFile(file) && saved) {
+        reportFileError(kWriteFailedMessage);
         saved = false;
     }
     return saved;
+}
+
+void closeDatabase(FileHandle file) {
+    closeFile(file);  // nothing was written, so a failure here changes nothing
 }
 
 const char* decodeRecordName(const unsigned char* field, std::size_t length) {

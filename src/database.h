@@ -1,9 +1,11 @@
 // The monster database file: its layout, the in-memory image that holds it,
-// loading it whole, writing it back in place, and decoding record names.
+// the one open from the load to the save, loading it whole, writing it back in
+// place, and decoding record names.
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
+
+#include "console/file_system.h"
 
 // File layout: a 4-byte header that is carried unchanged, then 595 records of
 // 663 bytes each with no gaps, 394489 bytes in all.
@@ -34,20 +36,23 @@ struct DatabaseImage {
 // The one image of the run.
 extern DatabaseImage databaseImage;
 
-// Opens the file for reading, clears the image and reads the file into it.
-// On success the read stream is left open in readStream for the caller to
-// close after the rescaling; on a read failure it is left open too. Returns
-// false after printing the one message of a failure.
-bool loadDatabase(DatabaseImage& image, std::FILE*& readStream);
+// Opens the file for update, never creating or truncating it, and waits for
+// it to be free of any other run of the tool, so that no change is lost to a
+// run that loaded the file before this one saved it. Returns kNoFile after
+// printing the message of a failure.
+FileHandle openDatabase();
 
-// Closes a stream opened by loadDatabase, if any, exactly once.
-void closeDatabaseStream(std::FILE*& stream);
+// Clears the image and reads the file into it. Returns false after printing
+// the one message of a failure, such as a file too large for the image.
+bool loadDatabase(FileHandle file, DatabaseImage& image);
 
 // Writes image.bytesLoaded bytes of the image over the file from its first
-// byte, without creating or truncating it, waits until they are on the disk,
-// and closes it. Returns false after printing the one message of a failure,
-// including a failed final flush or sync.
-bool saveDatabase(const DatabaseImage& image);
+// byte, waits until they are on the disk, and closes the file. Returns false
+// after printing the one message of a failure, a failed sync or close too.
+bool saveDatabase(FileHandle file, const DatabaseImage& image);
+
+// Closes a file that was loaded but will not be saved.
+void closeDatabase(FileHandle file);
 
 // Decodes a name field: non-zero bytes are kept, a single zero byte is
 // skipped and two zero bytes in a row end the name, so text stored as byte

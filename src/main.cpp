@@ -1,20 +1,21 @@
 // kelvaro: rewrites MONSTERS.DBS in the current folder so that every
 // monster's six magic-resistance values become a given percentage of what
 // they were. One straight run; the first failure sets `failed`, every later
-// phase is skipped but for closing an open stream, and `failed` is the exit
-// status.
+// phase is skipped, and `failed` is the exit status.
 #include "argument.h"
+#include "console/standard_streams.h"
 #include "database.h"
+#include "job.h"
 #include "output.h"
 #include "prompt.h"
-#include "rescale.h"
 #include "texts.h"
 
 int main(int argc, char** argv) {
+    // Before any file is opened, so that none can take a standard stream's place.
+    if (!openStandardStreams()) return 1;
     setupOutput();
     int failed = 0;
     int ratioPercent = 0;
-    std::FILE* readStream = nullptr;
 
     if (argc < 2) {
         printMessage(kUsageText, kDatabaseFileName);
@@ -36,20 +37,9 @@ int main(int argc, char** argv) {
     if (!failed && !confirmChange(ratioPercent)) {
         failed = 1;
     }
-    if (!failed && !loadDatabase(databaseImage, readStream)) {
+    if (!failed && !rewriteDatabase(databaseImage, ratioPercent)) {
         failed = 1;
     }
-    if (!failed) {
-        rescaleResistances(databaseImage, ratioPercent);
-    }
-    closeDatabaseStream(readStream);
-    if (!failed && !saveDatabase(databaseImage)) {
-        failed = 1;
-    }
-    if (!failed) {
-        printMessage(kSuccessMessage, kDatabaseFileName);
-    }
-    flushReport();  // the report's last part comes after the message, as at exit
     holdClosingConsoleForAKey();
     return failed;
 }

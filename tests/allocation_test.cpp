@@ -1,6 +1,6 @@
 // The job's own logic allocates nothing: every heap allocation during load,
 // rescale with its report, and save is counted, and there may be no more than
-// C stdio takes for the two file streams it opens, whether the report goes
+// C stdio takes to read the file and write it back, whether the report goes
 // to a file or is converted for a terminal. glibc only: malloc is replaced
 // in this test program to count.
 #include <gtest/gtest.h>
@@ -14,11 +14,10 @@
 #include <thread>
 
 #include "captured_output.h"
-#include "database.h"
 #include "demo_database.h"
 #include "files.h"
+#include "job.h"
 #include "output.h"
-#include "rescale.h"
 
 extern "C" {
 void* __libc_malloc(size_t size);
@@ -81,8 +80,7 @@ int allocationsOf(void (*work)()) {
 }
 
 unsigned char copy[394493];
-bool loaded = false;
-bool saved = false;
+bool rewritten = false;
 
 // What C stdio itself takes to read the file whole and write it back.
 void readAndWriteWithStdio() {
@@ -95,12 +93,7 @@ void readAndWriteWithStdio() {
 }
 
 void runTheJob() {
-    std::FILE* readStream = nullptr;
-    loaded = loadDatabase(databaseImage, readStream);
-    rescaleResistances(databaseImage, 50);
-    closeDatabaseStream(readStream);
-    saved = saveDatabase(databaseImage);
-    flushReport();
+    rewritten = rewriteDatabase(databaseImage, 50);
 }
 
 // Standard output on a terminal in a UTF-8 locale, so that the report is
@@ -152,7 +145,7 @@ protected:
 TEST_F(Allocation, TheJobTakesNoMoreThanStdioStreamsDo) {
     CapturedOutput report;
     int jobTakes = allocationsOf(runTheJob);
-    EXPECT_TRUE(loaded && saved);
+    EXPECT_TRUE(rewritten);
     EXPECT_LE(jobTakes, stdioTakes);
     EXPECT_FALSE(report.text().empty());
 }
@@ -164,7 +157,7 @@ TEST_F(Allocation, ConvertingForATerminalTakesNothingPerLine) {
     // two dozen allocations with glibc 2.36. Converting the lines takes none.
     int setupTakes = allocationsOf(setupOutput);
     int jobTakes = allocationsOf(runTheJob);
-    EXPECT_TRUE(loaded && saved);
+    EXPECT_TRUE(rewritten);
     EXPECT_GT(setupTakes, 0) << "the converter was opened";
     EXPECT_LE(jobTakes, stdioTakes);
 }

@@ -60,20 +60,46 @@ void restoreAndStop(int signo) {
     errno = savedErrno;
 }
 
-// What the wait does with each signal that would leave the terminal in our
+// Every signal that ends a process by default and that a program may catch
+// without standing in the way of crash reports: the synchronous faults
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT) belong to the
+// sanitizers and to core dumps. The wait puts the terminal back before any
+// of them ends the process, and the save holds them until it is done.
+sigset_t endingSignals() {
+    static const int kFixed[] = {
+        SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU,
+#ifdef SIGPWR
+        SIGPWR,
+#endif
+#ifdef SIGPOLL
+        SIGPOLL,
+#endif
+    };
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signo : kFixed) sigaddset(&signals, signo);
+#ifdef SIGRTMIN
+    for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) sigaddset(&signals, signo);
+#endif
+    return signals;
+}
+
+bool isStopSignal(int signo) {
+    return signo == SIGTSTP || signo == SIGTTIN || signo == SIGTTOU;
+}
+
+// What the wait does with a signal that would leave the terminal in our
 // mode: end or stop the process with the terminal put back, or take up our
-// mode again after a stop.
-const struct {
-    int signo;
-    void (*handler)(int);
-} kCaughtSignals[] = {
-    {SIGHUP, restoreAndResend},  {SIGINT, restoreAndResend},  {SIGQUIT, restoreAndResend},
-    {SIGTERM, restoreAndResend}, {SIGPIPE, restoreAndResend}, {SIGALRM, restoreAndResend},
-    {SIGTSTP, restoreAndStop},   {SIGTTIN, restoreAndStop},   {SIGTTOU, restoreAndStop},
-    {SIGCONT, resumeKeyMode},
-};
-constexpr std::size_t kCaughtSignalCount = sizeof kCaughtSignals / sizeof kCaughtSignals[0];
-struct sigaction previousActions[kCaughtSignalCount];
+// mode again after a stop; nullptr for a signal it leaves alone.
+void (*waitHandlerFor(int signo))(int) {
+    static const sigset_t ending = endingSignals();
+    if (sigismember(&ending, signo) == 1) return restoreAndResend;
+    if (isStopSignal(signo)) return restoreAndStop;
+    if (signo == SIGCONT) return resumeKeyMode;
+    return nullptr;
+}
+
+struct sigaction previousActions[NSIG];
 
 // No other caught signal interrupts a handler, SIGCONT apart, and calls
 // interrupted by a stop go on once continued.
@@ -82,26 +108,30 @@ void handleWith(int signo, void (*handler)(int)) {
     action.sa_handler = handler;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (const auto& caught : kCaughtSignals) {
-        if (caught.signo != SIGCONT) sigaddset(&action.sa_mask, caught.signo);
+    for (int other = 1; other < NSIG; ++other) {
+        if (other != SIGCONT && waitHandlerFor(other) != nullptr) sigaddset(&action.sa_mask, other);
     }
     sigaction(signo, &action, nullptr);
 }
 
 void catchSignals() {
-    for (std::size_t i = 0; i < kCaughtSignalCount; ++i) {
-        sigaction(kCaughtSignals[i].signo, nullptr, &previousActions[i]);
-        if (previousActions[i].sa_handler != SIG_IGN) {  // leave what nohup ignores ignored
-            handleWith(kCaughtSignals[i].signo, kCaughtSignals[i].handler);
+    for (int signo = 1; signo < NSIG; ++signo) {
+        void (*handler)(int) = waitHandlerFor(signo);
+        if (handler == nullptr) continue;
+        sigaction(signo, nullptr, &previousActions[signo]);
+        if (previousActions[signo].sa_handler != SIG_IGN) {  // leave what nohup ignores ignored
+            handleWith(signo, handler);
         }
     }
 }
 
 void releaseSignals() {
-    for (std::size_t i = 0; i < kCaughtSignalCount; ++i) {
-        sigaction(kCaughtSignals[i].signo, &previousActions[i], nullptr);
+    for (int signo = 1; signo < NSIG; ++signo) {
+        if (waitHandlerFor(signo) != nullptr) sigaction(signo, &previousActions[signo], nullptr);
     }
 }
+
+sigset_t signalsBeforeTheSave;
 
 // Reads one byte, waiting at most timeoutMs, or for ever when it is negative.
 bool readByte(unsigned char& byte, int timeoutMs) {
@@ -171,6 +201,15 @@ int readKey() {
     tcsetattr(terminal, TCSANOW, &savedSettings);
     releaseSignals();
     return code;
+}
+
+void holdInterrupts() {
+    sigset_t ending = endingSignals();
+    sigprocmask(SIG_BLOCK, &ending, &signalsBeforeTheSave);
+}
+
+void releaseInterrupts() {
+    sigprocmask(SIG_SETMASK, &signalsBeforeTheSave, nullptr);  // what came meanwhile acts now
 }
 
 bool consoleClosesAtExit() {

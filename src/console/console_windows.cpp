@@ -15,6 +15,12 @@ DWORD savedMode = 0;
 volatile LONG modeChanged = 0;
 int secondCode = -1;  // the code still owed for a key without a character
 
+// What the one console control handler is there for at the moment.
+enum : LONG { kNothing, kKeyWait, kSave };
+volatile LONG handling = kNothing;
+volatile LONG interruptedDuringTheSave = 0;
+HANDLE saveDone = nullptr;  // set once the save's message and the report are out
+
 bool openConsoleInput() {
     if (input == INVALID_HANDLE_VALUE) {
         input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -23,11 +29,26 @@ bool openConsoleInput() {
     return input != INVALID_HANDLE_VALUE;
 }
 
-// Ctrl-Break or closing the window ends the process during a wait: give the
-// console its mode back first, then let the default handler end it.
-BOOL WINAPI restoreModeOnExit(DWORD /*event*/) {
-    if (InterlockedCompareExchange(&modeChanged, 0, 1) == 1) SetConsoleMode(input, savedMode);
-    return FALSE;
+// Runs on a thread of its own for each console event. During a wait,
+// Ctrl-Break or closing the window ends the process: the console gets its
+// mode back first, then the default handler ends it. During the save,
+// Ctrl-C and Ctrl-Break wait for releaseInterrupts, and closing the window,
+// which ends the process as soon as this returns, waits for the save.
+BOOL WINAPI onConsoleEvent(DWORD event) {
+    switch (handling) {
+    case kKeyWait:
+        if (InterlockedCompareExchange(&modeChanged, 0, 1) == 1) SetConsoleMode(input, savedMode);
+        return FALSE;
+    case kSave:
+        if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
+            InterlockedExchange(&interruptedDuringTheSave, 1);
+            return TRUE;
+        }
+        WaitForSingleObject(saveDone, INFINITE);
+        return FALSE;
+    default:
+        return FALSE;
+    }
 }
 
 // Reads events until one is a key press, and returns its first code.
@@ -91,15 +112,31 @@ int readKey() {
 
     DWORD keyMode =
         savedMode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
-    SetConsoleCtrlHandler(restoreModeOnExit, TRUE);
+    InterlockedExchange(&handling, kKeyWait);
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
     int code = kNoKey;
     if (SetConsoleMode(input, keyMode)) {
         InterlockedExchange(&modeChanged, 1);
         code = readKeyPress();
     }
     if (InterlockedExchange(&modeChanged, 0) == 1) SetConsoleMode(input, savedMode);
-    SetConsoleCtrlHandler(restoreModeOnExit, FALSE);
+    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+    InterlockedExchange(&handling, kNothing);
     return code;
+}
+
+void holdInterrupts() {
+    saveDone = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    InterlockedExchange(&handling, kSave);
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+}
+
+void releaseInterrupts() {
+    InterlockedExchange(&handling, kNothing);
+    SetEvent(saveDone);
+    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+    // Ends as Windows' own handler ends a process on Ctrl-C.
+    if (interruptedDuringTheSave) ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 // Explorer starts a double-clicked console program in a new console that

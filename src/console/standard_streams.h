@@ -13,6 +13,12 @@ enum class StreamKind {
     kTerminal,         // a terminal or console that a person reads
 };
 
+// Makes sure that each of the three standard streams is open, on the null
+// device where it was not, so that no file the tool opens can take a
+// standard stream's place and receive its output. Returns false when even
+// the null device cannot be opened.
+bool openStandardStreams();
+
 // Finds out what each stream is, and for a terminal what it can show, and
 // makes a write to a pipe whose reader has gone fail rather than end the
 // process. Called before anything is written; calling it again looks afresh.

@@ -5,6 +5,7 @@
 // replaced alone; a set that cannot hold the tool's texts gets the bytes as
 // they are, like the C locale does. SIGPIPE is ignored, so that a reader
 // that goes away makes a write fail, as on Windows, rather than end the run.
+#include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
 #include <strings.h>
@@ -139,6 +140,20 @@ void openDecoder() {
 }
 
 }  // namespace
+
+bool openStandardStreams() {
+    // As the lowest free descriptor, /dev/null takes the place of each closed one in turn.
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
+        int null = open("/dev/null", O_RDWR | O_NOCTTY);
+        if (null < 0) return false;
+        if (null != descriptor) {
+            dup2(null, descriptor);
+            close(null);
+        }
+    }
+    return true;
+}
 
 void prepareStandardStreams() {
     // `kelvaro 50 | head` must still rewrite the file the user agreed to.

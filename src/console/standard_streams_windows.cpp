@@ -32,7 +32,25 @@ bool decodeCharacter(const char* text, int size, wchar_t& character) {
     return character < 0x80 || character > 0x9F;
 }
 
+// A handle the process really has: not missing, and not a number left over
+// from a parent that passed handles it did not let the process inherit,
+// which a file opened later could be given.
+bool isOpen(HANDLE handle) {
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+    return GetFileType(handle) != FILE_TYPE_UNKNOWN || GetLastError() == NO_ERROR;
+}
+
 }  // namespace
+
+bool openStandardStreams() {
+    for (DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+        if (isOpen(GetStdHandle(which))) continue;
+        HANDLE null = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        if (null == INVALID_HANDLE_VALUE || !SetStdHandle(which, null)) return false;
+    }
+    return true;
+}
 
 void prepareStandardStreams() {
     handles[0] = GetStdHandle(STD_OUTPUT_HANDLE);

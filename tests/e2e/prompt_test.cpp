@@ -5,8 +5,6 @@
 #include <signal.h>
 
 #include <cstring>
-#include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "demo_database.h"
@@ -168,23 +166,6 @@ TEST_F(Prompt, TerminalHangingUpNeverAgrees) {
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.hangUp();
     expectRefused(tool.finish(3000), noConsole(), "hung up under nohup");
-}
-
-// The process whose parent is the one given, or -1.
-pid_t childOf(pid_t parent) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string stat = readText(entry.path().string() + "/stat");
-        size_t afterName = stat.rfind(')');  // the command name may hold spaces
-        if (afterName == std::string::npos) continue;
-        std::istringstream fields(stat.substr(afterName + 2));
-        char state = 0;
-        pid_t ppid = 0;
-        fields >> state >> ppid;
-        if (ppid == parent) return static_cast<pid_t>(std::stoi(name));
-    }
-    return -1;
 }
 
 TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {

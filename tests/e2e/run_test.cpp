@@ -147,16 +147,16 @@ TEST_F(Run, MissingFileFailsAtTheFirstOpen) {
     EXPECT_FALSE(fileExists(database()));
 }
 
-TEST_F(Run, FolderNamedLikeTheFileFailsToRead) {
+TEST_F(Run, FolderNamedLikeTheFileFailsToOpen) {
     ASSERT_EQ(mkdir(database().c_str(), 0755), 0);
     ToolResult result = runTool(folder.path(), {"50"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
-              answeredPrompt(50) + line("MONSTERS.DBSから読み込みに失敗しました。code=21"));  // EISDIR
+              answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=21"));  // EISDIR
 }
 
-TEST_F(Run, ReadOnlyFileIsReportedAndLeftAlone) {
+TEST_F(Run, ReadOnlyFileFailsBeforeAnyReportAndIsLeftAlone) {
     // As root the tool runs as nobody, from copies in a folder that user can reach.
     ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
     std::string binary = folder.file("kelvaro");
@@ -173,7 +173,7 @@ TEST_F(Run, ReadOnlyFileIsReportedAndLeftAlone) {
     options.binary = binary;
     ToolResult result = runTool(game, {"50"}, options);
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_TRUE(sameBytes(result.out, expectedReport(demoBytes(), 50)));  // printed before the second open
+    EXPECT_EQ(result.out, "") << "no report of changes that were never made";
     EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=13"));
     EXPECT_TRUE(sameBytes(readBytes(file), demoBytes()));
 }
@@ -212,8 +212,8 @@ TEST_F(Run, FileTooLargeForTheImageIsRefusedUntouched) {
 }
 
 TEST_F(Run, WriteThatDoesNotReachTheFileIsAFailure) {
-    // Past RLIMIT_FSIZE a write fails with EFBIG: in fwrite for the whole file,
-    // and only at the final flush for a file that fits the stream's buffer.
+    // Past RLIMIT_FSIZE a write fails with EFBIG, after a first one that
+    // stops at the limit: for the whole file, and for a short one.
     const struct {
         size_t length;
         long limit;
@@ -263,16 +263,11 @@ TEST_F(Run, SyncsAfterTheLastWriteAndBeforeTheCloseAndTheMessage) {
     TempFolder scratch;
     std::string tracePath = scratch.file("trace");
     ToolOptions options;
-    options.launcher = {"strace", "-qq", "-o", tracePath, "-e", "trace=openat,write,fsync,fdatasync,close"};
-    // LeakSanitizer cannot work under ptrace: a sanitizer build checks for
-    // leaks in every other run but this one.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    options.environment = {"ASAN_OPTIONS=" + std::string(sanitizer != nullptr ? sanitizer : "") +
-                           ":detect_leaks=0"};
+    underStrace(options, tracePath, {"-e", "trace=openat,write,fsync,fdatasync,close"});
     ToolResult result = runTool(folder.path(), {"50"}, options);
     ASSERT_EQ(result.exitStatus, 0);
 
-    // The calls in order, from the reopening for the update on, as
+    // The calls in order, from the opening for the update on, as
     // "call(fd" and the result.
     std::vector<std::pair<std::string, std::string>> calls;
     std::string fd;
@@ -284,7 +279,7 @@ TEST_F(Run, SyncsAfterTheLastWriteAndBeforeTheCloseAndTheMessage) {
         if (fd.empty() && entry.find("\"MONSTERS.DBS\", O_RDWR") != std::string::npos) fd = result;
         if (!fd.empty()) calls.emplace_back(entry.substr(0, entry.find_first_of(",)")), result);
     }
-    ASSERT_FALSE(fd.empty()) << "the file was reopened for the update";
+    ASSERT_FALSE(fd.empty()) << "the file was opened for the update";
     auto last = [&](const std::string& call) {
         size_t at = calls.size();
         for (size_t i = 0; i < calls.size(); ++i)

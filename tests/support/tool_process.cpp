@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -88,6 +89,12 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     if (setsid() < 0) _exit(127);
     if (options.controllingTerminal && ioctl(slave, TIOCSCTTY, 0) < 0) _exit(127);
     if (dup2(inFd, 0) < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0) _exit(127);
+    for (int descriptor : options.nullStreams) {
+        int null = open("/dev/null", O_RDWR);
+        if (null < 0 || dup2(null, descriptor) < 0) _exit(127);
+        close(null);
+    }
+    for (int descriptor : options.closedStreams) close(descriptor);
     if (chdir(folder.c_str()) < 0) _exit(127);
     if (options.fileSizeLimit >= 0) {
         signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
@@ -132,6 +139,8 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
         outPipe_ = ends[0];
         outFd = ends[1];
         outToPipe_ = true;
+        if (options.outputPipeSize > 0 && fcntl(outFd, F_SETPIPE_SZ, options.outputPipeSize) < 0)
+            fail("F_SETPIPE_SZ");
     } else if (outOnTerminal) {
         outFd = slave_;
     } else {
@@ -191,7 +200,7 @@ ToolProcess::~ToolProcess() {
 
 void ToolProcess::pump(int ms) {
     // A closed descriptor is -1, which poll passes over.
-    pollfd sources[2] = {{master_, POLLIN, 0}, {outPipe_, POLLIN, 0}};
+    pollfd sources[2] = {{master_, POLLIN, 0}, {readingPipe_ ? outPipe_ : -1, POLLIN, 0}};
     std::string* into[2] = {&result_.terminal, &result_.out};
     if (poll(sources, 2, ms) <= 0) return;
     for (int i = 0; i < 2; ++i) {
@@ -226,6 +235,10 @@ void ToolProcess::type(const std::string& keys) {
     if (write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) fail("type");
 }
 
+std::string ToolProcess::outputSoFar() const {
+    return readText(outPath_);
+}
+
 bool ToolProcess::runningAfter(int ms) {
     for (long long end = nowMs() + ms; nowMs() < end;) {
         if (reap(WNOHANG)) return false;
@@ -248,6 +261,21 @@ void ToolProcess::closeOutputPipe() {
     outPipe_ = -1;
 }
 
+void ToolProcess::readOutputPipe(bool reading) {
+    readingPipe_ = reading;
+}
+
+bool ToolProcess::waitForFullOutputPipe(int timeoutMs) {
+    int capacity = fcntl(outPipe_, F_GETPIPE_SZ);
+    for (long long end = nowMs() + timeoutMs; nowMs() < end;) {
+        int held = 0;
+        if (ioctl(outPipe_, FIONREAD, &held) == 0 && held >= capacity) return true;
+        if (reap(WNOHANG)) return false;
+        pump(5);
+    }
+    return false;
+}
+
 termios ToolProcess::terminalSettings() const {
     termios now{};
     tcgetattr(slave_, &now);
@@ -255,6 +283,7 @@ termios ToolProcess::terminalSettings() const {
 }
 
 ToolResult ToolProcess::finish(int timeoutMs) {
+    readingPipe_ = true;
     long long end = nowMs() + timeoutMs;
     while (!reap(WNOHANG)) {
         if (nowMs() >= end) {
@@ -277,6 +306,30 @@ ToolResult ToolProcess::finish(int timeoutMs) {
 
 std::string builtTool() {
     return KELVARO_BINARY;
+}
+
+void underStrace(ToolOptions& options, const std::string& tracePath, const std::vector<std::string>& arguments) {
+    options.launcher = {"strace", "-qq", "-o", tracePath};
+    options.launcher.insert(options.launcher.end(), arguments.begin(), arguments.end());
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    options.environment.push_back("ASAN_OPTIONS=" + std::string(sanitizer != nullptr ? sanitizer : "") +
+                                  ":detect_leaks=0");
+}
+
+pid_t childOf(pid_t parent) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string stat = readText(entry.path().string() + "/stat");
+        size_t afterName = stat.rfind(')');  // the command name may hold spaces
+        if (afterName == std::string::npos) continue;
+        std::istringstream fields(stat.substr(afterName + 2));
+        char state = 0;
+        pid_t ppid = 0;
+        fields >> state >> ppid;
+        if (ppid == parent) return static_cast<pid_t>(std::stoi(name));
+    }
+    return -1;
 }
 
 ToolResult runTool(const std::string& folder, const std::vector<std::string>& args,

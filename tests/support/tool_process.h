@@ -33,6 +33,9 @@ struct ToolOptions {
     std::vector<std::string> launcher;     // a command to run the tool through, such as strace
     std::string locale = "C";              // LC_ALL for the tool, whatever the tests run under
     std::vector<std::string> environment;  // NAME=value settings for the tool, over the tests' own
+    std::vector<int> closedStreams;        // standard descriptors closed, as `>&-` closes them
+    std::vector<int> nullStreams;          // standard descriptors on /dev/null, as `>/dev/null` puts them
+    int outputPipeSize = 0;                // with kStdoutToPipe: the pipe's capacity, when set
 };
 
 struct ToolResult {
@@ -57,6 +60,8 @@ public:
     bool waitForKeyWait(int timeoutMs = 5000);
     // Types bytes at the terminal.
     void type(const std::string& keys);
+    // What the tool has written so far to standard output, when that is a file.
+    std::string outputSoFar() const;
     // True if the tool is still running after ms milliseconds.
     bool runningAfter(int ms);
     void sendSignal(int signal);
@@ -67,6 +72,11 @@ public:
     // Closes the reading end of the pipe on standard output, as a reader that
     // stops early does.
     void closeOutputPipe();
+    // Stops or goes on reading the pipe on standard output, as a slow reader
+    // would; while it is not read, the tool's writes to it wait once it is full.
+    void readOutputPipe(bool reading);
+    // True once the pipe on standard output is full, within timeoutMs.
+    bool waitForFullOutputPipe(int timeoutMs = 5000);
     // The terminal's settings now, and as they were before the tool started.
     termios terminalSettings() const;
     const termios& initialSettings() const { return initial_; }
@@ -86,10 +96,20 @@ private:
     ToolResult result_;
     bool exited_ = false;
     bool outToPipe_ = false;
+    bool readingPipe_ = true;
 };
 
 // The path of the tool as built.
 std::string builtTool();
+
+// Runs the tool under strace with the arguments given, its trace written
+// to tracePath. LeakSanitizer cannot work under ptrace, so a sanitizer
+// build checks for leaks in every other run but these.
+void underStrace(ToolOptions& options, const std::string& tracePath, const std::vector<std::string>& arguments);
+
+// The process whose parent is the one given, such as the tool under a
+// launcher, or -1.
+pid_t childOf(pid_t parent);
 
 // Runs the tool to its end, answering Y if it asks.
 ToolResult runTool(const std::string& folder, const std::vector<std::string>& args,

@@ -1,0 +1,145 @@
+// Nothing lost and nothing misreported, however the tool is started and
+// whatever happens meanwhile: standard streams closed at the start, two runs
+// in one folder at once, a file system without locks, and a signal that
+// arrives while the file is being written.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <string>
+#include <vector>
+
+#include "demo_database.h"
+#include "oracle.h"
+#include "sjis.h"
+#include "tool_process.h"
+
+namespace {
+
+Bytes demo() {
+    return makeDemoDatabase();
+}
+
+class Integrity : public ::testing::Test {
+protected:
+    void SetUp() override { writeBytes(database(), demo()); }
+    std::string database() const { return folder.file("MONSTERS.DBS"); }
+    std::string trace() const { return scratch.file("trace"); }
+    TempFolder folder;
+    TempFolder scratch;
+};
+
+// Started with standard streams closed, as some launchers and cron setups
+// start programs, the tool behaves exactly as with those streams on
+// /dev/null: no file it opens takes their place, so neither the terminal nor
+// the database gets what was meant for them.
+TEST_F(Integrity, ClosedStandardStreamsAreAsIfOnTheNullDevice) {
+    const std::vector<std::vector<int>> closings = {{0}, {1}, {2}, {0, 1, 2}};
+    const std::string failingSync = "enable name=posix/io/sync/fsync,failinfo=5";
+    for (bool syncFails : {false, true}) {
+        for (const std::vector<int>& streams : closings) {
+            std::string what = "streams";
+            for (int stream : streams) what += " " + std::to_string(stream);
+            what += syncFails ? ", failing sync" : "";
+            ToolResult runs[2];
+            for (int closed = 0; closed < 2; ++closed) {
+                writeBytes(database(), demo());
+                ToolOptions options;
+                options.streams = Streams::kBothOnTerminal;
+                (closed ? options.closedStreams : options.nullStreams) = streams;
+                if (syncFails) options.launcher = {"fiu-run", "-x", "-f", "", "-c", failingSync};
+                runs[closed] = runTool(folder.path(), {"50"}, options);
+                EXPECT_EQ(runs[closed].exitStatus, syncFails ? 1 : 0) << what;
+                EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)))
+                    << what << (closed ? ", closed" : ", on /dev/null");
+            }
+            EXPECT_TRUE(sameBytes(runs[1].terminal, runs[0].terminal)) << what;
+        }
+    }
+}
+
+TEST_F(Integrity, NullDeviceThatCannotBeOpenedEndsTheRunAtOnce) {
+    ToolOptions options;
+    options.streams = Streams::kBothOnTerminal;
+    options.closedStreams = {1};
+    underStrace(options, trace(), {"-P", "/dev/null", "-e", "trace=openat", "-e", "inject=openat:error=EACCES"});
+    ToolResult result = ToolProcess(folder.path(), {"50"}, options).finish(5000);
+    EXPECT_FALSE(result.timedOut) << "it asked nothing";
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.terminal, "");
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+}
+
+// A first run whose report waits on a reader holds the file until it has
+// saved; a second run that is answered meanwhile waits, then loads what the
+// first one saved.
+TEST_F(Integrity, SecondRunWaitsForTheFirstAndRescalesItsResult) {
+    const Bytes halved = expectedFile(demo(), 50);
+    ToolOptions slowReader;
+    slowReader.streams = Streams::kStdoutToPipe;
+    slowReader.outputPipeSize = 4096;
+    ToolProcess first(folder.path(), {"50"}, slowReader);
+    ASSERT_TRUE(first.waitForKeyWait());
+    first.readOutputPipe(false);
+    first.type("y");
+    ASSERT_TRUE(first.waitForFullOutputPipe()) << "the first run loaded the file and reports";
+
+    ToolProcess second(folder.path(), {"50"});
+    ASSERT_TRUE(second.waitForKeyWait());
+    second.type("y");
+    EXPECT_TRUE(second.runningAfter(500)) << "the second run waits for the file";
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << "nothing saved yet";
+
+    first.readOutputPipe(true);
+    ToolResult firstResult = first.finish();
+    ToolResult secondResult = second.finish();
+    EXPECT_EQ(firstResult.exitStatus, 0);
+    EXPECT_EQ(secondResult.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(firstResult.out, expectedReport(demo(), 50)));
+    EXPECT_TRUE(sameBytes(secondResult.out, expectedReport(halved, 50)));
+    EXPECT_EQ(secondResult.err, answeredPrompt(50) + success());
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
+}
+
+TEST_F(Integrity, FileSystemWithoutLocksIsNoFailure) {
+    for (const char* error : {"ENOLCK", "EOPNOTSUPP", "ENOSYS"}) {
+        writeBytes(database(), demo());
+        ToolOptions options;
+        underStrace(options, trace(), {"-e", "trace=flock", "-e", std::string("inject=flock:error=") + error});
+        ToolResult result = runTool(folder.path(), {"50"}, options);
+        EXPECT_EQ(result.exitStatus, 0) << error;
+        EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50))) << error;
+        EXPECT_EQ(result.err, answeredPrompt(50) + success()) << error;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << error;
+        EXPECT_NE(readText(trace()).find("flock("), std::string::npos) << error << ": the lock was asked for";
+    }
+}
+
+// The save's write is held up for two seconds and a signal that would end
+// the run comes meanwhile: the save goes on to its end and its message, the
+// report is whole, and only then does the signal end the run.
+TEST_F(Integrity, SignalDuringTheSaveWaitsForItsEnd) {
+    const std::string report = expectedReport(demo(), 50);
+    for (int signo : {SIGINT, SIGTERM}) {
+        writeBytes(database(), demo());
+        ToolOptions options;
+        underStrace(options, trace(),
+                    {"-P", database(), "-e", "trace=write", "-e", "inject=write:delay_exit=2000000:when=1"});
+        ToolProcess tool(folder.path(), {"50"}, options);
+        ASSERT_TRUE(tool.waitForKeyWait()) << signo;
+        tool.type("y");
+        // The report's whole blocks are out just before the save begins.
+        for (int waited = 0; waited < 5000 && tool.outputSoFar().size() < report.size() / 512 * 512; waited += 10)
+            tool.runningAfter(10);
+        tool.runningAfter(300);
+        pid_t child = childOf(tool.pid());
+        ASSERT_GT(child, 0) << signo;
+        kill(child, signo);
+        ToolResult result = tool.finish();
+        EXPECT_EQ(result.signal, signo) << "the run still ends by the signal";
+        EXPECT_EQ(result.err, answeredPrompt(50) + success()) << signo;
+        EXPECT_TRUE(sameBytes(result.out, report)) << signo;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << signo;
+    }
+}
+
+}  // namespace
