@@ -12,7 +12,7 @@ trace=$(mktemp "${TMPDIR:-/tmp}/kelvaro-relay-XXXXXX")
 key='HKCU\Software\Wine\Debug'
 trap 'rm -f "$trace"; wine reg delete "$key" /v RelayInclude /f >/dev/null 2>&1 || true' EXIT
 wine reg add "$key" /v RelayInclude /f \
-    /d 'KERNEL32.CreateFileW;KERNEL32.WriteFile;KERNEL32.FlushFileBuffers;KERNEL32.CloseHandle' >/dev/null 2>&1
+    /d 'KERNEL32.CreateFileA;KERNEL32.CreateFileW;KERNEL32.WriteFile;KERNEL32.FlushFileBuffers;KERNEL32.CloseHandle' >/dev/null 2>&1
 
 # One run that answers Y and rewrites the file.
 WINEDEBUG=+relay wine "$driver" --gtest_filter=Windows.SuccessMessageFollowsTheLastWholeBlock \
@@ -20,8 +20,8 @@ WINEDEBUG=+relay wine "$driver" --gtest_filter=Windows.SuccessMessageFollowsTheL
 
 awk '
     # The thread that opens the file for the update, and the handle it gets.
-    /KERNEL32\.CreateFileW\(.*L"MONSTERS\.DBS",c0000000/ { thread = substr($0, 1, 5); opening = 1; next }
-    opening && index($0, thread "Ret  KERNEL32.CreateFileW() retval=") == 1 {
+    /KERNEL32\.CreateFile[AW]\(.*"MONSTERS\.DBS",c0000000/ { thread = substr($0, 1, 5); opening = 1; next }
+    opening && index($0, thread "Ret  KERNEL32.CreateFile") == 1 && index($0, "() retval=") {
         handle = substr($0, index($0, "retval=") + 7, 8); opening = 0; next
     }
     handle == "" || index($0, thread) != 1 { next }

@@ -73,7 +73,7 @@ TEST_F(Windows, RescalesAtThePercentageGiven) {
 TEST_F(Windows, SuccessMessageFollowsTheLastWholeBlock) {
     writeBytes(database(), demo());
     WindowsOptions options;
-    options.oneFile = true;
+    options.streams = WindowsStreams::kOneFile;
     WindowsResult result = runWindowsTool(folder.path(), {"50"}, options);
     std::string report = expectedReport(demo(), 50);
     size_t wholeBlocks = report.size() / 512 * 512;
@@ -93,6 +93,17 @@ TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
     EXPECT_EQ(folderNamedLikeTheFile.out, "");
     EXPECT_EQ(folderNamedLikeTheFile.err,
               answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=5"));
+    ASSERT_TRUE(RemoveDirectoryA(database().c_str()));
+
+    // The game, or another program, holding the file open without letting
+    // others write it: refused at once, before any line of a report.
+    writeBytes(database(), demo());
+    HANDLE game = CreateFileA(database().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(game, INVALID_HANDLE_VALUE);
+    WindowsResult inUse = runWindowsTool(folder.path(), {"50"});
+    CloseHandle(game);
+    expectUntouched(inUse, answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=32"),
+                    "held open by another program");
 }
 
 TEST_F(Windows, OpensTheFileSharedWithOtherPrograms) {
@@ -103,6 +114,76 @@ TEST_F(Windows, OpensTheFileSharedWithOtherPrograms) {
     WindowsResult result = runWindowsTool(folder.path(), {"50"});
     CloseHandle(other);
     expectAgreed(result, 50, "while another program has it open");
+}
+
+// Started with no standard handles at all, as some launchers start programs,
+// the tool does exactly what it does with every handle on NUL: no file it
+// opens can be taken for a standard handle.
+TEST_F(Windows, WithoutStandardHandlesBehavesAsOnTheNullDevice) {
+    std::wstring screens[2];
+    for (int none = 0; none < 2; ++none) {
+        writeBytes(database(), demo());
+        WindowsOptions options;
+        options.streams = none ? WindowsStreams::kNoHandles : WindowsStreams::kNullDevice;
+        WindowsSession tool(folder.path(), {"50"}, options);
+        ASSERT_TRUE(tool.waitForKeyWait()) << none;
+        tool.press({keyDown('Y', 21, L'y')});
+        EXPECT_EQ(tool.finish().exitCode, 0u) << none;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << none;
+        screens[none] = tool.screen();
+    }
+    EXPECT_EQ(screens[1], screens[0]);
+}
+
+// A first run whose report waits on a reader holds the file until it has
+// saved; a second run answered meanwhile waits, then loads what was saved.
+TEST_F(Windows, SecondRunWaitsForTheFirstAndRescalesItsResult) {
+    writeBytes(database(), demo());
+    const Bytes halved = expectedFile(demo(), 50);
+    WindowsOptions slowReader;
+    slowReader.streams = WindowsStreams::kStdoutToPipe;
+    WindowsSession first(folder.path(), {"50"}, slowReader);
+    ASSERT_TRUE(first.waitForKeyWait());
+    first.press({keyDown('Y', 21, L'y')});
+    ASSERT_TRUE(first.waitForOutputWrite()) << "the first run loaded the file and reports";
+
+    WindowsSession second(folder.path(), {"50"});
+    ASSERT_TRUE(second.waitForKeyWait());
+    second.press({keyDown('Y', 21, L'y')});
+    EXPECT_TRUE(second.runningAfter(500)) << "the second run waits for the file";
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << "nothing saved yet";
+
+    WindowsResult firstResult = first.finish();
+    WindowsResult secondResult = second.finish();
+    EXPECT_EQ(firstResult.exitCode, 0u);
+    EXPECT_EQ(secondResult.exitCode, 0u);
+    EXPECT_TRUE(sameBytes(firstResult.out, expectedReport(demo(), 50)));
+    EXPECT_TRUE(sameBytes(secondResult.out, expectedReport(halved, 50)));
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
+}
+
+// Ctrl-C once the save has begun waits until the report is out, then ends
+// the run as Windows ends a program on Ctrl-C.
+TEST_F(Windows, CtrlCDuringTheSaveWaitsForItsEnd) {
+    writeBytes(database(), demo());
+    const std::string report = expectedReport(demo(), 50);
+    WindowsOptions options;
+    options.streams = WindowsStreams::kStdoutToPipe;
+    WindowsSession tool(folder.path(), {"50"}, options);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.press({keyDown('Y', 21, L'y')});
+    tool.readOutput(report.size() / 512 * 512);
+    // Saved, the message out, and the report's last part waiting to be read.
+    for (int waited = 0; waited < 10000 && tool.errorsSoFar() != answeredPrompt(50) + success(); waited += 10)
+        Sleep(10);
+    ASSERT_EQ(tool.errorsSoFar(), answeredPrompt(50) + success());
+    ASSERT_TRUE(tool.waitForOutputWrite());
+    tool.pressCtrlC();
+    EXPECT_TRUE(tool.runningAfter(300)) << "held until the report is out";
+    WindowsResult result = tool.finish();
+    EXPECT_EQ(result.exitCode, static_cast<DWORD>(STATUS_CONTROL_C_EXIT));
+    EXPECT_TRUE(sameBytes(result.out, report));
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
 }
 
 TEST_F(Windows, WithoutAConsoleRefusesAtOnce) {
@@ -197,7 +278,7 @@ TEST_F(Windows, KeysTypedBeforeTheQuestionDoNotAnswerIt) {
 TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
     writeBytes(database(), demo());
     WindowsOptions options;
-    options.streamsOnConsole = true;
+    options.streams = WindowsStreams::kConsole;
     options.codePage = 437;
     auto expectShown = [](const std::wstring& screen, const std::vector<std::wstring>& lines) {
         for (const std::wstring& shown : lines) {

@@ -29,6 +29,19 @@ HANDLE createOutput(const std::string& path) {
     return file;
 }
 
+HANDLE openNullDevice() {
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE null = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              &inheritable, OPEN_EXISTING, 0, nullptr);
+    if (null == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open NUL");
+    return null;
+}
+
+// Lets Ctrl-C sent to the console pass over the test, which shares it.
+BOOL WINAPI passOverCtrlC(DWORD event) {
+    return event == CTRL_C_EVENT ? TRUE : FALSE;
+}
+
 }  // namespace
 
 KEY_EVENT_RECORD keyDown(WORD virtualKey, WORD scanCode, wchar_t character, DWORD controlState) {
@@ -50,7 +63,7 @@ KEY_EVENT_RECORD keyUp(KEY_EVENT_RECORD down) {
 WindowsSession::WindowsSession(const std::string& folder, const std::vector<std::string>& args,
                                const WindowsOptions& options) {
     outPath_ = scratch_.file("stdout");
-    errPath_ = options.oneFile ? outPath_ : scratch_.file("stderr");
+    errPath_ = options.streams == WindowsStreams::kOneFile ? outPath_ : scratch_.file("stderr");
 
     std::string commandLine = quoted(toolPath());
     if (options.fromExplorer) commandLine = quoted(testFolder() + "\\explorer.exe") + " " + commandLine;
@@ -73,23 +86,44 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
         }
         if (!options.typeAhead.empty()) type(options.typeAhead);
     }
-    HANDLE out = options.streamsOnConsole ? screen_ : createOutput(outPath_);
-    HANDLE err = options.streamsOnConsole || options.oneFile ? out : createOutput(errPath_);
+    HANDLE in = nullptr, out = nullptr, err = nullptr;  // the handles to close once the tool has them
+    switch (options.streams) {
+    case WindowsStreams::kSeparateFiles:
+        out = createOutput(outPath_);
+        err = createOutput(errPath_);
+        break;
+    case WindowsStreams::kOneFile: out = err = createOutput(outPath_); break;
+    case WindowsStreams::kConsole: break;
+    case WindowsStreams::kNoHandles: break;
+    case WindowsStreams::kNullDevice:
+        in = openNullDevice();
+        out = openNullDevice();
+        err = openNullDevice();
+        break;
+    case WindowsStreams::kStdoutToPipe: {
+        // A pipe of the least size, so that every write waits until the test reads it.
+        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+        if (!CreatePipe(&outPipe_, &out, &inheritable, 1)) throw std::runtime_error("cannot make a pipe");
+        SetHandleInformation(outPipe_, HANDLE_FLAG_INHERIT, 0);
+        err = createOutput(errPath_);
+        break;
+    }
+    }
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = nullptr;
-    startup.hStdOutput = out;
-    startup.hStdError = err;
+    bool onConsole = options.streams == WindowsStreams::kConsole;
+    startup.hStdInput = in;
+    startup.hStdOutput = onConsole ? screen_ : out;
+    startup.hStdError = onConsole ? screen_ : err;
     DWORD flags = options.console ? 0 : DETACHED_PROCESS;
     std::string directory = folder;
     for (char& c : directory) c = c == '/' ? '\\' : c;
     BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, flags, nullptr,
                                   directory.c_str(), &startup, &process_);
-    if (!options.streamsOnConsole) {
-        CloseHandle(out);
-        if (!options.oneFile) CloseHandle(err);
+    for (HANDLE handle : {in, out, err == out ? nullptr : err}) {
+        if (handle != nullptr) CloseHandle(handle);
     }
     if (!started) throw std::runtime_error("cannot start " + commandLine);
 }
@@ -104,6 +138,7 @@ WindowsSession::~WindowsSession() {
         CloseHandle(screen_);
         FreeConsole();
     }
+    if (outPipe_ != INVALID_HANDLE_VALUE) CloseHandle(outPipe_);
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);
 }
@@ -170,8 +205,43 @@ std::string WindowsSession::errorsSoFar() const {
     return readText(errPath_);
 }
 
+bool WindowsSession::waitForOutputWrite(int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 5) {
+        DWORD waiting = 0;
+        if (PeekNamedPipe(outPipe_, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0) return true;
+        if (WaitForSingleObject(process_.hProcess, 5) == WAIT_OBJECT_0) return false;
+    }
+    return false;
+}
+
+void WindowsSession::readOutput(size_t bytes) {
+    char buffer[4096];
+    while (bytes > 0) {
+        DWORD got = 0;
+        DWORD part = bytes < sizeof buffer ? static_cast<DWORD>(bytes) : sizeof buffer;
+        if (!ReadFile(outPipe_, buffer, part, &got, nullptr) || got == 0) return;
+        readFromPipe_.append(buffer, got);
+        bytes -= got;
+    }
+}
+
+void WindowsSession::pressCtrlC() {
+    SetConsoleCtrlHandler(passOverCtrlC, TRUE);
+    GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+}
+
 WindowsResult WindowsSession::finish(int timeoutMs) {
     WindowsResult result;
+    if (outPipe_ != INVALID_HANDLE_VALUE) {
+        // Everything the tool writes until it ends, read as it comes.
+        ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+        for (bool ended = false; !ended && GetTickCount64() < end;) {
+            ended = WaitForSingleObject(process_.hProcess, 5) == WAIT_OBJECT_0;
+            DWORD waiting = 0;
+            while (PeekNamedPipe(outPipe_, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0)
+                readOutput(waiting);
+        }
+    }
     if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0) {
         result.timedOut = true;
         TerminateProcess(process_.hProcess, 99);
@@ -179,7 +249,7 @@ WindowsResult WindowsSession::finish(int timeoutMs) {
     }
     finished_ = true;
     GetExitCodeProcess(process_.hProcess, &result.exitCode);
-    result.out = readText(outPath_);
+    result.out = outPipe_ != INVALID_HANDLE_VALUE ? readFromPipe_ : readText(outPath_);
     result.err = readText(errPath_);
     return result;
 }

@@ -1,6 +1,6 @@
 // Runs kelvaro.exe as a Windows user would: in a console of its own, into
 // which the test types key events, with standard output and error sent to
-// files, every wait bounded.
+// files or elsewhere, every wait bounded.
 #pragma once
 
 #include <windows.h>
@@ -10,10 +10,19 @@
 
 #include "files.h"
 
+// Where the tool's standard handles lead.
+enum class WindowsStreams {
+    kSeparateFiles,  // standard output and error each to a file of its own
+    kOneFile,        // both to one file, as `>out 2>&1` does
+    kConsole,        // both on the console, nothing redirected
+    kNoHandles,      // no standard handles at all, as some launchers start programs
+    kNullDevice,     // every standard handle on NUL, as `>NUL 2>NUL <NUL` does
+    kStdoutToPipe,   // standard output to a pipe that holds nothing unread, standard error to a file
+};
+
 struct WindowsOptions {
-    bool console = true;                      // false: started with no console at all
-    bool oneFile = false;                     // both streams to one file, as `>out 2>&1` does
-    bool streamsOnConsole = false;            // both streams on the console, nothing redirected
+    bool console = true;  // false: started with no console at all
+    WindowsStreams streams = WindowsStreams::kSeparateFiles;
     UINT codePage = 0;                        // the console's code page, when set
     bool fromExplorer = false;                // started by a program named explorer.exe
     std::vector<KEY_EVENT_RECORD> typeAhead;  // typed before the tool starts
@@ -23,7 +32,7 @@ struct WindowsResult {
     DWORD exitCode = 0;
     bool timedOut = false;
     std::string out;  // standard output
-    std::string err;  // standard error, or both streams with oneFile
+    std::string err;  // standard error, or both streams in one file
 };
 
 // A key press: the down event, and its release unless asked otherwise.
@@ -48,6 +57,13 @@ public:
     bool runningAfter(int ms);
     // What the tool has written to standard error so far.
     std::string errorsSoFar() const;
+    // With kStdoutToPipe: true once the tool waits for its next write to the
+    // pipe to be read, within timeoutMs; and reads that many bytes of it.
+    bool waitForOutputWrite(int timeoutMs = 10000);
+    void readOutput(size_t bytes);
+    // Sends Ctrl-C to every program on the console, as the keyboard would
+    // with processed input on; the test itself passes it over.
+    void pressCtrlC();
     DWORD consoleMode() const;
     // The characters on the console's screen, row after row, each row's
     // trailing blanks left out.
@@ -60,7 +76,9 @@ private:
     HANDLE input_ = INVALID_HANDLE_VALUE;
     HANDLE screen_ = INVALID_HANDLE_VALUE;
     DWORD initialMode_ = 0;
+    HANDLE outPipe_ = INVALID_HANDLE_VALUE;  // the reading end, with kStdoutToPipe
     std::string outPath_, errPath_;
+    std::string readFromPipe_;
     TempFolder scratch_;
     bool finished_ = false;
 };
