@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     int results = dup(STDERR_FILENO);
     int report = open("report", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int null = open("/dev/null", O_WRONLY);
-    if (results < 0 || report < 0 || null < 0 || dup2(report, STDOUT_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0)
+    if (results < 0 || report < 0 || null < 0 || dup2(report, STDOUT_FILENO) < 0 ||
+        dup2(null, STDERR_FILENO) < 0)
         return 1;
     close(report);
     close(null);

@@ -67,7 +67,7 @@ void restoreAndStop(int signo) {
 // of them ends the process, and the save holds them until it is done.
 sigset_t endingSignals() {
     static const int kFixed[] = {
-        SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU,
+        SIGHUP,  SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU,
 #ifdef SIGPWR
         SIGPWR,
 #endif

@@ -46,8 +46,7 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
         }
         WaitForSingleObject(saveDone, INFINITE);
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

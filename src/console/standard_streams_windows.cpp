@@ -40,17 +40,19 @@ bool isOpen(HANDLE handle) {
     return GetFileType(handle) != FILE_TYPE_UNKNOWN || GetLastError() == NO_ERROR;
 }
 
+// Puts a standard handle that is not open on NUL; false when that fails.
+bool openOnNullIfMissing(DWORD which) {
+    if (isOpen(GetStdHandle(which))) return true;
+    HANDLE null = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    return null != INVALID_HANDLE_VALUE && SetStdHandle(which, null);
+}
+
 }  // namespace
 
 bool openStandardStreams() {
-    const DWORD kStandardHandles[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
-    for (DWORD which : kStandardHandles) {
-        if (isOpen(GetStdHandle(which))) continue;
-        HANDLE null = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-        if (null == INVALID_HANDLE_VALUE || !SetStdHandle(which, null)) return false;
-    }
-    return true;
+    return openOnNullIfMissing(STD_INPUT_HANDLE) && openOnNullIfMissing(STD_OUTPUT_HANDLE) &&
+           openOnNullIfMissing(STD_ERROR_HANDLE);
 }
 
 void prepareStandardStreams() {

@@ -61,7 +61,8 @@ TEST_F(Integrity, NullDeviceThatCannotBeOpenedEndsTheRunAtOnce) {
     ToolOptions options;
     options.streams = Streams::kBothOnTerminal;
     options.closedStreams = {1};
-    underStrace(options, trace(), {"-P", "/dev/null", "-e", "trace=openat", "-e", "inject=openat:error=EACCES"});
+    underStrace(options, trace(),
+                {"-P", "/dev/null", "-e", "trace=openat", "-e", "inject=openat:error=EACCES"});
     ToolResult result = ToolProcess(folder.path(), {"50"}, options).finish(5000);
     EXPECT_FALSE(result.timedOut) << "it asked nothing";
     EXPECT_EQ(result.exitStatus, 1);
@@ -104,7 +105,8 @@ TEST_F(Integrity, FileSystemWithoutLocksIsNoFailure) {
     for (const char* error : {"ENOLCK", "EOPNOTSUPP", "ENOSYS"}) {
         writeBytes(database(), demo());
         ToolOptions options;
-        underStrace(options, trace(), {"-e", "trace=flock", "-e", std::string("inject=flock:error=") + error});
+        underStrace(options, trace(),
+                    {"-e", "trace=flock", "-e", std::string("inject=flock:error=") + error});
         ToolResult result = runTool(folder.path(), {"50"}, options);
         EXPECT_EQ(result.exitStatus, 0) << error;
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50))) << error;
@@ -128,7 +130,8 @@ TEST_F(Integrity, SignalDuringTheSaveWaitsForItsEnd) {
         ASSERT_TRUE(tool.waitForKeyWait()) << signo;
         tool.type("y");
         // The report's whole blocks are out just before the save begins.
-        for (int waited = 0; waited < 5000 && tool.outputSoFar().size() < report.size() / 512 * 512; waited += 10)
+        for (int waited = 0; waited < 5000 && tool.outputSoFar().size() < report.size() / 512 * 512;
+             waited += 10)
             tool.runningAfter(10);
         tool.runningAfter(300);
         pid_t child = childOf(tool.pid());

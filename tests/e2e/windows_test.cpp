@@ -98,7 +98,8 @@ TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
     // The game, or another program, holding the file open without letting
     // others write it: refused at once, before any line of a report.
     writeBytes(database(), demo());
-    HANDLE game = CreateFileA(database().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE game =
+        CreateFileA(database().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(game, INVALID_HANDLE_VALUE);
     WindowsResult inUse = runWindowsTool(folder.path(), {"50"});
     CloseHandle(game);

@@ -308,7 +308,8 @@ std::string builtTool() {
     return KELVARO_BINARY;
 }
 
-void underStrace(ToolOptions& options, const std::string& tracePath, const std::vector<std::string>& arguments) {
+void underStrace(ToolOptions& options, const std::string& tracePath,
+                 const std::vector<std::string>& arguments) {
     options.launcher = {"strace", "-qq", "-o", tracePath};
     options.launcher.insert(options.launcher.end(), arguments.begin(), arguments.end());
     const char* sanitizer = std::getenv("ASAN_OPTIONS");

@@ -105,7 +105,8 @@ std::string builtTool();
 // Runs the tool under strace with the arguments given, its trace written
 // to tracePath. LeakSanitizer cannot work under ptrace, so a sanitizer
 // build checks for leaks in every other run but these.
-void underStrace(ToolOptions& options, const std::string& tracePath, const std::vector<std::string>& arguments);
+void underStrace(ToolOptions& options, const std::string& tracePath,
+                 const std::vector<std::string>& arguments);
 
 // The process whose parent is the one given, such as the tool under a
 // launcher, or -1.
