@@ -91,8 +91,9 @@ bool isStopSignal(int signo) {
 // What the wait does with a signal that would leave the terminal in our
 // mode: end or stop the process with the terminal put back, or take up our
 // mode again after a stop; nullptr for a signal it leaves alone.
+sigset_t ending;  // endingSignals(), once the wait has begun
+
 void (*waitHandlerFor(int signo))(int) {
-    static const sigset_t ending = endingSignals();
     if (sigismember(&ending, signo) == 1) return restoreAndResend;
     if (isStopSignal(signo)) return restoreAndStop;
     if (signo == SIGCONT) return resumeKeyMode;
@@ -115,6 +116,7 @@ void handleWith(int signo, void (*handler)(int)) {
 }
 
 void catchSignals() {
+    ending = endingSignals();
     for (int signo = 1; signo < NSIG; ++signo) {
         void (*handler)(int) = waitHandlerFor(signo);
         if (handler == nullptr) continue;
