@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "console/file_system.h"
+#include "platform/files.h"
 
 // File layout: a 4-byte header that is carried unchanged, then 595 records of
 // 663 bytes each with no gaps, 394489 bytes in all.

@@ -1,7 +1,7 @@
 #include "job.h"
 
-#include "console/console.h"
 #include "output.h"
+#include "platform/console.h"
 #include "rescale.h"
 #include "texts.h"
 

@@ -3,10 +3,10 @@
 // they were. One straight run; the first failure sets `failed`, every later
 // phase is skipped, and `failed` is the exit status.
 #include "argument.h"
-#include "console/standard_streams.h"
 #include "database.h"
 #include "job.h"
 #include "output.h"
+#include "platform/standard_streams.h"
 #include "prompt.h"
 #include "texts.h"
 

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "console/standard_streams.h"
+#include "platform/standard_streams.h"
 
 namespace {
 

@@ -1,17 +1,23 @@
 #include "prompt.h"
 
-#include "console/console.h"
 #include "output.h"
+#include "platform/console.h"
 #include "texts.h"
 
 namespace {
 
-// The next key's code; a key without a character comes as 0 and a second
-// code, which is never an answer (Shift+F6 would otherwise be "Y").
-int nextKey() {
-    int code = readKey();
-    if (code == 0 && readKey() == kNoKey) return kNoKey;
-    return code;
+constexpr int kCtrlC = 3;
+constexpr int kCtrlZ = 26;
+constexpr int kEscape = 27;
+
+bool agrees(const Key& key) {
+    return key.kind == KeyKind::kCharacter && (key.character == 'Y' || key.character == 'y');
+}
+
+bool refuses(const Key& key) {
+    if (key.kind != KeyKind::kCharacter) return false;
+    int c = key.character;
+    return c == 'N' || c == 'n' || c == kEscape || c == kCtrlZ || c == kCtrlC;
 }
 
 }  // namespace
@@ -19,14 +25,12 @@ int nextKey() {
 bool confirmChange(int ratioPercent) {
     printMessage(kPromptText, ratioPercent, kDatabaseFileName);
     if (discardPendingKeys()) {
-        for (;;) {
-            int code = nextKey();
-            if (code == kNoKey) break;
-            if (code == 'Y' || code == 'y') {
+        for (Key key = readKey(); key.kind != KeyKind::kNone; key = readKey()) {
+            if (agrees(key)) {
                 printMessage(kAnswerLineBreaks);
                 return true;
             }
-            if (code == 'N' || code == 'n' || code == 27 || code == 26 || code == 3) {
+            if (refuses(key)) {
                 printMessage(kAnswerLineBreaks);
                 printMessage(kRefusedMessage);
                 return false;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/explorer.h"
+#include "platform/explorer.h"
 
 namespace {
 

@@ -14,10 +14,11 @@
 
 namespace {
 
+constexpr unsigned char kEscape = 0x1B;
+
 int terminal = -1;
 termios savedSettings;  // the user's, put back after every wait
 termios keySettings;    // ours, for the length of a wait
-int secondCode = -1;    // the code still owed for a key without a character
 
 bool openTerminal() {
     if (terminal < 0) {
@@ -152,15 +153,12 @@ bool readByte(unsigned char& byte, int timeoutMs) {
     }
 }
 
-// One key: a byte, or a whole escape sequence, which becomes 0 and a code.
-int readOneKey() {
+// One key: a byte, or a whole escape sequence, which types no character.
+Key readOneKey() {
     unsigned char byte = 0;
-    if (!readByte(byte, -1)) return kNoKey;
-    if (byte == 0) {  // Ctrl-@, which the PC console also sends as 0 and 3
-        secondCode = 3;
-        return 0;
-    }
-    if (byte != 0x1B) return byte;
+    if (!readByte(byte, -1)) return {KeyKind::kNone, 0};
+    if (byte == 0) return {KeyKind::kWithoutCharacter, 0};  // Ctrl-@
+    if (byte != kEscape) return {KeyKind::kCharacter, byte};
 
     unsigned char sequence[32];
     std::size_t length = 0;
@@ -168,9 +166,8 @@ int readOneKey() {
         ++length;
         if (endsEscapeSequence(sequence, length - 1, sequence[length - 1])) break;
     }
-    if (length == 0) return 0x1B;  // Escape alone
-    secondCode = keyCodeOfEscapeSequence(sequence, length);
-    return 0;
+    if (length == 0) return {KeyKind::kCharacter, kEscape};  // Escape alone
+    return {KeyKind::kWithoutCharacter, 0};
 }
 
 }  // namespace
@@ -181,13 +178,8 @@ bool discardPendingKeys() {
     return true;
 }
 
-int readKey() {
-    if (secondCode >= 0) {
-        int code = secondCode;
-        secondCode = -1;
-        return code;
-    }
-    if (!openTerminal() || tcgetattr(terminal, &savedSettings) != 0) return kNoKey;
+Key readKey() {
+    if (!openTerminal() || tcgetattr(terminal, &savedSettings) != 0) return {KeyKind::kNone, 0};
 
     keySettings = savedSettings;
     keySettings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
@@ -196,13 +188,13 @@ int readKey() {
     keySettings.c_cc[VTIME] = 0;
 
     catchSignals();
-    int code = kNoKey;
+    Key key{KeyKind::kNone, 0};
     if (tcsetattr(terminal, TCSANOW, &keySettings) == 0) {
-        code = readOneKey();
+        key = readOneKey();
     }
     tcsetattr(terminal, TCSANOW, &savedSettings);
     releaseSignals();
-    return code;
+    return key;
 }
 
 void holdInterrupts() {

@@ -13,7 +13,6 @@ namespace {
 HANDLE input = INVALID_HANDLE_VALUE;
 DWORD savedMode = 0;
 volatile LONG modeChanged = 0;
-int secondCode = -1;  // the code still owed for a key without a character
 
 // What the one console control handler is there for at the moment.
 enum : LONG { kNothing, kKeyWait, kSave };
@@ -50,17 +49,19 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     }
 }
 
-// Reads events until one is a key press, and returns its first code.
-int readKeyPress() {
+// Reads events until one is a key press.
+Key readKeyPress() {
     for (;;) {
         INPUT_RECORD record;
         DWORD count = 0;
-        if (!ReadConsoleInputW(input, &record, 1, &count) || count != 1) return kNoKey;
+        if (!ReadConsoleInputW(input, &record, 1, &count) || count != 1) return {KeyKind::kNone, 0};
         if (record.EventType != KEY_EVENT) continue;
-        const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
-        int code = keyEventCodes(key.bKeyDown != FALSE, key.wVirtualKeyCode, key.wVirtualScanCode,
-                                 key.uChar.UnicodeChar, key.dwControlKeyState, secondCode);
-        if (code != kNotAKeyPress) return code;
+        const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
+        Key key{};
+        if (keyPressOf(event.bKeyDown != FALSE, event.wVirtualKeyCode, event.uChar.UnicodeChar,
+                       event.dwControlKeyState, key)) {
+            return key;
+        }
     }
 }
 
@@ -101,27 +102,22 @@ bool discardPendingKeys() {
     return FlushConsoleInputBuffer(input) != FALSE;
 }
 
-int readKey() {
-    if (secondCode >= 0) {
-        int code = secondCode;
-        secondCode = -1;
-        return code;
-    }
-    if (!openConsoleInput() || !GetConsoleMode(input, &savedMode)) return kNoKey;
+Key readKey() {
+    if (!openConsoleInput() || !GetConsoleMode(input, &savedMode)) return {KeyKind::kNone, 0};
 
     DWORD keyMode =
         savedMode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
     InterlockedExchange(&handling, kKeyWait);
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
-    int code = kNoKey;
+    Key key{KeyKind::kNone, 0};
     if (SetConsoleMode(input, keyMode)) {
         InterlockedExchange(&modeChanged, 1);
-        code = readKeyPress();
+        key = readKeyPress();
     }
     if (InterlockedExchange(&modeChanged, 0) == 1) SetConsoleMode(input, savedMode);
     SetConsoleCtrlHandler(onConsoleEvent, FALSE);
     InterlockedExchange(&handling, kNothing);
-    return code;
+    return key;
 }
 
 void holdInterrupts() {

@@ -3,7 +3,7 @@
 // number, and FlushFileBuffers to wait for the disk.
 #include <windows.h>
 
-#include "file_system.h"
+#include "files.h"
 
 namespace {
 

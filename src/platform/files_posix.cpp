@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "file_system.h"
+#include "files.h"
 
 FileHandle openFileForUpdate(const char* name) {
     return open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);

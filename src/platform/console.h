@@ -1,0 +1,40 @@
+// The console: its keys, a press at a time, straight from the console and
+// never from standard input, with nothing echoed, no Enter needed and Ctrl-C
+// as a key rather than an interrupt; and its interrupts, held back while the
+// file is being saved.
+#pragma once
+
+// What a call of readKey found.
+enum class KeyKind {
+    kCharacter,         // a key that types a character
+    kWithoutCharacter,  // a key that types none: a function or cursor key, Alt with a key
+    kNone,              // no key can be read: there is no console, it hung up, or reading failed
+};
+
+struct Key {
+    KeyKind kind;
+    int character;  // with kCharacter, its code: Escape 27, Ctrl-Z 26, Ctrl-C 3
+};
+
+// Throws away the keys typed so far, so that only a key pressed from now on
+// counts. Returns false when there is no console to read.
+bool discardPendingKeys();
+
+// Waits for the next key press; a whole escape sequence from a terminal is
+// one key without a character. Returns a key of kind kNone, at once, when no
+// key can be read. The console is in its own state only during the wait.
+Key readKey();
+
+// From here until releaseInterrupts, an interrupt or a signal that would end
+// the process (Ctrl-C, closing the window, a hang-up, kill) is held back, so
+// that the file is never left half written and its message is always shown.
+void holdInterrupts();
+
+// Lets what was held back act as it would have: the process then ends, as
+// by the interrupt or the signal itself.
+void releaseInterrupts();
+
+// True when the console window was opened for this run and closes the moment
+// the tool ends, so that its last lines could not be read: on Windows, when
+// the tool was started from Explorer by a double-click.
+bool consoleClosesAtExit();
