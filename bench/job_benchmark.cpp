@@ -1,7 +1,7 @@
 // The whole job in process on a full-size file (load, rescale with the report
-// written to a file, save) against the least any tool must do: read the
-// file and write it back with one fread and one fwrite, and format 595 lines.
-// Prints the ratio of the two; the target is 1.5 at most.
+// written to a file, save) against the least any tool must do for it: read
+// the file, write the 595 report lines, write the file back and sync it.
+// Prints the ratio of the processor times; the target is 1.15 at most.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,32 +29,41 @@ void job(benchmark::State& state) {
 }
 BENCHMARK(job)->Name("job");
 
+// The least a tool that does the job must do: read the file, write the 595
+// report lines to a file through stdio in 512-byte blocks, write the file
+// back and wait for the disk.
 void readWriteAndFormat(benchmark::State& state) {
-    char line[256];
+    static char block[512];
+    std::FILE* report = fdopen(dup(STDOUT_FILENO), "w");
+    std::setvbuf(report, block, _IOFBF, sizeof block);
     for (auto _ : state) {
         std::FILE* in = std::fopen("MONSTERS.DBS", "rb");
         std::size_t length = std::fread(copy, 1, sizeof copy, in);
         std::fclose(in);
-        std::FILE* out = std::fopen("MONSTERS.DBS", "r+b");
-        std::fwrite(copy, 1, length, out);
-        std::fclose(out);
         for (int index = 0; index < 595; ++index) {
             const unsigned char* v = copy + 4 + index * 663 + 374;
-            std::snprintf(line, sizeof line, "%d: %s: %d/%d/%d/%d/%d/%d->%d/%d/%d/%d/%d/%d\r\n", index,
-                          "Some Monster", v[0], v[1], v[2], v[3], v[4], v[5], v[0], v[1], v[2], v[3], v[4],
-                          v[5]);
-            benchmark::DoNotOptimize(line);
+            std::fprintf(report, "%d: %s: %d/%d/%d/%d/%d/%d->%d/%d/%d/%d/%d/%d\r\n", index, "Some Monster", v[0],
+                         v[1], v[2], v[3], v[4], v[5], v[0], v[1], v[2], v[3], v[4], v[5]);
         }
+        std::fflush(report);
+        lseek(STDOUT_FILENO, 0, SEEK_SET);
+        std::FILE* out = std::fopen("MONSTERS.DBS", "r+b");
+        std::fwrite(copy, 1, length, out);
+        std::fflush(out);
+        fsync(fileno(out));
+        std::fclose(out);
     }
+    std::fclose(report);
 }
-BENCHMARK(readWriteAndFormat)->Name("read + write + formatting");
+BENCHMARK(readWriteAndFormat)->Name("read + write + sync + formatting");
 
 // Keeps each benchmark's time per iteration, to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_None) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // Processor time: waiting for the disk, the same for both, is left out.
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
@@ -89,8 +98,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    double ratio = reporter.times["job"] / reporter.times["read + write + formatting"];
-    table << "job / (read + write + formatting) = " << ratio << " (target: at most 1.5)\n";
+    double ratio = reporter.times["job"] / reporter.times["read + write + sync + formatting"];
+    char summary[128];
+    std::snprintf(summary, sizeof summary, "job / (read + write + sync + formatting) = %.2f (target: at most 1.15)\n",
+                  ratio);
+    table << summary;
     std::string text = table.str();
     if (write(results, text.data(), text.size()) < 0) return 1;
     unlink("MONSTERS.DBS");

@@ -9,7 +9,7 @@ DatabaseImage databaseImage;
 
 namespace {
 
-void reportFileError(const char* message) {
+void reportFileError(Text message) {
     printMessage(message, kDatabaseFileName, lastErrorNumber());
 }
 
@@ -26,11 +26,12 @@ FileHandle openDatabase() {
 }
 
 bool loadDatabase(FileHandle file, DatabaseImage& image) {
-    std::memset(image.bytes, 0, sizeof image.bytes);
     if (!readFromStart(file, image.bytes, sizeof image.bytes, image.bytesLoaded)) {
         reportFileError(kReadFailedMessage);
         return false;
     }
+    // The image beyond what was read is all zeros, as if cleared first.
+    std::memset(image.bytes + image.bytesLoaded, 0, sizeof image.bytes - image.bytesLoaded);
     // A full image means the file did not end within it: refuse rather than
     // rewrite only the front of a file that is not what we expect.
     if (image.bytesLoaded == sizeof image.bytes) {

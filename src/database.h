@@ -7,20 +7,23 @@
 
 #include "platform/files.h"
 
-// File layout: a 4-byte header that is carried unchanged, then 595 records of
-// 663 bytes each with no gaps, 394489 bytes in all.
-constexpr std::size_t kHeaderSize = 4;
-constexpr std::size_t kRecordCount = 595;
-constexpr std::size_t kExpectedFileSize = kHeaderSize + kRecordCount * 663;
+// The file's one name, in the current folder.
+constexpr char kDatabaseFileName[] = "MONSTERS.DBS";
 
-// MonsterRecord, as far as the tool uses it: the name at offset 0 (48 bytes),
-// the six magic-resistance values at offset 374 (one unsigned byte each); the
-// other 609 bytes are carried unchanged.
+// MonsterRecord, as far as the tool uses it: 663 bytes, with the name at
+// offset 0 (48 bytes) and the six magic-resistance values at offset 374 (one
+// unsigned byte each); the other 609 bytes are carried unchanged.
 constexpr std::size_t kRecordSize = 663;
 constexpr std::size_t kNameOffset = 0;
 constexpr std::size_t kNameSize = 48;
 constexpr std::size_t kResistanceOffset = 374;
 constexpr std::size_t kResistanceCount = 6;
+
+// File layout: a 4-byte header that is carried unchanged, then 595 records
+// with no gaps, 394489 bytes in all.
+constexpr std::size_t kHeaderSize = 4;
+constexpr std::size_t kRecordCount = 595;
+constexpr std::size_t kExpectedFileSize = kHeaderSize + kRecordCount * kRecordSize;
 
 // Four bytes more than the expected file, so that reading a file of the
 // expected size ends at its end, and a read that fills the image shows a
@@ -42,7 +45,7 @@ extern DatabaseImage databaseImage;
 // printing the message of a failure.
 FileHandle openDatabase();
 
-// Clears the image and reads the file into it. Returns false after printing
+// Reads the file into the image, whose bytes past the file's end are zero. Returns false after printing
 // the one message of a failure, such as a file too large for the image.
 bool loadDatabase(FileHandle file, DatabaseImage& image);
 

@@ -1,7 +1,7 @@
 // kelvaro: rewrites MONSTERS.DBS in the current folder so that every
 // monster's six magic-resistance values become a given percentage of what
-// they were. One straight run; the first failure sets `failed`, every later
-// phase is skipped, and `failed` is the exit status.
+// they were. One straight run, from the argument to the rewritten file; the
+// first failure prints its message and ends the run with status 1.
 #include "argument.h"
 #include "database.h"
 #include "job.h"
@@ -10,36 +10,31 @@
 #include "prompt.h"
 #include "texts.h"
 
+namespace {
+
+// Returns the exit status: 0 when the file was rewritten.
+int run(int argc, char** argv) {
+    if (argc < 2) {
+        printMessage(kUsageText, kDatabaseFileName);
+        return 1;
+    }
+    int ratioPercent = 0;
+    switch (parseRatioArgument(argv[1], ratioPercent)) {
+    case RatioArgument::kAccepted: break;
+    case RatioArgument::kNotANumber: printMessage(kArgumentMessage); return 1;
+    case RatioArgument::kOutOfRange: printMessage(kRangeMessage); return 1;
+    }
+    if (!confirmChange(ratioPercent)) return 1;
+    return rewriteDatabase(databaseImage, ratioPercent) ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Before any file is opened, so that none can take a standard stream's place.
     if (!openStandardStreams()) return 1;
     setupOutput();
-    int failed = 0;
-    int ratioPercent = 0;
-
-    if (argc < 2) {
-        printMessage(kUsageText, kDatabaseFileName);
-        failed = 1;
-    }
-    if (!failed) {
-        switch (parseRatioArgument(argv[1], ratioPercent)) {
-        case RatioArgument::kAccepted: break;
-        case RatioArgument::kNotANumber:
-            printMessage(kArgumentMessage);
-            failed = 1;
-            break;
-        case RatioArgument::kOutOfRange:
-            printMessage(kRangeMessage);
-            failed = 1;
-            break;
-        }
-    }
-    if (!failed && !confirmChange(ratioPercent)) {
-        failed = 1;
-    }
-    if (!failed && !rewriteDatabase(databaseImage, ratioPercent)) {
-        failed = 1;
-    }
+    int status = run(argc, argv);
     holdClosingConsoleForAKey();
-    return failed;
+    return status;
 }

@@ -2,67 +2,93 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
+#include "platform/characters.h"
 #include "platform/standard_streams.h"
+#include "terminal_text.h"
 
 namespace {
 
-constexpr std::size_t kReportBlockSize = 512;
+constexpr std::size_t kBlockSize = 512;
+// Room past a part block for any one text of the tool, formatted.
+constexpr std::size_t kTextRoom = 512;
 
-// What one stream holds until it goes out: a whole block for a report sent
-// to a file or a pipe, otherwise a line or a message.
+// What one stream holds until it goes out: whole blocks for a report sent to
+// a file or a pipe, otherwise a line or a message.
 struct Stream {
     StandardStream which;
     StreamKind kind;
     bool wholeBlocks;
-    char held[kReportBlockSize];
+    char held[kBlockSize + kTextRoom];
     std::size_t heldLength;
 };
 
 Stream report{StandardStream::kOutput, StreamKind::kFileOrPipe, true, {}, 0};
 Stream messages{StandardStream::kError, StreamKind::kFileOrPipe, false, {}, 0};
+TerminalForm terminalForm = TerminalForm::kCodePage932;
 
-void send(Stream& stream) {
-    if (stream.heldLength == 0) return;
-    if (stream.kind == StreamKind::kTerminal) {
-        writeTerminalText(stream.which, stream.held, stream.heldLength);
+bool onTerminal(const Stream& stream) {
+    return stream.kind == StreamKind::kTerminal;
+}
+
+// The form of a text that the stream gets.
+const char* formOf(const Stream& stream, Text text) {
+    return onTerminal(stream) && terminalForm != TerminalForm::kCodePage932 ? text.utf8 : text.codePage932;
+}
+
+void write(const Stream& stream, const char* bytes, std::size_t length) {
+    if (length == 0) return;
+    if (!onTerminal(stream)) {
+        writeStreamBytes(stream.which, bytes, length);
+    } else if (terminalForm != TerminalForm::kConverted) {
+        writeTerminalText(stream.which, bytes, length);
     } else {
-        writeStreamBytes(stream.which, stream.held, stream.heldLength);
+        constexpr std::size_t kPart = 256;
+        char converted[kPart * kLongestCharacter];
+        for (std::size_t at = 0; at < length;) {
+            // Parts that end where a UTF-8 character ends.
+            std::size_t part = length - at < kPart ? length - at : kPart;
+            while (at + part < length && part > 1 &&
+                   (static_cast<unsigned char>(bytes[at + part]) & 0xC0) == 0x80)
+                --part;
+            writeTerminalText(stream.which, converted,
+                              convertForLocale(bytes + at, part, converted, sizeof converted));
+            at += part;
+        }
     }
+}
+
+// Sends everything held.
+void send(Stream& stream) {
+    write(stream, stream.held, stream.heldLength);
     stream.heldLength = 0;
 }
 
-bool isControlByte(unsigned char byte) {
-    return (byte >= 0x01 && byte <= 0x1F) || byte == 0x7F;
-}
-
-// Adds text to what the stream holds, sending each block as it fills. Text
-// for a terminal is kept whole where it fits, so that no character is cut
-// in two for the conversion.
-void hold(Stream& stream, const char* text, std::size_t length, bool fromTheFile) {
-    bool hideControls = fromTheFile && stream.kind == StreamKind::kTerminal;
-    if (!stream.wholeBlocks && stream.heldLength + length > sizeof stream.held) send(stream);
-    for (std::size_t i = 0; i < length; ++i) {
-        unsigned char byte = static_cast<unsigned char>(text[i]);
-        stream.held[stream.heldLength++] = hideControls && isControlByte(byte) ? '?' : text[i];
-        if (stream.heldLength == sizeof stream.held) send(stream);
+// Sends the whole blocks held, and keeps the rest for the next.
+void sendWholeBlocks(Stream& stream) {
+    std::size_t sent = 0;
+    for (; stream.heldLength - sent >= kBlockSize; sent += kBlockSize)
+        write(stream, stream.held + sent, kBlockSize);
+    if (sent > 0) {
+        stream.heldLength -= sent;
+        std::memmove(stream.held, stream.held + sent, stream.heldLength);
     }
 }
 
-// Fills in a printf format from texts.h, in a buffer with room for any of
-// them, and adds the text to what the stream holds.
-void holdFilledIn(Stream& stream, const char* format, va_list arguments) {
-    char text[512];
-    int length = std::vsnprintf(text, sizeof text, format, arguments);
+// Fills in a printf format straight after what the stream holds.
+void holdFormatted(Stream& stream, const char* format, va_list arguments) {
+    std::size_t room = sizeof stream.held - stream.heldLength;
+    int length = std::vsnprintf(stream.held + stream.heldLength, room, format, arguments);
     if (length < 0) return;
-    std::size_t filled =
-        static_cast<std::size_t>(length) < sizeof text ? static_cast<std::size_t>(length) : sizeof text - 1;
-    hold(stream, text, filled, false);
+    stream.heldLength +=
+        static_cast<std::size_t>(length) < room ? static_cast<std::size_t>(length) : room - 1;
 }
 
 }  // namespace
 
 void setupOutput() {
+    terminalForm = takeTerminalForm();
     prepareStandardStreams();
     report.kind = standardStreamKind(StandardStream::kOutput);
     report.wholeBlocks = report.kind == StreamKind::kFileOrPipe;
@@ -71,25 +97,31 @@ void setupOutput() {
     messages.heldLength = 0;
 }
 
-void printMessage(const char* format, ...) {
+void printMessage(Text text, ...) {
     va_list arguments;
-    va_start(arguments, format);
-    holdFilledIn(messages, format, arguments);
+    va_start(arguments, text);
+    holdFormatted(messages, formOf(messages, text), arguments);
     va_end(arguments);
     send(messages);
 }
 
-void printReport(const char* format, ...) {
+void printReport(Text text, ...) {
     va_list arguments;
-    va_start(arguments, format);
-    holdFilledIn(report, format, arguments);
+    va_start(arguments, text);
+    holdFormatted(report, formOf(report, text), arguments);
     va_end(arguments);
-    bool lineEnded = report.heldLength > 0 && report.held[report.heldLength - 1] == '\n';
-    if (!report.wholeBlocks && lineEnded) send(report);
+    if (report.wholeBlocks) {
+        sendWholeBlocks(report);
+    } else {
+        send(report);
+    }
 }
 
-void writeReportName(const char* name, std::size_t length) {
-    hold(report, name, length, true);
+const char* nameForReport(const char* name) {
+    if (!onTerminal(report)) return name;
+    static char shown[256 * 4];
+    terminalNameOf(name, terminalForm, shown, sizeof shown);
+    return shown;
 }
 
 void flushReport() {

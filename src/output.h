@@ -6,23 +6,24 @@
 // or console line by line too, in the characters that it shows.
 #pragma once
 
-#include <cstddef>
+#include "texts.h"
 
 // Finds out what each standard stream is; called before anything is written,
 // and again after a stream has been pointed elsewhere.
 void setupOutput();
 
-// Writes a message to standard error at once: a printf format from texts.h
-// and its arguments.
-void printMessage(const char* format, ...);
+// Writes a message to standard error at once: one of the tool's texts, a
+// printf format, with its arguments.
+void printMessage(Text text, ...);
 
-// Adds text of the tool's own to the report: a printf format and its
-// arguments.
-void printReport(const char* format, ...);
+// Adds one of the tool's texts, with its arguments, to the report.
+void printReport(Text text, ...);
 
-// Adds a name taken from the file to the report. On a terminal its control
-// bytes show as "?", so that the file can never drive the terminal.
-void writeReportName(const char* name, std::size_t length);
+// A name from the file as the report is to show it, for printReport's %s: as
+// it is for a file or a pipe; for a terminal, with its control characters
+// shown as "?", so that the file can never drive the terminal. Valid until
+// the next call.
+const char* nameForReport(const char* name);
 
 // Writes what is held back of the report.
 void flushReport();

@@ -1,5 +1,6 @@
 #include "prompt.h"
 
+#include "database.h"
 #include "output.h"
 #include "platform/console.h"
 #include "texts.h"

@@ -29,9 +29,7 @@ void rescaleResistances(DatabaseImage& image, int ratioPercent) {
             *suffix = '\0';
         }
 
-        printReport(kReportLineStart, static_cast<int>(index));
-        writeReportName(name, std::strlen(name));
-        printReport(kReportLineValues, old[0], old[1], old[2], old[3], old[4], old[5], values[0], values[1],
-                    values[2], values[3], values[4], values[5]);
+        printReport(kReportLine, static_cast<int>(index), nameForReport(name), old[0], old[1], old[2], old[3],
+                    old[4], old[5], values[0], values[1], values[2], values[3], values[4], values[5]);
     }
 }

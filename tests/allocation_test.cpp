@@ -1,8 +1,7 @@
-// The job's own logic allocates nothing: every heap allocation during load,
-// rescale with its report, and save is counted, and there may be no more than
-// C stdio takes to read the file and write it back, whether the report goes
-// to a file or is converted for a terminal. glibc only: malloc is replaced
-// in this test program to count.
+// The job allocates nothing: every heap allocation during load, rescale with
+// its report, and save is counted, whether the report goes to a file or is
+// converted for a terminal. glibc only: malloc is replaced in this test
+// program to count.
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <unistd.h>
@@ -82,7 +81,8 @@ int allocationsOf(void (*work)()) {
 unsigned char copy[394493];
 bool rewritten = false;
 
-// What C stdio itself takes to read the file whole and write it back.
+// What C stdio takes to read the file whole and write it back, to show that
+// the counting counts.
 void readAndWriteWithStdio() {
     std::FILE* in = std::fopen("MONSTERS.DBS", "rb");
     size_t length = std::fread(copy, 1, sizeof copy, in);
@@ -133,33 +133,30 @@ protected:
         back = std::filesystem::current_path();
         std::filesystem::current_path(folder.path());
         writeBytes("MONSTERS.DBS", makeDemoDatabase());
-        stdioTakes = allocationsOf(readAndWriteWithStdio);
-        ASSERT_GT(stdioTakes, 0) << "the counting works";
+        ASSERT_GT(allocationsOf(readAndWriteWithStdio), 0) << "the counting works";
     }
     void TearDown() override { std::filesystem::current_path(back); }
     TempFolder folder;
     std::filesystem::path back;
-    int stdioTakes = 0;
 };
 
-TEST_F(Allocation, TheJobTakesNoMoreThanStdioStreamsDo) {
+TEST_F(Allocation, TheJobTakesNothing) {
     CapturedOutput report;
     int jobTakes = allocationsOf(runTheJob);
     EXPECT_TRUE(rewritten);
-    EXPECT_LE(jobTakes, stdioTakes);
+    EXPECT_EQ(jobTakes, 0);
     EXPECT_FALSE(report.text().empty());
 }
 
-TEST_F(Allocation, ConvertingForATerminalTakesNothingPerLine) {
+TEST_F(Allocation, ShowingNamesOnATerminalTakesNothingPerLine) {
     UnicodeTerminalOutput terminal;
-    // Setting up for such a terminal, once per run, loads the locale and opens
-    // the converter, which loads glibc's CP932 module and allocates its state:
-    // two dozen allocations with glibc 2.36. Converting the lines takes none.
-    int setupTakes = allocationsOf(setupOutput);
+    setupOutput();
+    // The first name shown opens the converter, once: glibc loads its CP932
+    // module and allocates its state. Every later line takes nothing.
+    runTheJob();
     int jobTakes = allocationsOf(runTheJob);
     EXPECT_TRUE(rewritten);
-    EXPECT_GT(setupTakes, 0) << "the converter was opened";
-    EXPECT_LE(jobTakes, stdioTakes);
+    EXPECT_EQ(jobTakes, 0);
 }
 
 }  // namespace

@@ -1,70 +1,65 @@
-// Every text of the tool against iconv's own conversion of the Japanese.
+// The tool's texts as the build made them, against the table of the texts
+// the tests expect, and that table against the platform's own code page 932
+// converter.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "expected_texts.h"
+#include "files.h"
 #include "sjis.h"
 #include "texts.h"
 
 namespace {
 
-struct TextCase {
-    const char* name;
-    const char* bytes;
-    const char* utf8;
-};
-
-const TextCase kTexts[] = {
-    {"usage", kUsageText,
-     "モンスターの魔法抵抗値を変更します。\r\n"
-     "%sファイルを書き換えます。\r\n"
-     "使用法: kelvaro [0-255]\r\n"
-     "\t数値:元の値を100としたときの比率(%%)\r\n"},
-    {"argument", kArgumentMessage, "引数には0-255の数値を指定して下さい。\r\n"},
-    {"range", kRangeMessage, "数値は0-255の範囲で指定して下さい。\r\n"},
-    {"success", kSuccessMessage, "%sの変更に成功しました。\r\n"},
-    {"open failed", kOpenFailedMessage, "%sのオープンに失敗しました。code=%d\r\n"},
-    {"read failed", kReadFailedMessage, "%sから読み込みに失敗しました。code=%d\r\n"},
-    {"write failed", kWriteFailedMessage, "%sへの書き込みに失敗しました。code=%d\r\n"},
-    {"too large", kTooLargeMessage, "%sのサイズが大きすぎます。\r\n"},
-    {"prompt", kPromptText,
-     "モンスターの魔法抵抗値を%d%%に変更します。\r\n"
-     "必ず%sファイルのバックアップを取ってから実行して下さい。\r\n"
-     "よろしいですか？(Y/N) "},
-    {"answer breaks", kAnswerLineBreaks, "\r\n\r\n"},
-    {"refused", kRefusedMessage, "中止しました。\r\n"},
-    {"no console", kNoConsoleMessage, "コンソールからキーを読み取れないため中止しました。\r\n"},
-    {"press any key", kPressAnyKeyMessage, "\r\n何かキーを押すと終了します。\r\n"},
-    {"file name", kDatabaseFileName, "MONSTERS.DBS"},
-    {"report line start", kReportLineStart, "%d: "},
-    {"report line values", kReportLineValues, ": %d/%d/%d/%d/%d/%d->%d/%d/%d/%d/%d/%d\r\n"},
-};
-
-TEST(Texts, AreTheCodePage932FormsOfTheJapanese) {
-    for (const TextCase& text : kTexts) {
-        EXPECT_EQ(std::string(text.bytes), sjis(text.utf8)) << text.name;
+const ExpectedText* expectedNamed(const char* name) {
+    for (std::size_t i = 0; i < kExpectedTextCount; ++i) {
+        if (std::strcmp(kExpectedTexts[i]->name, name) == 0) return kExpectedTexts[i];
     }
+    return nullptr;
 }
 
-TEST(Texts, TheListOfAllTextsHoldsEachOfThem) {
-    for (const TextCase& text : kTexts) {
-        bool listed = false;
-        for (const char* each : kAllTexts) listed = listed || each == text.bytes;
-        EXPECT_TRUE(listed) << text.name;
+TEST(Texts, AreTheExpectedBytesInBothForms) {
+    for (const NamedText& text : kAllTexts) {
+        const ExpectedText* expected = expectedNamed(text.name);
+        ASSERT_NE(expected, nullptr) << text.name << " is not among the expected texts";
+        EXPECT_TRUE(sameBytes(text.text->codePage932, bytesOfHex(expected->codePage932Hex))) << text.name;
+        EXPECT_TRUE(sameBytes(text.text->utf8, expected->utf8)) << text.name;
     }
-    for (const char* each : kAllTexts) {
-        bool checked = false;
-        for (const TextCase& text : kTexts) checked = checked || each == text.bytes;
-        EXPECT_TRUE(checked) << "a text in the list that this test does not check: " << each;
+    EXPECT_EQ(std::size(kAllTexts), kExpectedTextCount) << "an expected text that the tool does not have";
+}
+
+TEST(Texts, ExpectedBytesAreWhatThePlatformConverts) {
+    for (std::size_t i = 0; i < kExpectedTextCount; ++i) {
+        EXPECT_TRUE(sameBytes(sjis(kExpectedTexts[i]->utf8), bytesOfHex(kExpectedTexts[i]->codePage932Hex)))
+            << kExpectedTexts[i]->name;
     }
 }
 
 TEST(Texts, BreakLinesOnlyWithCrLf) {
-    for (const TextCase& text : kTexts) {
-        std::string bytes = text.bytes;
-        for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1)) {
-            EXPECT_TRUE(at > 0 && bytes[at - 1] == '\r') << text.name;
-            EXPECT_FALSE(at > 1 && bytes[at - 2] == '\r') << text.name;
+    for (const NamedText& text : kAllTexts) {
+        for (std::string form : {text.text->codePage932, text.text->utf8}) {
+            for (size_t at = form.find('\n'); at != std::string::npos; at = form.find('\n', at + 1)) {
+                EXPECT_TRUE(at > 0 && form[at - 1] == '\r') << text.name;
+                EXPECT_FALSE(at > 1 && form[at - 2] == '\r') << text.name;
+            }
+            EXPECT_EQ(form.find("\r\r"), std::string::npos) << text.name;
         }
     }
 }
+
+#ifdef KELVARO_TEXTS_HEADER
+// So that every compiler reads the strings alike, whatever character set it
+// takes its sources in, and never takes a trail byte 0x5C for a backslash.
+TEST(Texts, HeaderSpellsEveryByteFrom0x80UpAsAnEscape) {
+    std::string header = readText(KELVARO_TEXTS_HEADER);
+    ASSERT_FALSE(header.empty());
+    for (size_t at = 0; at < header.size(); ++at) {
+        ASSERT_LT(static_cast<unsigned char>(header[at]), 0x80) << "at byte " << at;
+    }
+}
+#endif
 
 }  // namespace

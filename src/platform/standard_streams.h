@@ -1,6 +1,5 @@
-// The two standard streams the tool writes to, as the system sees them: what
-// each one is, and how bytes reach it, as they are or, on a terminal or
-// console, as the characters that it shows.
+// The three standard streams as the system sees them: that each one is open,
+// what the two output streams are, and how bytes reach them.
 #pragma once
 
 #include <cstddef>
@@ -19,9 +18,9 @@ enum class StreamKind {
 // the null device cannot be opened.
 bool openStandardStreams();
 
-// Finds out what each stream is, and for a terminal what it can show, and
-// makes a write to a pipe whose reader has gone fail rather than end the
-// process. Called before anything is written; calling it again looks afresh.
+// Finds out what each output stream is, and makes a write to a pipe whose
+// reader has gone fail rather than end the process. Called before anything
+// is written; calling it again looks afresh.
 void prepareStandardStreams();
 
 // What the stream was found to be.
@@ -32,9 +31,7 @@ StreamKind standardStreamKind(StandardStream stream);
 // to its end.
 void writeStreamBytes(StandardStream stream, const char* bytes, std::size_t length);
 
-// Writes code page 932 text to a terminal stream so that it shows the same
-// characters: converted where the terminal uses another character set that
-// holds the tool's texts, otherwise as it is. A byte that begins no valid
-// character is shown as U+FFFD (or "?" where there is none), and the text
-// goes on with the next byte.
+// Writes text to a stream that is a terminal, in the terminal's character
+// set; a Windows console takes it as UTF-8 and shows it whatever its code
+// page. Failures are passed over as above.
 void writeTerminalText(StandardStream stream, const char* text, std::size_t length);

@@ -1,14 +1,13 @@
 // Windows: a handle is a console when GetConsoleMode succeeds on it. Text for
-// a console is decoded from code page 932 and written as UTF-16 with
-// WriteConsoleW, which shows it whatever code page the console is set to;
-// everything else gets the bytes as they are, with WriteFile.
+// a console comes as UTF-8 and is written as UTF-16 with WriteConsoleW, which
+// shows it whatever code page the console is set to; everything else gets the
+// bytes as they are, with WriteFile.
 #include <windows.h>
 
 #include "standard_streams.h"
 
 namespace {
 
-constexpr UINT kCodePage932 = 932;
 constexpr std::size_t kWideChunk = 256;
 
 HANDLE handles[2] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE};
@@ -22,14 +21,6 @@ StreamKind kindOf(HANDLE handle) {
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) return StreamKind::kTerminal;
     return GetFileType(handle) == FILE_TYPE_CHAR ? StreamKind::kCharacterDevice : StreamKind::kFileOrPipe;
-}
-
-// Decodes the code page 932 character of size bytes at text; false when
-// those bytes are none. A C1 control counts as none, since some consoles
-// obey it.
-bool decodeCharacter(const char* text, int size, wchar_t& character) {
-    if (MultiByteToWideChar(kCodePage932, MB_ERR_INVALID_CHARS, text, size, &character, 1) != 1) return false;
-    return character < 0x80 || character > 0x9F;
 }
 
 // A handle the process really has: not missing, and not a number left over
@@ -78,22 +69,15 @@ void writeStreamBytes(StandardStream stream, const char* bytes, std::size_t leng
 
 void writeTerminalText(StandardStream stream, const char* text, std::size_t length) {
     wchar_t wide[kWideChunk];
-    DWORD count = 0;
-    for (std::size_t i = 0; i < length;) {
-        // A lead byte and the next byte make one character, even where the
-        // second is a backslash or a bar.
-        int size = IsDBCSLeadByteEx(kCodePage932, static_cast<BYTE>(text[i])) && i + 1 < length ? 2 : 1;
-        wchar_t character = 0;
-        if (!decodeCharacter(text + i, size, character)) {
-            character = 0xFFFD;  // and go on with the next byte
-            size = 1;
-        }
-        i += static_cast<std::size_t>(size);
-        wide[count++] = character;
-        if (count == kWideChunk || i >= length) {
-            DWORD written = 0;
-            WriteConsoleW(handles[indexOf(stream)], wide, count, &written, nullptr);
-            count = 0;
-        }
+    while (length > 0) {
+        // A chunk that ends where a UTF-8 character ends.
+        std::size_t part = length < kWideChunk ? length : kWideChunk;
+        while (part < length && part > 1 && (static_cast<unsigned char>(text[part]) & 0xC0) == 0x80) --part;
+        int count = MultiByteToWideChar(CP_UTF8, 0, text, static_cast<int>(part), wide, kWideChunk);
+        DWORD written = 0;
+        if (count > 0)
+            WriteConsoleW(handles[indexOf(stream)], wide, static_cast<DWORD>(count), &written, nullptr);
+        text += part;
+        length -= part;
     }
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "demo_database.h"
+#include "expected_texts.h"
 #include "oracle.h"
-#include "sjis.h"
 #include "tool_process.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "demo_database.h"
+#include "expected_texts.h"
 #include "oracle.h"
-#include "sjis.h"
 #include "tool_process.h"
 
 namespace {
@@ -34,10 +34,8 @@ class Prompt : public ::testing::Test {
 protected:
     void SetUp() override { writeBytes(database(), demo()); }
     std::string database() const { return folder.file("MONSTERS.DBS"); }
-    std::string refused() const { return answeredPrompt(50) + line("中止しました。"); }
-    std::string noConsole() const {
-        return answeredPrompt(50) + line("コンソールからキーを読み取れないため中止しました。");
-    }
+    std::string refused() const { return answeredPrompt(50) + refusal(); }
+    std::string unreadable() const { return answeredPrompt(50) + noConsole(); }
     // The tool has agreed and rewritten the file at 50%.
     void expectAgreed(const ToolResult& result, const std::string& what) {
         EXPECT_EQ(result.exitStatus, 0) << what;
@@ -148,7 +146,7 @@ TEST_F(Prompt, WithoutATerminalRefusesAtOnce) {
     ToolOptions options;
     options.controllingTerminal = false;
     ToolResult result = ToolProcess(folder.path(), {"50"}, options).finish(3000);
-    expectRefused(result, noConsole(), "no controlling terminal");
+    expectRefused(result, unreadable(), "no controlling terminal");
 }
 
 TEST_F(Prompt, TerminalHangingUpNeverAgrees) {
@@ -165,7 +163,7 @@ TEST_F(Prompt, TerminalHangingUpNeverAgrees) {
     ToolProcess tool(folder.path(), {"50"}, options);
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.hangUp();
-    expectRefused(tool.finish(3000), noConsole(), "hung up under nohup");
+    expectRefused(tool.finish(3000), unreadable(), "hung up under nohup");
 }
 
 TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {

@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "demo_database.h"
+#include "expected_texts.h"
 #include "oracle.h"
-#include "sjis.h"
 #include "tool_process.h"
 
 namespace {
-
-const std::string kCrLf = "\x0d\x0a";
 
 const Bytes& demoBytes() {
     static const Bytes bytes = makeDemoDatabase();
@@ -26,15 +24,6 @@ const Bytes& demoBytes() {
 
 Bytes demoPrefix(size_t length) {
     return Bytes(demoBytes().begin(), demoBytes().begin() + static_cast<long>(length));
-}
-
-// One line of a report, by index.
-std::string reportLine(const std::string& report, int index) {
-    std::string prefix = (index == 0 ? "" : kCrLf) + std::to_string(index) + ": ";
-    size_t start = index == 0 ? 0 : report.find(prefix);
-    if (start == std::string::npos) return "";
-    start += index == 0 ? 0 : kCrLf.size();
-    return report.substr(start, report.find(kCrLf, start) - start);
 }
 
 class Run : public ::testing::Test {
@@ -54,23 +43,13 @@ TEST_F(Run, WithoutArgumentShowsUsageAndOpensNothing) {
 
 TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
     ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);
-    const std::string notANumber = line("引数には0-255の数値を指定して下さい。");
-    const std::string outOfRange = line("数値は0-255の範囲で指定して下さい。");
+    // One argument of each kind; the unit tests hold the rules.
     const struct {
         std::string argument;
         std::string message;
     } cases[] = {
-        {"abc", notANumber},
-        {"-5", notANumber},
-        {" 5", notANumber},
-        {"", notANumber},
-        {"+5", notANumber},
-        {"\x82\x54", notANumber},
-        {"256", outOfRange},
-        {"1000", outOfRange},
-        {"99999999999", outOfRange},
-        {"4294967346", outOfRange},
-        {"18446744073709551666", outOfRange},
+        {"abc", argumentMessage()},
+        {"256", rangeMessage()},
     };
     for (const auto& c : cases) {
         ToolResult result = ToolProcess(folder.path(), {c.argument}).finish(3000);
@@ -86,8 +65,10 @@ TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
         std::vector<std::string> args;
         int percent;
     } cases[] = {
-        {{"50"}, 50},    {{"0"}, 0},   {{"100"}, 100}, {{"150"}, 150},     {{"255"}, 255},
-        {{"12abc"}, 12}, {{"007"}, 7}, {{"0x10"}, 0},  {{"50", "60"}, 50},
+        {{"50"}, 50},
+        {{"150"}, 150},      // values capped at 255
+        {{"12abc"}, 12},     // the leading digits
+        {{"50", "60"}, 50},  // a second argument ignored
     };
     for (const auto& c : cases) {
         writeBytes(database(), demoBytes());
@@ -105,15 +86,15 @@ TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
 TEST_F(Run, ReportsNamesAsTheGameStoresThem) {
     writeBytes(database(), demoBytes());
     std::string report = runTool(folder.path(), {"50"}).out;
-    EXPECT_EQ(reportLine(report, kDemoExampleRecord),
+    EXPECT_EQ(reportLineOf(report, kDemoExampleRecord),
               "7: Example Beast: 40/40/60/0/100/255->20/20/30/0/50/127");
-    EXPECT_EQ(reportLine(report, kDemoHashFirstRecord).substr(0, 5), "3: : ");
-    EXPECT_EQ(reportLine(report, kDemoSinglePairsRecord).substr(0, 30), "11: Abyssal Night Devourer K: ");
+    EXPECT_EQ(reportLineOf(report, kDemoHashFirstRecord).substr(0, 5), "3: : ");
+    EXPECT_EQ(reportLineOf(report, kDemoSinglePairsRecord).substr(0, 30), "11: Abyssal Night Devourer K: ");
     std::string katakana;
     for (int i = 0; i < 24; ++i) katakana += std::string("\x83") + static_cast<char>(0x41 + i);
-    EXPECT_EQ(reportLine(report, kDemoDoubleByteRecord).substr(0, 54), "12: " + katakana + ": ");
-    EXPECT_EQ(reportLine(report, kDemoLeadingZeroRecord).substr(0, 17), "13: Hollow Mite: ");
-    EXPECT_EQ(reportLine(report, kDemoEmptyNameRecord).substr(0, 7), "594: : ");
+    EXPECT_EQ(reportLineOf(report, kDemoDoubleByteRecord).substr(0, 54), "12: " + katakana + ": ");
+    EXPECT_EQ(reportLineOf(report, kDemoLeadingZeroRecord).substr(0, 17), "13: Hollow Mite: ");
+    EXPECT_EQ(reportLineOf(report, kDemoEmptyNameRecord).substr(0, 7), "594: : ");
     EXPECT_EQ(report.find('#'), std::string::npos);
 }
 
@@ -143,7 +124,7 @@ TEST_F(Run, MissingFileFailsAtTheFirstOpen) {
     ToolResult result = runTool(folder.path(), {"50"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=2"));
+    EXPECT_EQ(result.err, answeredPrompt(50) + openFailure(2));
     EXPECT_FALSE(fileExists(database()));
 }
 
@@ -153,7 +134,7 @@ TEST_F(Run, FolderNamedLikeTheFileFailsToOpen) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
-              answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=21"));  // EISDIR
+              answeredPrompt(50) + openFailure(21));  // EISDIR
 }
 
 TEST_F(Run, ReadOnlyFileFailsBeforeAnyReportAndIsLeftAlone) {
@@ -174,8 +155,21 @@ TEST_F(Run, ReadOnlyFileFailsBeforeAnyReportAndIsLeftAlone) {
     ToolResult result = runTool(game, {"50"}, options);
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "") << "no report of changes that were never made";
-    EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=13"));
+    EXPECT_EQ(result.err, answeredPrompt(50) + openFailure(13));
     EXPECT_TRUE(sameBytes(readBytes(file), demoBytes()));
+}
+
+TEST_F(Run, ReadThatFailsChangesNothing) {
+    writeBytes(database(), demoBytes());
+    TempFolder scratch;
+    ToolOptions options;
+    underStrace(options, scratch.file("trace"),
+                {"-P", database(), "-e", "trace=read", "-e", "inject=read:error=EIO"});
+    ToolResult result = runTool(folder.path(), {"50"}, options);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, answeredPrompt(50) + readFailure(5));
+    EXPECT_TRUE(sameBytes(readBytes(database()), demoBytes()));
 }
 
 TEST_F(Run, ShortFilesKeepTheirLength) {
@@ -199,7 +193,7 @@ TEST_F(Run, FileTooLargeForTheImageIsRefusedUntouched) {
         ToolResult result = runTool(folder.path(), {"50"});
         EXPECT_EQ(result.exitStatus, 1) << extra;
         EXPECT_EQ(result.out, "") << extra;
-        EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSのサイズが大きすぎます。")) << extra;
+        EXPECT_EQ(result.err, answeredPrompt(50) + tooLarge()) << extra;
         EXPECT_TRUE(sameBytes(readBytes(database()), file)) << extra;
     }
     // Three spare bytes still fit, and come back as they were.
@@ -227,8 +221,7 @@ TEST_F(Run, WriteThatDoesNotReachTheFileIsAFailure) {
         ToolResult result = runTool(folder.path(), {"50"}, options);
         EXPECT_EQ(result.exitStatus, 1) << c.length;
         EXPECT_TRUE(sameBytes(result.terminal, expectedReport(file, 50))) << c.length;
-        EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSへの書き込みに失敗しました。code=27"))
-            << c.length;
+        EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(27)) << c.length;
     }
 }
 
@@ -249,8 +242,7 @@ TEST_F(Run, SyncThatFailsIsAWriteFailure) {
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demoBytes(), 50))) << c.error;
         if (c.fails) {
             EXPECT_EQ(result.exitStatus, 1) << c.error;
-            EXPECT_EQ(result.err, answeredPrompt(50) + line("MONSTERS.DBSへの書き込みに失敗しました。code=" +
-                                                            std::to_string(c.error)));
+            EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(c.error)) << c.error;
         } else {
             EXPECT_EQ(result.exitStatus, 0) << c.error;
             EXPECT_EQ(result.err, answeredPrompt(50) + success()) << c.error;

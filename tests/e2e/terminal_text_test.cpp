@@ -1,8 +1,8 @@
 // What a person reads at a terminal: the texts in the terminal's own
 // character set, names from the file that can never drive the terminal, and
 // the code page 932 bytes, unchanged, wherever the output is not a terminal.
-// Expected UTF-8 is written out here; expected code page 932 comes from iconv
-// and the model of the change.
+// Expected texts come from the table of them; a report's expected UTF-8 is
+// iconv's conversion of what the model of the change expects.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "demo_database.h"
+#include "expected_texts.h"
 #include "oracle.h"
-#include "sjis.h"
 #include "tool_process.h"
 
 namespace {
 
-const std::string kCrLf = "\x0d\x0a";
 const char kUnicode[] = "C.UTF-8";
 
 // Code page 932 bytes as UTF-8, by iconv's direct conversion.
@@ -35,19 +34,6 @@ std::string utf8(const std::string& cp932) {
     out.resize(out.size() - outLeft);
     return out;
 }
-
-std::string usageUtf8() {
-    return "モンスターの魔法抵抗値を変更します。\r\nMONSTERS.DBSファイルを書き換えます。\r\n"
-           "使用法: kelvaro [0-255]\r\n\t数値:元の値を100としたときの比率(%)\r\n";
-}
-
-std::string questionUtf8(int percent) {
-    return "モンスターの魔法抵抗値を" + std::to_string(percent) +
-           "%に変更します。\r\n必ずMONSTERS.DBSファイルのバックアップを取ってから実行して下さい。\r\n"
-           "よろしいですか？(Y/N) \r\n\r\n";
-}
-
-const std::string kSuccessUtf8 = "MONSTERS.DBSの変更に成功しました。\r\n";
 
 // Names as a player's edited file might hold them, each stored as the game
 // stores text: every single-byte character followed by a zero byte, a
@@ -92,15 +78,6 @@ Bytes databaseWithOddNames() {
     return file;
 }
 
-// The report line of a record, from "index: " to its line break.
-std::string lineOf(const std::string& report, int record) {
-    std::string start = kCrLf + std::to_string(record) + ": ";
-    size_t at = report.find(start);
-    if (at == std::string::npos) return "";
-    at += kCrLf.size();
-    return report.substr(at, report.find(kCrLf, at) - at);
-}
-
 class TerminalText : public ::testing::Test {
 protected:
     std::string database() const { return folder.file("MONSTERS.DBS"); }
@@ -117,18 +94,17 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
     writeBytes(database(), makeDemoDatabase());
     ToolOptions options = at(kUnicode, Streams::kBothOnTerminal);
 
-    EXPECT_EQ(ToolProcess(folder.path(), {}, options).finish(3000).terminal, usageUtf8());
+    EXPECT_EQ(ToolProcess(folder.path(), {}, options).finish(3000).terminal, usage(Form::kUtf8));
     EXPECT_EQ(ToolProcess(folder.path(), {"abc"}, options).finish(3000).terminal,
-              "引数には0-255の数値を指定して下さい。\r\n");
-    EXPECT_EQ(ToolProcess(folder.path(), {"300"}, options).finish(3000).terminal,
-              "数値は0-255の範囲で指定して下さい。\r\n");
+              argumentMessage(Form::kUtf8));
+    EXPECT_EQ(ToolProcess(folder.path(), {"300"}, options).finish(3000).terminal, rangeMessage(Form::kUtf8));
 
     ToolProcess refused(folder.path(), {"50"}, options);
     ASSERT_TRUE(refused.waitForKeyWait());
     refused.type("n");
     ToolResult result = refused.finish(3000);
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.terminal, questionUtf8(50) + "中止しました。\r\n");
+    EXPECT_EQ(result.terminal, answeredPrompt(50, Form::kUtf8) + refusal(Form::kUtf8));
 }
 
 TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
@@ -138,7 +114,7 @@ TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
         const char* locale;
         std::string shown;
     } cases[] = {
-        {kUnicode, questionUtf8(50) + utf8(report) + kSuccessUtf8},
+        {kUnicode, answeredPrompt(50, Form::kUtf8) + utf8(report) + success(Form::kUtf8)},
         {"C", answeredPrompt(50) + report + success()},
     };
     for (const auto& c : cases) {
@@ -158,10 +134,11 @@ TEST_F(TerminalText, NamesFromTheFileCannotDriveTheTerminal) {
         EXPECT_EQ(result.exitStatus, 0) << locale;
         const std::string report = expectedReport(file, 100);
         for (const NameCase& c : nameCases()) {
-            std::string expected = lineOf(report, c.record);
+            std::string expected = reportLineOf(report, c.record);
             std::string values = expected.substr(expected.find(": ", expected.find(": ") + 2));
             std::string name = locale == std::string("C") ? c.onCTerminal : c.onUnicodeTerminal;
-            EXPECT_EQ(lineOf(result.terminal, c.record), std::to_string(c.record) + ": " + name + values)
+            EXPECT_EQ(reportLineOf(result.terminal, c.record),
+                      std::to_string(c.record) + ": " + name + values)
                 << locale << ", record " << c.record;
         }
         EXPECT_EQ(result.terminal.find('\x1B'), std::string::npos) << locale;
@@ -189,7 +166,7 @@ TEST_F(TerminalText, EachStreamIsShownForWhatItIs) {
     writeBytes(database(), demo);
     ToolResult result = runTool(folder.path(), {"50"}, at(kUnicode, Streams::kStderrOnTerminal));
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.terminal, questionUtf8(50) + kSuccessUtf8);
+    EXPECT_EQ(result.terminal, answeredPrompt(50, Form::kUtf8) + success(Form::kUtf8));
     EXPECT_TRUE(sameBytes(result.out, expectedReport(demo, 50)));
 }
 

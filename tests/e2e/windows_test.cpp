@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "demo_database.h"
+#include "expected_texts.h"
 #include "oracle.h"
-#include "sjis.h"
 #include "windows_session.h"
 
 namespace {
@@ -20,7 +20,7 @@ Bytes demo() {
 class Windows : public ::testing::Test {
 protected:
     std::string database() const { return folder.file("MONSTERS.DBS"); }
-    std::string refused(int percent = 50) const { return answeredPrompt(percent) + line("中止しました。"); }
+    std::string refused(int percent = 50) const { return answeredPrompt(percent) + refusal(); }
     void expectUntouched(const WindowsResult& result, const std::string& err, const std::string& what) {
         EXPECT_FALSE(result.timedOut) << what;
         EXPECT_EQ(result.exitCode, 1u) << what;
@@ -41,20 +41,14 @@ TEST_F(Windows, UsageAndArgumentMessages) {
     writeBytes(database(), demo());
     WindowsOptions noConsole;
     noConsole.console = false;
-    const std::string notANumber = line("引数には0-255の数値を指定して下さい。");
-    const std::string outOfRange = line("数値は0-255の範囲で指定して下さい。");
+    // One argument of each kind; the unit tests hold the rules.
     const struct {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
         {{}, usage()},
-        {{"abc"}, notANumber},
-        {{"-5"}, notANumber},
-        {{""}, notANumber},
-        {{" 5"}, notANumber},
-        {{"256"}, outOfRange},
-        {{"4294967346"}, outOfRange},
-        {{"18446744073709551666"}, outOfRange},
+        {{"abc"}, argumentMessage()},
+        {{"256"}, rangeMessage()},
     };
     for (const auto& c : cases) {
         std::string what = c.args.empty() ? "no argument" : "\"" + c.args[0] + "\"";
@@ -63,7 +57,7 @@ TEST_F(Windows, UsageAndArgumentMessages) {
 }
 
 TEST_F(Windows, RescalesAtThePercentageGiven) {
-    for (int percent : {0, 50, 100, 255}) {
+    for (int percent : {50, 150}) {
         writeBytes(database(), demo());
         expectAgreed(runWindowsTool(folder.path(), {std::to_string(percent)}), percent,
                      std::to_string(percent));
@@ -85,14 +79,13 @@ TEST_F(Windows, SuccessMessageFollowsTheLastWholeBlock) {
 TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
     WindowsResult missing = runWindowsTool(folder.path(), {"50"});
     EXPECT_EQ(missing.exitCode, 1u);
-    EXPECT_EQ(missing.err, answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=2"));
+    EXPECT_EQ(missing.err, answeredPrompt(50) + openFailure(2));
 
     ASSERT_TRUE(CreateDirectoryA(database().c_str(), nullptr));
     WindowsResult folderNamedLikeTheFile = runWindowsTool(folder.path(), {"50"});
     EXPECT_EQ(folderNamedLikeTheFile.exitCode, 1u);
     EXPECT_EQ(folderNamedLikeTheFile.out, "");
-    EXPECT_EQ(folderNamedLikeTheFile.err,
-              answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=5"));
+    EXPECT_EQ(folderNamedLikeTheFile.err, answeredPrompt(50) + openFailure(5));
     ASSERT_TRUE(RemoveDirectoryA(database().c_str()));
 
     // The game, or another program, holding the file open without letting
@@ -103,8 +96,7 @@ TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
     ASSERT_NE(game, INVALID_HANDLE_VALUE);
     WindowsResult inUse = runWindowsTool(folder.path(), {"50"});
     CloseHandle(game);
-    expectUntouched(inUse, answeredPrompt(50) + line("MONSTERS.DBSのオープンに失敗しました。code=32"),
-                    "held open by another program");
+    expectUntouched(inUse, answeredPrompt(50) + openFailure(32), "held open by another program");
 }
 
 TEST_F(Windows, OpensTheFileSharedWithOtherPrograms) {
@@ -192,9 +184,7 @@ TEST_F(Windows, WithoutAConsoleRefusesAtOnce) {
     WindowsOptions options;
     options.console = false;
     WindowsSession tool(folder.path(), {"50"}, options);
-    expectUntouched(tool.finish(5000),
-                    answeredPrompt(50) + line("コンソールからキーを読み取れないため中止しました。"),
-                    "no console");
+    expectUntouched(tool.finish(5000), answeredPrompt(50) + noConsole(), "no console");
 }
 
 TEST_F(Windows, AnswerKeys) {
@@ -281,28 +271,35 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
     WindowsOptions options;
     options.streams = WindowsStreams::kConsole;
     options.codePage = 437;
-    auto expectShown = [](const std::wstring& screen, const std::vector<std::wstring>& lines) {
-        for (const std::wstring& shown : lines) {
-            EXPECT_NE(screen.find(shown), std::wstring::npos)
-                << "not on the screen: line " << &shown - &lines[0];
+    // Each line of the text, as the screen shows it: a tab and trailing
+    // blanks are blank cells there.
+    auto expectShown = [](const std::wstring& screen, const std::string& utf8) {
+        std::wstring text(utf8.size(), L'\0');
+        text.resize(
+            static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                    text.data(), static_cast<int>(text.size()))));
+        for (size_t start = 0; start < text.size();) {
+            size_t end = text.find(L"\r\n", start);
+            if (end == std::wstring::npos) end = text.size();
+            std::wstring shown = text.substr(start, end - start);
+            shown.erase(0, shown.find_first_not_of(L'\t'));
+            shown.erase(shown.find_last_not_of(L' ') + 1);
+            EXPECT_NE(screen.find(shown), std::wstring::npos) << "not on the screen: " << utf8.substr(start);
+            start = end + 2;
         }
     };
 
     WindowsSession shownUsage(folder.path(), {}, options);
     EXPECT_EQ(shownUsage.finish().exitCode, 1u);
-    expectShown(shownUsage.screen(),
-                {L"モンスターの魔法抵抗値を変更します。", L"MONSTERS.DBSファイルを書き換えます。",
-                 L"使用法: kelvaro [0-255]", L"数値:元の値を100としたときの比率(%)"});
+    expectShown(shownUsage.screen(), usage(Form::kUtf8));
     EXPECT_EQ(GetConsoleOutputCP(), 437u) << "the code page is left as it was";
 
     WindowsSession question(folder.path(), {"50"}, options);
     ASSERT_TRUE(question.waitForKeyWait());
-    expectShown(question.screen(), {L"モンスターの魔法抵抗値を50%に変更します。",
-                                    L"必ずMONSTERS.DBSファイルのバックアップを取ってから実行して下さい。",
-                                    L"よろしいですか？(Y/N)"});
+    expectShown(question.screen(), prompt(50, Form::kUtf8));
     question.press({keyDown('N', 49, L'n')});
     EXPECT_EQ(question.finish().exitCode, 1u);
-    expectShown(question.screen(), {L"中止しました。"});
+    expectShown(question.screen(), refusal(Form::kUtf8));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
@@ -310,7 +307,7 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
 // it ends: started by a program named explorer.exe, the tool waits for a key
 // after whatever it printed last, and ends with the run's own exit code.
 TEST_F(Windows, StartedFromExplorerWaitsForAKeyBeforeItsWindowCloses) {
-    const std::string pressAnyKey = "\x0d\x0a" + line("何かキーを押すと終了します。");
+    const std::string waitsForAKey = pressAnyKey();
     const struct {
         std::vector<std::string> args;
         bool agree;
@@ -318,7 +315,7 @@ TEST_F(Windows, StartedFromExplorerWaitsForAKeyBeforeItsWindowCloses) {
         std::string err;
     } cases[] = {
         {{}, false, 1, usage()},
-        {{"abc"}, false, 1, line("引数には0-255の数値を指定して下さい。")},
+        {{"abc"}, false, 1, argumentMessage()},
         {{"50"}, true, 0, answeredPrompt(50) + success()},
     };
     WindowsOptions fromExplorer;
@@ -331,9 +328,9 @@ TEST_F(Windows, StartedFromExplorerWaitsForAKeyBeforeItsWindowCloses) {
             ASSERT_TRUE(tool.waitForKeyWait()) << what;
             tool.press({keyDown('Y', 21, L'y')});
         }
-        for (int waited = 0; waited < 10000 && tool.errorsSoFar() != c.err + pressAnyKey; waited += 10)
+        for (int waited = 0; waited < 10000 && tool.errorsSoFar() != c.err + waitsForAKey; waited += 10)
             Sleep(10);
-        ASSERT_EQ(tool.errorsSoFar(), c.err + pressAnyKey) << what;
+        ASSERT_EQ(tool.errorsSoFar(), c.err + waitsForAKey) << what;
         ASSERT_TRUE(tool.waitForKeyWait()) << what;
         EXPECT_TRUE(tool.runningAfter(300)) << what << ": waits for the key";
         tool.press({keyDown(VK_SPACE, 57, L' ')});

@@ -28,6 +28,15 @@ std::string shownName(const unsigned char* field) {
     return name.substr(0, name.find('#'));
 }
 
+std::string reportLineOf(const std::string& report, int index) {
+    const std::string lineBreak = "\x0d\x0a";
+    std::string start = std::to_string(index) + ": ";
+    size_t at = report.compare(0, start.size(), start) == 0 ? 0 : report.find(lineBreak + start);
+    if (at == std::string::npos) return "";
+    if (at != 0) at += lineBreak.size();
+    return report.substr(at, report.find(lineBreak, at) - at);
+}
+
 Bytes expectedFile(const Bytes& file, int percent) {
     Bytes result = file;
     for (size_t record = 0; record < 595; ++record) {

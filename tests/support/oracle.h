@@ -13,6 +13,10 @@ Bytes expectedFile(const Bytes& file, int percent);
 // The report lines, CR LF each, for a run at percent on file.
 std::string expectedReport(const Bytes& file, int percent);
 
+// The line of a report, without its line break, that begins with the index
+// given; empty when there is none.
+std::string reportLineOf(const std::string& report, int index);
+
 // A name field as the report shows it: byte pairs collapsed, ended by two
 // zero bytes or by a "#".
 std::string shownName(const unsigned char* field);

@@ -1,0 +1,152 @@
+# Makes texts.h from src/texts.txt: every text of the tool as a C string of
+# its code page 932 bytes, converted by the build machine's iconv command,
+# and as a C string of its UTF-8. Every byte from 0x80 up is spelled as an
+# escape, so that every compiler reads the strings alike and a trail byte
+# 0x5C is never taken for a backslash; line breaks become CR LF.
+#
+# cmake -DICONV=path -DSOURCE=src/texts.txt -DHEADER=path/texts.h -P texts.cmake
+
+foreach(setting ICONV SOURCE HEADER)
+    if(NOT DEFINED ${setting})
+        message(FATAL_ERROR "texts.cmake needs -D${setting}=...")
+    endif()
+endforeach()
+get_filename_component(work "${HEADER}" DIRECTORY)
+file(MAKE_DIRECTORY "${work}")
+
+string(ASCII 1 backslashStandIn)
+string(ASCII 9 tab)
+string(ASCII 10 lineFeed)
+
+# The C string of the bytes given in hex, a literal for each line.
+function(c_string hex result)
+    set(literals "")
+    set(line "")
+    set(afterHexEscape FALSE)
+    string(LENGTH "${hex}" digits)
+    set(at 0)
+    while(at LESS digits)
+        string(SUBSTRING "${hex}" ${at} 2 byte)
+        math(EXPR value "0x${byte}")
+        math(EXPR at "${at} + 2")
+        set(escaped FALSE)
+        if(value EQUAL 10)
+            string(APPEND literals "\"${line}\\r\\n\"\n        ")
+            set(line "")
+        elseif(value EQUAL 9)
+            string(APPEND line "\\t")
+        elseif(value EQUAL 34)
+            string(APPEND line "\\\"")
+        elseif(value EQUAL 92)
+            string(APPEND line "\\\\")
+        elseif(value GREATER_EQUAL 32 AND value LESS_EQUAL 126)
+            string(ASCII ${value} character)
+            if(afterHexEscape AND character MATCHES "[0-9A-Fa-f]")
+                string(APPEND line "\" \"")  # the escape would swallow the digit
+            endif()
+            string(APPEND line "${character}")
+        else()
+            string(TOUPPER "${byte}" byte)
+            string(APPEND line "\\x${byte}")
+            set(escaped TRUE)
+        endif()
+        set(afterHexEscape ${escaped})
+    endwhile()
+    if(NOT line STREQUAL "" OR literals STREQUAL "")
+        string(APPEND literals "\"${line}\"")
+    endif()
+    string(STRIP "${literals}" literals)
+    set(${result} "${literals}" PARENT_SCOPE)
+endfunction()
+
+set(names "")
+set(definitions "")
+
+# Turns the text gathered so far under `name` into its two C strings.
+macro(finish_text)
+    if(DEFINED name)
+        if(NOT DEFINED pieces)
+            message(FATAL_ERROR "${SOURCE}: ${name} has no text")
+        endif()
+        string(REPLACE "\\\\" "${backslashStandIn}" text "${pieces}")
+        if(text MATCHES "\\\\[^nt\"]" OR text MATCHES "\\\\$")
+            message(FATAL_ERROR "${SOURCE}: ${name}: only \\n, \\t, \\\" and \\\\ may follow a backslash")
+        endif()
+        string(REPLACE "\\n" "${lineFeed}" text "${text}")
+        string(REPLACE "\\t" "${tab}" text "${text}")
+        string(REPLACE "\\\"" "\"" text "${text}")
+        string(REPLACE "${backslashStandIn}" "\\" text "${text}")
+        file(WRITE "${work}/${name}.utf8" "${text}")
+        execute_process(COMMAND "${ICONV}" -f UTF-8 -t CP932
+                        INPUT_FILE "${work}/${name}.utf8" OUTPUT_FILE "${work}/${name}.cp932"
+                        RESULT_VARIABLE failed ERROR_VARIABLE why)
+        if(failed)
+            message(FATAL_ERROR "${SOURCE}: ${name} has no code page 932 form: ${why}")
+        endif()
+        file(READ "${work}/${name}.cp932" codePage932 HEX)
+        file(READ "${work}/${name}.utf8" utf8 HEX)
+        file(REMOVE "${work}/${name}.utf8" "${work}/${name}.cp932")
+        c_string("${codePage932}" codePage932)
+        c_string("${utf8}" utf8)
+        string(APPEND definitions "\ninline constexpr Text ${name} = {\n    ${codePage932},\n    ${utf8},\n};\n")
+        list(APPEND names ${name})
+        unset(pieces)
+    endif()
+endmacro()
+
+file(READ "${SOURCE}" source)
+set(lineNumber 0)
+while(NOT source STREQUAL "")
+    string(FIND "${source}" "\n" end)
+    if(end EQUAL -1)
+        set(line "${source}")
+        set(source "")
+    else()
+        string(SUBSTRING "${source}" 0 ${end} line)
+        math(EXPR next "${end} + 1")
+        string(SUBSTRING "${source}" ${next} -1 source)
+    endif()
+    math(EXPR lineNumber "${lineNumber} + 1")
+    string(REGEX REPLACE "\r$" "" line "${line}")
+    if(line MATCHES "^[ \t]*$" OR line MATCHES "^#")
+        continue()
+    elseif(line MATCHES "^(k[A-Za-z0-9]+)$")
+        set(nextName "${CMAKE_MATCH_1}")
+        finish_text()
+        set(name "${nextName}")
+    elseif(line MATCHES "^[ \t]+\"(.*)\"[ \t]*$" AND DEFINED name)
+        string(APPEND pieces "${CMAKE_MATCH_1}")
+    else()
+        message(FATAL_ERROR "${SOURCE}:${lineNumber}: neither a name, a quoted line nor a comment")
+    endif()
+endwhile()
+finish_text()
+
+set(list "")
+foreach(each ${names})
+    string(APPEND list "    {\"${each}\", &${each}},\n")
+endforeach()
+
+file(WRITE "${HEADER}.new" "// Made by cmake/texts.cmake from src/texts.txt, where the texts are written
+// and explained: edit them there.
+#pragma once
+
+// A text of the tool in both of its forms, each a printf format whose line
+// breaks are CR LF: the code page 932 bytes, and the same text in UTF-8.
+struct Text {
+    const char* codePage932;
+    const char* utf8;
+};
+${definitions}
+struct NamedText {
+    const char* name;
+    const Text* text;
+};
+
+// Every text above, for what must go through them all.
+inline constexpr NamedText kAllTexts[] = {
+${list}};
+")
+# Only a header that changed makes its users build again.
+file(COPY_FILE "${HEADER}.new" "${HEADER}" ONLY_IF_DIFFERENT)
+file(REMOVE "${HEADER}.new")

@@ -1,0 +1,29 @@
+// Characters as the system knows them: the character set of the user's
+// terminals, from the locale; a code page 932 character decoded as the
+// system decodes it; and a character encoded in the locale's set.
+#pragma once
+
+#include <cstddef>
+
+enum class CharacterSet {
+    kCodePage932,  // Shift-JIS, the tool's own bytes
+    kUtf8,
+    kOther,  // such as EUC-JP, ISO-8859-1, or the ASCII of the C locale
+};
+
+// The most bytes that encodeInLocale writes for one character.
+constexpr std::size_t kLongestCharacter = 16;
+
+// Takes the user's locale, once, and returns the character set that its
+// terminals show. A Windows console shows every character, given as UTF-8.
+CharacterSet takeLocale();
+
+// Decodes the code page 932 character at the start of bytes, which holds
+// length bytes, into character and returns its length, 1 or 2; returns 0
+// when the first byte begins no character.
+std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, char32_t& character);
+
+// Encodes character in the locale's character set into out, which has room
+// for kLongestCharacter bytes, and returns its length; returns 0 when the set
+// has no such character.
+std::size_t encodeInLocale(char32_t character, char* out);

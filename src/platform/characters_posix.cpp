@@ -1,0 +1,65 @@
+// POSIX: the locale's character set as nl_langinfo names it, code page 932
+// decoded by iconv, and characters encoded for the locale by wcrtomb.
+#include <iconv.h>
+#include <langinfo.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cwchar>
+#include <iterator>
+
+#include "characters.h"
+
+namespace {
+
+const iconv_t kNoDecoder = reinterpret_cast<iconv_t>(-1);
+
+// Opened at the first character to decode, which is a name from the file on
+// its way to a terminal: a run that shows none never loads the converter.
+iconv_t decoder = kNoDecoder;
+bool decoderTried = false;
+
+bool isCodePage932(const char* codeset) {
+    const char* const names[] = {"CP932", "WINDOWS-31J", "SHIFT_JIS", "SHIFT-JIS", "SJIS", "MS_KANJI"};
+    return std::any_of(std::begin(names), std::end(names),
+                       [codeset](const char* name) { return strcasecmp(codeset, name) == 0; });
+}
+
+bool isLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+}  // namespace
+
+CharacterSet takeLocale() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (isCodePage932(codeset)) return CharacterSet::kCodePage932;
+    if (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0) return CharacterSet::kUtf8;
+    return CharacterSet::kOther;
+}
+
+std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, char32_t& character) {
+    if (!decoderTried) {
+        decoderTried = true;
+        decoder = iconv_open("WCHAR_T", "CP932");
+    }
+    if (decoder == kNoDecoder || length == 0) return 0;
+    std::size_t size = isLeadByte(bytes[0]) && length >= 2 ? 2 : 1;
+    wchar_t wide = 0;
+    // iconv takes char** for its input but does not write through it.
+    char* in = reinterpret_cast<char*>(const_cast<unsigned char*>(bytes));
+    char* out = reinterpret_cast<char*>(&wide);
+    std::size_t inLeft = size;
+    std::size_t outLeft = sizeof wide;
+    if (iconv(decoder, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) return 0;
+    character = static_cast<char32_t>(wide);
+    return size;
+}
+
+std::size_t encodeInLocale(char32_t character, char* out) {
+    std::mbstate_t state{};
+    std::size_t length = std::wcrtomb(out, static_cast<wchar_t>(character), &state);
+    return length == static_cast<std::size_t>(-1) ? 0 : length;
+}

@@ -1,0 +1,33 @@
+// Windows: the console shows every character, handed to it as UTF-8 here and
+// as UTF-16 at the end; code page 932 is decoded by the system's own tables.
+#include <windows.h>
+
+#include "characters.h"
+
+namespace {
+
+constexpr UINT kCodePage932 = 932;
+
+}  // namespace
+
+CharacterSet takeLocale() {
+    return CharacterSet::kUtf8;
+}
+
+std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, char32_t& character) {
+    if (length == 0) return 0;
+    // A lead byte and the next byte make one character, even where the
+    // second is a backslash or a bar.
+    int size = IsDBCSLeadByteEx(kCodePage932, bytes[0]) && length >= 2 ? 2 : 1;
+    wchar_t wide = 0;
+    if (MultiByteToWideChar(kCodePage932, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(bytes), size,
+                            &wide, 1) != 1) {
+        return 0;
+    }
+    character = wide;
+    return static_cast<std::size_t>(size);
+}
+
+std::size_t encodeInLocale(char32_t /*character*/, char* /*out*/) {
+    return 0;  // never asked: the console takes UTF-8
+}

@@ -1,0 +1,124 @@
+#include "terminal_text.h"
+
+#include <cstring>
+
+#include "platform/characters.h"
+#include "texts.h"
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::size_t kLongestUtf8 = 4;
+
+bool isControlByte(unsigned char byte) {
+    return (byte >= 0x01 && byte <= 0x1F) || byte == 0x7F;
+}
+
+bool isC1Control(char32_t character) {
+    return character >= 0x80 && character <= 0x9F;
+}
+
+std::size_t encodeUtf8(char32_t character, char* out) {
+    if (character < 0x80) {
+        out[0] = static_cast<char>(character);
+        return 1;
+    }
+    if (character < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (character >> 6));
+        out[1] = static_cast<char>(0x80 | (character & 0x3F));
+        return 2;
+    }
+    if (character < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (character >> 12));
+        out[1] = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (character & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (character >> 18));
+    out[1] = static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (character & 0x3F));
+    return 4;
+}
+
+// Decodes the UTF-8 character at text, which this tool made itself, and
+// returns its length.
+std::size_t decodeUtf8(const unsigned char* text, std::size_t length, char32_t& character) {
+    std::size_t size = text[0] < 0x80 ? 1 : text[0] < 0xE0 ? 2 : text[0] < 0xF0 ? 3 : 4;
+    if (size > length) size = length;
+    character = size == 1 ? text[0] : text[0] & (0x7F >> size);
+    for (std::size_t i = 1; i < size; ++i) character = (character << 6) | (text[i] & 0x3F);
+    return size;
+}
+
+// True when the locale has a form for every character of every text.
+bool localeHoldsTheTexts() {
+    for (const NamedText& each : kAllTexts) {
+        const auto* text = reinterpret_cast<const unsigned char*>(each.text->utf8);
+        std::size_t length = std::strlen(each.text->utf8);
+        for (std::size_t at = 0; at < length;) {
+            char32_t character = 0;
+            at += decodeUtf8(text + at, length - at, character);
+            char form[kLongestCharacter];
+            if (encodeInLocale(character, form) == 0) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+TerminalForm takeTerminalForm() {
+    switch (takeLocale()) {
+    case CharacterSet::kCodePage932: return TerminalForm::kCodePage932;
+    case CharacterSet::kUtf8: return TerminalForm::kUtf8;
+    case CharacterSet::kOther: break;
+    }
+    // A set that cannot hold the texts, like the C locale's ASCII, gets the
+    // bytes as they are.
+    return localeHoldsTheTexts() ? TerminalForm::kConverted : TerminalForm::kCodePage932;
+}
+
+std::size_t terminalNameOf(const char* name, TerminalForm form, char* out, std::size_t room) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name);
+    std::size_t length = std::strlen(name);
+    std::size_t used = 0;
+    for (std::size_t at = 0; at < length && used + kLongestUtf8 < room;) {
+        if (isControlByte(bytes[at])) {
+            out[used++] = '?';
+            ++at;
+        } else if (form == TerminalForm::kCodePage932) {
+            out[used++] = name[at++];
+        } else {
+            char32_t character = kReplacement;
+            std::size_t size = decodeCodePage932(bytes + at, length - at, character);
+            if (size == 0 || isC1Control(character)) character = kReplacement;
+            at += size == 0 ? 1 : size;  // after a byte that begins nothing, the next one goes on
+            used += encodeUtf8(character, out + used);
+        }
+    }
+    out[used] = '\0';
+    return used;
+}
+
+std::size_t convertForLocale(const char* utf8, std::size_t length, char* out, std::size_t room) {
+    char replacement[kLongestCharacter];
+    std::size_t replacementLength = encodeInLocale(kReplacement, replacement);
+    if (replacementLength == 0) {
+        replacement[0] = '?';
+        replacementLength = 1;
+    }
+    const auto* text = reinterpret_cast<const unsigned char*>(utf8);
+    std::size_t used = 0;
+    for (std::size_t at = 0; at < length && used + kLongestCharacter <= room;) {
+        char32_t character = 0;
+        at += decodeUtf8(text + at, length - at, character);
+        std::size_t size = encodeInLocale(character, out + used);
+        if (size == 0) {
+            std::memcpy(out + used, replacement, replacementLength);
+            size = replacementLength;
+        }
+        used += size;
+    }
+    return used;
+}

@@ -1,0 +1,47 @@
+// Every text of the tool as the tests expect it, written out once: readable
+// UTF-8 beside its code page 932 bytes in hex, independent of the forms the
+// build makes and of any converter. Each is a printf format, as the tool has
+// it, with CR LF line breaks; the functions below fill them in.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct ExpectedText {
+    const char* name;  // the tool's own name for it
+    const char* utf8;
+    const char* codePage932Hex;
+};
+
+extern const ExpectedText kExpectedUsage, kExpectedArgumentMessage, kExpectedRangeMessage, kExpectedPrompt,
+    kExpectedAnswerLineBreaks, kExpectedRefusal, kExpectedNoConsole, kExpectedOpenFailure,
+    kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge, kExpectedSuccess, kExpectedReportLine,
+    kExpectedPressAnyKey;
+
+// All of them.
+extern const ExpectedText* const kExpectedTexts[];
+extern const std::size_t kExpectedTextCount;
+
+enum class Form { kCodePage932, kUtf8 };
+
+// The text in the form given, filled in with its printf arguments.
+std::string expectedText(const ExpectedText* text, Form form, ...);
+
+// The bytes that hex spells, two digits a byte, spaces between them ignored.
+std::string bytesOfHex(const char* hex);
+
+// The tool's messages as a run writes them, MONSTERS.DBS filled in: the usage
+// text; the question, without and with the two line breaks after any answer.
+std::string usage(Form form = Form::kCodePage932);
+std::string prompt(int percent, Form form = Form::kCodePage932);
+std::string answeredPrompt(int percent, Form form = Form::kCodePage932);
+std::string argumentMessage(Form form = Form::kCodePage932);
+std::string rangeMessage(Form form = Form::kCodePage932);
+std::string refusal(Form form = Form::kCodePage932);
+std::string noConsole(Form form = Form::kCodePage932);
+std::string openFailure(int code, Form form = Form::kCodePage932);
+std::string readFailure(int code, Form form = Form::kCodePage932);
+std::string writeFailure(int code, Form form = Form::kCodePage932);
+std::string tooLarge(Form form = Form::kCodePage932);
+std::string success(Form form = Form::kCodePage932);
+std::string pressAnyKey(Form form = Form::kCodePage932);
