@@ -105,6 +105,10 @@ void printMessage(Text text, ...) {
     send(messages);
 }
 
+void printMessageOnTerminal(Text text) {
+    if (onTerminal(messages)) printMessage(text);
+}
+
 void printReport(Text text, ...) {
     va_list arguments;
     va_start(arguments, text);

@@ -16,6 +16,11 @@ void setupOutput();
 // printf format, with its arguments.
 void printMessage(Text text, ...);
 
+// Writes a message to standard error only when it is a terminal, where a
+// person reads it as it comes: a reminder that a file or a pipe can do
+// without.
+void printMessageOnTerminal(Text text);
+
 // Adds one of the tool's texts, with its arguments, to the report.
 void printReport(Text text, ...);
 

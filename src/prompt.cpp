@@ -11,41 +11,50 @@ constexpr int kCtrlC = 3;
 constexpr int kCtrlZ = 26;
 constexpr int kEscape = 27;
 
-bool agrees(const Key& key) {
-    return key.kind == KeyKind::kCharacter && (key.character == 'Y' || key.character == 'y');
-}
+enum class Answer { kYes, kNo, kNoKeys };
 
-bool refuses(const Key& key) {
-    if (key.kind != KeyKind::kCharacter) return false;
-    int c = key.character;
-    return c == 'N' || c == 'n' || c == kEscape || c == kCtrlZ || c == kCtrlC;
+// Reads keys until one answers. Only a Y that comes alone agrees, never one
+// inside a paste, a mouse report or other keys that arrive together; a
+// refusal refuses wherever it comes, since refusing is always safe.
+Answer waitForAnswer() {
+    for (;;) {
+        Key key = readKey();
+        switch (key.kind) {
+        case KeyKind::kNone: return Answer::kNoKeys;
+        case KeyKind::kResumed:
+            // Back from a stop, where the screen no longer shows the question.
+            printMessageOnTerminal(kLineBreak);
+            printMessageOnTerminal(kQuestion);
+            continue;
+        case KeyKind::kWithoutCharacter: continue;
+        case KeyKind::kCharacter: break;
+        }
+        int c = key.character;
+        if (c == 'N' || c == 'n' || c == kEscape || c == kCtrlZ || c == kCtrlC) return Answer::kNo;
+        if ((c == 'Y' || c == 'y') && key.alone) return Answer::kYes;
+    }
 }
 
 }  // namespace
 
 bool confirmChange(int ratioPercent) {
     printMessage(kPromptText, ratioPercent, kDatabaseFileName);
-    if (discardPendingKeys()) {
-        for (Key key = readKey(); key.kind != KeyKind::kNone; key = readKey()) {
-            if (agrees(key)) {
-                printMessage(kAnswerLineBreaks);
-                return true;
-            }
-            if (refuses(key)) {
-                printMessage(kAnswerLineBreaks);
-                printMessage(kRefusedMessage);
-                return false;
-            }
-        }
-    }
-    // No key can come: refuse rather than wait for ever.
+    printMessage(kQuestion);
+    Answer answer = startKeyWait() ? waitForAnswer() : Answer::kNoKeys;
+    endKeyWait();
     printMessage(kAnswerLineBreaks);
-    printMessage(kNoConsoleMessage);
+    if (answer == Answer::kYes) return true;
+    // With no key to come, refuse rather than wait for ever.
+    printMessage(answer == Answer::kNo ? kRefusedMessage : kNoConsoleMessage);
     return false;
 }
 
 void holdClosingConsoleForAKey() {
     if (!consoleClosesAtExit()) return;
     printMessage(kPressAnyKeyMessage);
-    if (discardPendingKeys()) readKey();
+    if (startKeyWait()) {
+        while (readKey().kind == KeyKind::kResumed) {
+        }
+    }
+    endKeyWait();
 }

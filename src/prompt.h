@@ -2,9 +2,10 @@
 // touched, and a key before a console window that closes at exit goes.
 #pragma once
 
-// Says what is about to happen, urges a backup and waits for a key: Y agrees;
-// N, Escape, Ctrl-Z and Ctrl-C refuse; every other key is ignored. Returns
-// true when the user agreed, false after printing why not.
+// Says what is about to happen, urges a backup and waits for a key: Y pressed
+// alone agrees; N, Escape, Ctrl-Z and Ctrl-C refuse; every other key, and a Y
+// that comes with other input, is ignored. Returns true when the user agreed,
+// false after printing why not.
 bool confirmChange(int ratioPercent);
 
 // Where the console window closes as the tool ends, as after a double-click

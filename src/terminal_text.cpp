@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/characters.h"
-#include "texts.h"
 
 namespace {
 
@@ -51,32 +50,16 @@ std::size_t decodeUtf8(const unsigned char* text, std::size_t length, char32_t& 
     return size;
 }
 
-// True when the locale has a form for every character of every text.
-bool localeHoldsTheTexts() {
-    for (const NamedText& each : kAllTexts) {
-        const auto* text = reinterpret_cast<const unsigned char*>(each.text->utf8);
-        std::size_t length = std::strlen(each.text->utf8);
-        for (std::size_t at = 0; at < length;) {
-            char32_t character = 0;
-            at += decodeUtf8(text + at, length - at, character);
-            char form[kLongestCharacter];
-            if (encodeInLocale(character, form) == 0) return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 TerminalForm takeTerminalForm() {
     switch (takeLocale()) {
     case CharacterSet::kCodePage932: return TerminalForm::kCodePage932;
-    case CharacterSet::kUtf8: return TerminalForm::kUtf8;
-    case CharacterSet::kOther: break;
+    case CharacterSet::kOther: return TerminalForm::kConverted;
+    case CharacterSet::kUnset:  // a terminal that shows Shift-JIS in the C locale is a rarity, UTF-8 the rule
+    case CharacterSet::kUtf8: break;
     }
-    // A set that cannot hold the texts, like the C locale's ASCII, gets the
-    // bytes as they are.
-    return localeHoldsTheTexts() ? TerminalForm::kConverted : TerminalForm::kCodePage932;
+    return TerminalForm::kUtf8;
 }
 
 std::size_t terminalNameOf(const char* name, TerminalForm form, char* out, std::size_t room) {
@@ -84,18 +67,22 @@ std::size_t terminalNameOf(const char* name, TerminalForm form, char* out, std::
     std::size_t length = std::strlen(name);
     std::size_t used = 0;
     for (std::size_t at = 0; at < length && used + kLongestUtf8 < room;) {
-        if (isControlByte(bytes[at])) {
+        char32_t character = 0;
+        std::size_t size = decodeCodePage932(bytes + at, length - at, character);
+        bool control = isControlByte(bytes[at]);
+        if (size > 0 && !control && !isC1Control(character)) {
+            if (form == TerminalForm::kCodePage932) {
+                std::memcpy(out + used, name + at, size);
+                used += size;
+            } else {
+                used += encodeUtf8(character, out + used);
+            }
+        } else if (control || form == TerminalForm::kCodePage932) {
             out[used++] = '?';
-            ++at;
-        } else if (form == TerminalForm::kCodePage932) {
-            out[used++] = name[at++];
         } else {
-            char32_t character = kReplacement;
-            std::size_t size = decodeCodePage932(bytes + at, length - at, character);
-            if (size == 0 || isC1Control(character)) character = kReplacement;
-            at += size == 0 ? 1 : size;  // after a byte that begins nothing, the next one goes on
-            used += encodeUtf8(character, out + used);
+            used += encodeUtf8(kReplacement, out + used);
         }
+        at += size > 0 ? size : 1;  // after a byte that begins nothing, the next one goes on
     }
     out[used] = '\0';
     return used;

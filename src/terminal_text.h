@@ -6,18 +6,21 @@
 
 // The form of everything a terminal gets, as its locale decides.
 enum class TerminalForm {
-    kCodePage932,  // the bytes as they are: a Shift-JIS terminal, or one that cannot show the texts
-    kUtf8,         // UTF-8, as most terminals and every Windows console take it
+    kCodePage932,  // the bytes as they are, for a Shift-JIS terminal
+    kUtf8,         // UTF-8, as most terminals and every Windows console take it, and
+                   // where the locale says nothing, as with no LANG at all
     kConverted,    // UTF-8 here, converted to the locale's character set on the way out
 };
 
-// Takes the user's locale, once, and finds the form that terminals get.
+// Takes the user's locale and finds the form that terminals get.
 TerminalForm takeTerminalForm();
 
 // Writes a name from the file, code page 932 text, into out as a terminal of
 // the given form is to show it, and returns its length: in code page 932 for
-// kCodePage932, otherwise in UTF-8. A control character shows as "?"; in
-// UTF-8, a byte that begins no character, or a C1 control, as U+FFFD.
+// kCodePage932, otherwise in UTF-8. No control character reaches the
+// terminal: C0 controls and DEL show as "?", and so, in code page 932, does
+// each byte that begins no character; in UTF-8 such a byte, and a C1
+// control, shows as U+FFFD.
 std::size_t terminalNameOf(const char* name, TerminalForm form, char* out, std::size_t room);
 
 // Converts UTF-8 text into the locale's character set, with U+FFFD, or "?"

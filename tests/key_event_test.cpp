@@ -40,7 +40,7 @@ TEST(KeyEvent, PressesACharacterAKeyWithoutOneOrNothing) {
         {"Convert", true, 0x1C, 0, 0, kWithout, 0},
     };
     for (const auto& c : cases) {
-        Key key{KeyKind::kNone, -1};
+        Key key{KeyKind::kNone, -1, false};
         bool pressed = keyPressOf(c.down, c.virtualKey, c.character, c.state, key);
         EXPECT_EQ(pressed, c.pressed != kNothing) << c.what;
         if (c.pressed == kCharacter) {

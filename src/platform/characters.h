@@ -6,9 +6,10 @@
 #include <cstddef>
 
 enum class CharacterSet {
+    kUnset,        // the C or POSIX locale, or none that could be set: nothing is known
     kCodePage932,  // Shift-JIS, the tool's own bytes
     kUtf8,
-    kOther,  // such as EUC-JP, ISO-8859-1, or the ASCII of the C locale
+    kOther,  // such as EUC-JP or ISO-8859-1
 };
 
 // The most bytes that encodeInLocale writes for one character.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstring>
 #include <cwchar>
 #include <iterator>
 
@@ -33,7 +34,11 @@ bool isLeadByte(unsigned char byte) {
 }  // namespace
 
 CharacterSet takeLocale() {
-    std::setlocale(LC_CTYPE, "");
+    // By its name: the C locale's ASCII says nothing of the terminal.
+    const char* name = std::setlocale(LC_CTYPE, "");
+    if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) {
+        return CharacterSet::kUnset;
+    }
     const char* codeset = nl_langinfo(CODESET);
     if (isCodePage932(codeset)) return CharacterSet::kCodePage932;
     if (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0) return CharacterSet::kUtf8;

@@ -7,23 +7,32 @@
 // What a call of readKey found.
 enum class KeyKind {
     kCharacter,         // a key that types a character
-    kWithoutCharacter,  // a key that types none: a function or cursor key, Alt with a key
+    kWithoutCharacter,  // a key that types none: a function or cursor key, Alt with a key, a mouse report
+    kResumed,           // no key: the wait goes on in the foreground after the tool was stopped
     kNone,              // no key can be read: there is no console, it hung up, or reading failed
 };
 
 struct Key {
     KeyKind kind;
     int character;  // with kCharacter, its code: Escape 27, Ctrl-Z 26, Ctrl-C 3
+    bool alone;     // no other input came within 50 ms before or after it, as it would in a paste
 };
 
-// Throws away the keys typed so far, so that only a key pressed from now on
-// counts. Returns false when there is no console to read.
-bool discardPendingKeys();
+// Begins a wait for keys: throws away the keys typed so far, so that only a
+// key pressed from now on counts, and puts the console into its key mode for
+// the whole wait, giving it back to the user whenever the process stops or
+// ends meanwhile. Returns false when there is no console to read; the wait
+// must be ended all the same.
+bool startKeyWait();
 
-// Waits for the next key press; a whole escape sequence from a terminal is
-// one key without a character. Returns a key of kind kNone, at once, when no
-// key can be read. The console is in its own state only during the wait.
+// Waits for the next key press of the wait; a whole escape sequence from a
+// terminal is one key without a character. Returns a key of kind kNone, at
+// once, when no key can be read.
 Key readKey();
+
+// Ends the wait and gives the console back as it was; a signal that came at
+// the very end acts only now, with the console already given back.
+void endKeyWait();
 
 // From here until releaseInterrupts, an interrupt or a signal that would end
 // the process (Ctrl-C, closing the window, a hang-up, kill) is held back, so

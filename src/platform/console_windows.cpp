@@ -1,5 +1,6 @@
 // The key reader on the Windows console: input records read straight from
-// CONIN$, with processed input, line input and echo off for one wait.
+// CONIN$, with processed input, line input and echo off for the whole wait;
+// and the one console control handler, which serves the wait and the save.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <tlhelp32.h>
@@ -10,11 +11,17 @@
 
 namespace {
 
+constexpr int kCtrlC = 3;
+constexpr ULONGLONG kBurstMs = 50;  // as close as keys come in a paste
+
 HANDLE input = INVALID_HANDLE_VALUE;
 DWORD savedMode = 0;
 volatile LONG modeChanged = 0;
+HANDLE refusal = nullptr;  // set by Ctrl-C or Ctrl-Break during the wait, for the reader
+bool characterSeen = false;
+ULONGLONG lastCharacterMs = 0;
 
-// What the one console control handler is there for at the moment.
+// What the console control handler is there for at the moment.
 enum : LONG { kNothing, kKeyWait, kSave };
 volatile LONG handling = kNothing;
 volatile LONG interruptedDuringTheSave = 0;
@@ -28,18 +35,28 @@ bool openConsoleInput() {
     return input != INVALID_HANDLE_VALUE;
 }
 
-// Runs on a thread of its own for each console event. During a wait,
-// Ctrl-Break or closing the window ends the process: the console gets its
-// mode back first, then the default handler ends it. During the save,
-// Ctrl-C and Ctrl-Break wait for releaseInterrupts, and closing the window,
-// which ends the process as soon as this returns, waits for the save.
+void restoreMode() {
+    if (InterlockedCompareExchange(&modeChanged, 0, 1) == 1) SetConsoleMode(input, savedMode);
+}
+
+// Runs on a thread of its own for each console event. During the wait,
+// Ctrl-C and Ctrl-Break are a refusal, handed to the reader; closing the
+// window gives the console its mode back and ends the run, nothing touched.
+// During the save, Ctrl-C and Ctrl-Break wait for releaseInterrupts, and
+// closing the window, which ends the process as soon as this returns, waits
+// for the save.
 BOOL WINAPI onConsoleEvent(DWORD event) {
+    bool interrupt = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
     switch (handling) {
     case kKeyWait:
-        if (InterlockedCompareExchange(&modeChanged, 0, 1) == 1) SetConsoleMode(input, savedMode);
-        return FALSE;
+        if (interrupt) {
+            SetEvent(refusal);
+            return TRUE;
+        }
+        restoreMode();
+        ExitProcess(1);
     case kSave:
-        if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
+        if (interrupt) {
             InterlockedExchange(&interruptedDuringTheSave, 1);
             return TRUE;
         }
@@ -49,19 +66,44 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     }
 }
 
-// Reads events until one is a key press.
-Key readKeyPress() {
+// The key that an input record presses, if it presses one.
+bool keyOf(const INPUT_RECORD& record, Key& key) {
+    if (record.EventType != KEY_EVENT) return false;
+    const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
+    return keyPressOf(event.bKeyDown != FALSE, event.wVirtualKeyCode, event.uChar.UnicodeChar,
+                      event.dwControlKeyState, key);
+}
+
+enum class Wait { kInput, kRefusal, kQuiet, kFailed };
+
+Wait waitForInput(DWORD timeoutMs) {
+    HANDLE either[2] = {refusal, input};
+    switch (WaitForMultipleObjects(2, either, FALSE, timeoutMs)) {
+    case WAIT_OBJECT_0: return Wait::kRefusal;
+    case WAIT_OBJECT_0 + 1: return Wait::kInput;
+    case WAIT_TIMEOUT: return Wait::kQuiet;
+    default: return Wait::kFailed;
+    }
+}
+
+// True when a key press with a character, or a refusal, comes within ms;
+// it is left to be read, and every other event meanwhile is passed over:
+// the release of the key before it, a Shift pressed for the next.
+bool characterComesWithin(ULONGLONG ms) {
+    ULONGLONG end = GetTickCount64() + ms;
     for (;;) {
         INPUT_RECORD record;
         DWORD count = 0;
-        if (!ReadConsoleInputW(input, &record, 1, &count) || count != 1) return {KeyKind::kNone, 0};
-        if (record.EventType != KEY_EVENT) continue;
-        const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
-        Key key{};
-        if (keyPressOf(event.bKeyDown != FALSE, event.wVirtualKeyCode, event.uChar.UnicodeChar,
-                       event.dwControlKeyState, key)) {
-            return key;
+        while (PeekConsoleInputW(input, &record, 1, &count) && count == 1) {
+            Key key{};
+            if (keyOf(record, key) && key.kind == KeyKind::kCharacter) return true;
+            ReadConsoleInputW(input, &record, 1, &count);
         }
+        ULONGLONG now = GetTickCount64();
+        if (now >= end) return false;
+        Wait wait = waitForInput(static_cast<DWORD>(end - now));
+        if (wait == Wait::kRefusal) return true;
+        if (wait != Wait::kInput) return false;
     }
 }
 
@@ -93,31 +135,59 @@ bool findParent(char (&name)[MAX_PATH]) {
 
 }  // namespace
 
-bool discardPendingKeys() {
-    if (!openConsoleInput()) return false;
+bool startKeyWait() {
+    if (!openConsoleInput() || !GetConsoleMode(input, &savedMode)) return false;
+    if (refusal == nullptr) refusal = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (refusal == nullptr) return false;
+    ResetEvent(refusal);
     // Asking for the count first makes keys typed so far pending, so that the
-    // flush really throws them away.
+    // flush really throws them away. Keys still coming as the question
+    // appears, such as a paste, make the first key after them part of it.
     DWORD pending = 0;
     GetNumberOfConsoleInputEvents(input, &pending);
-    return FlushConsoleInputBuffer(input) != FALSE;
+    characterSeen = pending > 0;
+    lastCharacterMs = GetTickCount64();
+    FlushConsoleInputBuffer(input);
+    InterlockedExchange(&handling, kKeyWait);
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    DWORD keyMode =
+        savedMode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
+    if (!SetConsoleMode(input, keyMode)) return false;
+    InterlockedExchange(&modeChanged, 1);
+    return true;
 }
 
 Key readKey() {
-    if (!openConsoleInput() || !GetConsoleMode(input, &savedMode)) return {KeyKind::kNone, 0};
-
-    DWORD keyMode =
-        savedMode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
-    InterlockedExchange(&handling, kKeyWait);
-    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
-    Key key{KeyKind::kNone, 0};
-    if (SetConsoleMode(input, keyMode)) {
-        InterlockedExchange(&modeChanged, 1);
-        key = readKeyPress();
+    for (;;) {
+        Wait wait = waitForInput(INFINITE);
+        if (wait == Wait::kRefusal) {
+            ResetEvent(refusal);
+            return {KeyKind::kCharacter, kCtrlC, false};
+        }
+        INPUT_RECORD record;
+        DWORD count = 0;
+        if (wait != Wait::kInput || !ReadConsoleInputW(input, &record, 1, &count) || count != 1) {
+            return {KeyKind::kNone, 0, false};
+        }
+        Key key{};
+        if (!keyOf(record, key)) continue;
+        if (key.kind != KeyKind::kCharacter) return key;
+        // Alone: no key with a character in the 50 ms before it, nor in the 50 ms after.
+        ULONGLONG now = GetTickCount64();
+        bool cameWithOthers = (characterSeen && now - lastCharacterMs < kBurstMs) || record.Event.KeyEvent.wRepeatCount > 1;
+        characterSeen = true;
+        lastCharacterMs = now;
+        key.alone = !cameWithOthers && !characterComesWithin(kBurstMs);
+        return key;
     }
-    if (InterlockedExchange(&modeChanged, 0) == 1) SetConsoleMode(input, savedMode);
+}
+
+void endKeyWait() {
+    restoreMode();
+    if (InterlockedExchange(&handling, kNothing) != kKeyWait) return;
     SetConsoleCtrlHandler(onConsoleEvent, FALSE);
-    InterlockedExchange(&handling, kNothing);
-    return key;
+    // Ctrl-C after the last key read ends the run, as Windows' own handler would.
+    if (WaitForSingleObject(refusal, 0) == WAIT_OBJECT_0) ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 void holdInterrupts() {

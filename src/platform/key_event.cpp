@@ -21,11 +21,11 @@ bool keyPressOf(bool keyDown, int virtualKey, int character, unsigned controlKey
     bool alt = (controlKeyState & (kLeftAltPressed | kRightAltPressed)) != 0;
     bool ctrl = (controlKeyState & (kLeftCtrlPressed | kRightCtrlPressed)) != 0;
     if (virtualKey == kVkEscape) {
-        key = {KeyKind::kCharacter, 27};  // even where the console gives it no character
+        key = {KeyKind::kCharacter, 27, false};  // even where the console gives it no character
     } else if (character != 0 && !(alt && !ctrl)) {
-        key = {KeyKind::kCharacter, character};  // Ctrl with Alt is AltGr: a character
+        key = {KeyKind::kCharacter, character, false};  // Ctrl with Alt is AltGr: a character
     } else {
-        key = {KeyKind::kWithoutCharacter, 0};
+        key = {KeyKind::kWithoutCharacter, 0, false};
     }
     return true;
 }

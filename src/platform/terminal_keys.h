@@ -1,13 +1,25 @@
-// The escape sequences by which terminals send keys without a character: how
-// far one reaches, so that all of it is read as one key.
+// The escape sequences by which terminals send keys without a character and
+// report the mouse: how far one reaches, so that all of it is read as one key
+// and none of its bytes counts as a key of its own.
 #pragma once
 
-#include <cstddef>
-
 // How long to wait for the rest of an escape sequence before taking what has
-// come as all of it, as terminal libraries do.
+// come as all of it, as terminal libraries do; input that comes closer than
+// this to a key came with it.
 constexpr int kEscapeSequenceWaitMs = 50;
 
-// True when byte ends an escape sequence that began with ESC, then the
-// `length` bytes so far in `sequence` (the byte after ESC first).
-bool endsEscapeSequence(const unsigned char* sequence, std::size_t length, unsigned char byte);
+// Where a sequence that began with ESC has got to.
+struct EscapeSequence {
+    int length = 0;           // bytes after ESC so far
+    unsigned char kind = 0;   // '[' or 'O' after ESC, or the character of Alt with a key
+    int mouseBytesLeft = -1;  // after ESC [ M, the raw bytes of an old-style mouse report still to come
+};
+
+enum class SequenceByte {
+    kGoesOn,  // part of the sequence, which goes on
+    kEnds,    // part of the sequence, and its last byte
+    kNotInIt, // a control character, which ends the sequence before it and is a key of its own
+};
+
+// Takes the next byte of a sequence.
+SequenceByte followEscapeSequence(EscapeSequence& sequence, unsigned char byte);

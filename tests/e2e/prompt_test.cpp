@@ -116,6 +116,42 @@ TEST_F(Prompt, IgnoresOtherKeysAndKeysWithoutACharacter) {
     expectAgreed(tool.finish(), "y after the ignored keys");
 }
 
+// A Y agrees only when it comes alone: inside a paste, a mouse report, a
+// long escape sequence or other keys that arrive together it does not, and
+// the wait goes on, with nothing echoed; a Y alone afterwards agrees.
+TEST_F(Prompt, YThatComesWithOtherInputDoesNotAgree) {
+    const std::string bursts[] = {
+        "hello, you there",    // a paste with a y inside
+        "yes",                 // a y first
+        "okay",                // a y last
+        "YY",                  // keys that came together
+        "\x1b[M yy",           // an old-style mouse click, at the column whose byte is "y"
+        "\x1b[M n!\x1b[MCY!",  // motion there, and over the column of "n", which refuses nothing
+        "\x1b[" + std::string(39, '9') + "y",  // a sequence longer than any buffer
+    };
+    ToolProcess tool(folder.path(), {"50"});
+    ASSERT_TRUE(tool.waitForKeyWait());
+    for (const std::string& burst : bursts) {
+        tool.type(burst);
+        EXPECT_TRUE(tool.runningAfter(300)) << ::testing::PrintToString(burst);
+        EXPECT_EQ(tool.terminalSettings().c_lflag & ICANON, 0u) << "key mode the whole wait";
+    }
+    tool.type("y");
+    ToolResult result = tool.finish();
+    expectAgreed(result, "a lone y after the bursts");
+    EXPECT_EQ(result.terminal, "") << "nothing echoed";
+    EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings()));
+}
+
+TEST_F(Prompt, RefusalRefusesWhereverItComes) {
+    for (const char* burst : {"any way", "yn", "\x1b[AN", "\x03\x03\x03", "nnnnnnnn"}) {
+        ToolProcess tool(folder.path(), {"50"});
+        ASSERT_TRUE(tool.waitForKeyWait()) << burst;
+        tool.type(burst);
+        expectRefused(tool.finish(3000), refused(), ::testing::PrintToString(std::string(burst)));
+    }
+}
+
 TEST_F(Prompt, OnlyKeysPressedAfterTheQuestionAnswerIt) {
     ToolOptions typedAhead, onStandardInput;
     typedAhead.typeAhead = "y";
@@ -130,8 +166,12 @@ TEST_F(Prompt, OnlyKeysPressedAfterTheQuestionAnswerIt) {
     }
 }
 
+// Every signal that ends the process by default and that can be caught, the
+// real-time ones among them; the crash signals are the sanitizers' own.
 TEST_F(Prompt, SignalDuringTheWaitRestoresTheTerminal) {
-    for (int signo : {SIGTERM, SIGHUP, SIGINT}) {
+    const int signals[] = {SIGTERM, SIGHUP,  SIGINT, SIGQUIT, SIGALRM,  SIGUSR1,      SIGUSR2, SIGVTALRM,
+                           SIGPROF, SIGXCPU, SIGPWR, SIGPOLL, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX};
+    for (int signo : signals) {
         ToolProcess tool(folder.path(), {"50"});
         ASSERT_TRUE(tool.waitForKeyWait());
         tool.sendSignal(signo);
@@ -169,10 +209,17 @@ TEST_F(Prompt, TerminalHangingUpNeverAgrees) {
 TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {
     // A real shell with job control runs the tool as a job of its own, then
     // waits for a line once the job stops, as a user at the prompt would, and
-    // brings it back with fg.
-    const std::string script =
-        "\"$0\" \"$@\" >tool.out 2>tool.err; read -r _; fg >/dev/null; echo \"status=$?\" >&2";
-    for (int stop : {SIGTSTP, SIGSTOP}) {
+    // brings it back with fg. Back in the foreground, the tool shows its
+    // question again where a person reads it, and only there.
+    const struct {
+        int stop;
+        bool errorsOnTerminal;
+    } cases[] = {{SIGTSTP, false}, {SIGSTOP, false}, {SIGTSTP, true}, {SIGSTOP, true}};
+    for (const auto& c : cases) {
+        int stop = c.stop;
+        const std::string script = std::string("\"$0\" \"$@\" >tool.out") +
+                                   (c.errorsOnTerminal ? " 2>/dev/tty" : " 2>tool.err") +
+                                   "; read -r _; fg >/dev/null; echo \"status=$?\" >&2";
         writeBytes(database(), demo());
         ToolOptions options;
         options.launcher = {"bash", "--norc", "--noprofile", "-i", "-c", script};
@@ -194,8 +241,18 @@ TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {
         EXPECT_EQ(result.terminal.find('y'), std::string::npos) << stop << ": the answer was not echoed";
         EXPECT_TRUE(sameSettings(shell.terminalSettings(), shell.initialSettings())) << stop;
         EXPECT_TRUE(sameBytes(readText(folder.file("tool.out")), expectedReport(demo(), 50))) << stop;
-        EXPECT_EQ(readText(folder.file("tool.err")), answeredPrompt(50) + success()) << stop;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << stop;
+        if (c.errorsOnTerminal) {
+            const std::string asked = prompt(50, Form::kUtf8);
+            size_t at = result.terminal.find(asked);
+            ASSERT_NE(at, std::string::npos) << stop;
+            EXPECT_NE(result.terminal.find(lineBreak(Form::kUtf8) + question(Form::kUtf8), at + asked.size()),
+                      std::string::npos)
+                << stop << ": the question again";
+        } else {
+            EXPECT_EQ(readText(folder.file("tool.err")), answeredPrompt(50) + success())
+                << stop << ": nothing more";
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "demo_database.h"
 #include "expected_texts.h"
 #include "oracle.h"
+#include "sjis.h"
 #include "tool_process.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
     options.streams = Streams::kStdoutOnTerminal;
     ToolResult result = runTool(folder.path(), {"150"}, options);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(result.terminal, expectedReport(demoBytes(), 150)));
+    EXPECT_TRUE(sameBytes(result.terminal, utf8FromSjis(expectedReport(demoBytes(), 150))));
     EXPECT_EQ(result.err, answeredPrompt(150) + success());
 }
 
@@ -220,7 +221,7 @@ TEST_F(Run, WriteThatDoesNotReachTheFileIsAFailure) {
         options.streams = Streams::kStdoutOnTerminal;  // the limit would cut a report file too
         ToolResult result = runTool(folder.path(), {"50"}, options);
         EXPECT_EQ(result.exitStatus, 1) << c.length;
-        EXPECT_TRUE(sameBytes(result.terminal, expectedReport(file, 50))) << c.length;
+        EXPECT_TRUE(sameBytes(result.terminal, utf8FromSjis(expectedReport(file, 50)))) << c.length;
         EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(27)) << c.length;
     }
 }

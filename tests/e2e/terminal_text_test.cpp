@@ -1,11 +1,12 @@
 // What a person reads at a terminal: the texts in the terminal's own
-// character set, names from the file that can never drive the terminal, and
-// the code page 932 bytes, unchanged, wherever the output is not a terminal.
-// Expected texts come from the table of them; a report's expected UTF-8 is
-// iconv's conversion of what the model of the change expects.
+// character set, whatever the locale says of it, names from the file that
+// can never drive the terminal, and the code page 932 bytes, unchanged,
+// wherever the output is not a terminal. Expected texts come from the table
+// of them; other character sets from iconv, or from a small model of
+// ISO-8859-1, and reports from the model of the change.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -14,25 +15,83 @@
 #include "demo_database.h"
 #include "expected_texts.h"
 #include "oracle.h"
+#include "sjis.h"
 #include "tool_process.h"
 
 namespace {
 
 const char kUnicode[] = "C.UTF-8";
 
-// Code page 932 bytes as UTF-8, by iconv's direct conversion.
-std::string utf8(const std::string& cp932) {
-    iconv_t converter = iconv_open("UTF-8", "CP932");
-    if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
-    std::string in = cp932, out(in.size() * 3 + 16, '\0');
-    char* inPointer = in.data();
-    char* outPointer = out.data();
-    size_t inLeft = in.size(), outLeft = out.size();
-    size_t result = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft);
-    iconv_close(converter);
-    if (result == static_cast<size_t>(-1)) throw std::runtime_error("not code page 932 text");
-    out.resize(out.size() - outLeft);
-    return out;
+// The terminal's character sets, and how each one gets the tool's UTF-8.
+enum class Shown { kUtf8, kSjis, kEucJp, kLatin1 };
+
+// ISO-8859-1 has no Japanese and no U+FFFD: each such character is a "?".
+std::string latin1Of(const std::string& utf8) {
+    std::string shown;
+    for (size_t at = 0; at < utf8.size();) {
+        unsigned char lead = static_cast<unsigned char>(utf8[at]);
+        size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        unsigned code = size == 1 ? lead : lead & (0x7Fu >> size);
+        for (size_t i = 1; i < size; ++i)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3Fu);
+        shown.push_back(code <= 0xFF ? static_cast<char>(code) : '?');
+        at += size;
+    }
+    return shown;
+}
+
+std::string shownAs(Shown shown, const std::string& utf8) {
+    switch (shown) {
+    case Shown::kUtf8: return utf8;
+    case Shown::kSjis: return sjis(utf8);
+    case Shown::kEucJp: return recode(utf8, "UTF-8", "EUC-JP");
+    case Shown::kLatin1: return latin1Of(utf8);
+    }
+    return utf8;
+}
+
+// Locales made for these tests alone, with localedef, in a folder of their
+// own that the tool is pointed at with LOCPATH.
+const std::string& testLocales() {
+    static TempFolder folder;
+    static const bool made = [] {
+        const char* const locales[][3] = {
+            {"SHIFT_JIS", "ja_JP", "ja_JP.SJIS"},
+            {"EUC-JP", "ja_JP", "ja_JP.EUC-JP"},
+            {"ISO-8859-1", "en_US", "en_US.ISO-8859-1"},
+        };
+        for (const auto& locale : locales) {
+            // localedef warns, and exits with 1, of a set that is not like ASCII.
+            std::string command = std::string("localedef -c -f ") + locale[0] + " -i " + locale[1] + " " +
+                                  folder.file(locale[2]) + " >/dev/null 2>&1";
+            (void)std::system(command.c_str());
+            if (!fileExists(folder.file(locale[2]) + "/LC_CTYPE")) {
+                throw std::runtime_error(std::string("localedef could not make ") + locale[2]);
+            }
+        }
+        return true;
+    }();
+    (void)made;
+    return folder.path();
+}
+
+struct LocaleCase {
+    const char* what;
+    std::string locale;  // LC_ALL, none when empty
+    std::vector<std::string> environment;
+    Shown shown;
+};
+
+ToolOptions optionsFor(const LocaleCase& c, Streams streams) {
+    ToolOptions options;
+    options.locale = c.locale;
+    options.environment = c.environment;
+    options.streams = streams;
+    return options;
+}
+
+LocaleCase made(const char* what, const char* locale, Shown shown) {
+    return {what, locale, {"LOCPATH=" + testLocales()}, shown};
 }
 
 // Names as a player's edited file might hold them, each stored as the game
@@ -41,8 +100,9 @@ std::string utf8(const std::string& cp932) {
 struct NameCase {
     int record;
     std::vector<unsigned char> field;
-    std::string onUnicodeTerminal;  // the name as a UTF-8 terminal shows it
-    std::string onCTerminal;        // and as a C locale terminal gets it
+    std::string asUtf8;    // the name as a terminal shows it that takes UTF-8
+    std::string asSjis;    // and one that takes Shift-JIS
+    std::string asLatin1;  // and one that takes ISO-8859-1
 };
 
 std::vector<unsigned char> pairs(const std::string& text) {
@@ -52,18 +112,26 @@ std::vector<unsigned char> pairs(const std::string& text) {
 }
 
 const std::vector<NameCase>& nameCases() {
+    const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
     static const std::vector<NameCase> cases = {
         // 表, ソ and 能 end in 0x5C, the backslash, and ～ and － are CP932's own.
         {20,
          {0x95, 0x5C, 0x83, 0x5C, 0x94, 0x5C, 0x81, 0x60, 0x81, 0x7C},
          "表ソ能～－",
-         "\x95\x5C\x83\x5C\x94\x5C\x81\x60\x81\x7C"},
-        {21, pairs("\xB6\xC0\xB6\xC5"), "ｶﾀｶﾅ", "\xB6\xC0\xB6\xC5"},     // half-width katakana
-        {22, pairs("AB\x82"), "AB\xEF\xBF\xBD", "AB\x82"},               // a lead byte and then the colon
-        {23, pairs("\x1B]0;pwned\x07X"), "?]0;pwned?X", "?]0;pwned?X"},  // sets a terminal's title
-        {24, pairs("\x1B[2J\x1B[H"), "?[2J?[H", "?[2J?[H"},              // clears the screen
-        {25, pairs("Del\x7F!"), "Del?!", "Del?!"},
-        {26, pairs("\x80Z\xFD"), "\xEF\xBF\xBDZ\xEF\xBF\xBD", "\x80Z\xFD"},  // bytes that begin nothing
+         "\x95\x5C\x83\x5C\x94\x5C\x81\x60\x81\x7C",
+         "?????"},
+        {21, pairs("\xB6\xC0\xB6\xC5"), "ｶﾀｶﾅ", "\xB6\xC0\xB6\xC5", "????"},  // half-width katakana
+        {22, pairs("AB\x82"), "AB" + kReplacement, "AB?", "AB?"},  // a lead byte and then the colon
+        {23, pairs("\x1B]0;pwned\x07X"), "?]0;pwned?X", "?]0;pwned?X", "?]0;pwned?X"},  // sets the title
+        {24, pairs("\x1B[2J\x1B[H"), "?[2J?[H", "?[2J?[H", "?[2J?[H"},                  // clears the screen
+        {25, pairs("Del\x7F!"), "Del?!", "Del?!", "Del?!"},
+        {26, pairs("\x80Z\xFD"), kReplacement + "Z" + kReplacement, "?Z?",
+         "?Z?"},  // bytes that begin nothing
+        {27,
+         pairs("\x9B"
+               "2J"),
+         kReplacement + "2J", "?2J", "?2J"},  // the C1 control CSI of 8-bit terminals
+        {28, {0x85, 0x40, 'O', 0, 'K'}, kReplacement + "@OK", "?@OK", "?@OK"},  // a pair with no character
     };
     return cases;
 }
@@ -107,43 +175,67 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
     EXPECT_EQ(result.terminal, answeredPrompt(50, Form::kUtf8) + refusal(Form::kUtf8));
 }
 
+// Where the locale says nothing of the terminal, as with no LANG at all or
+// one that names a locale not installed, the terminal gets UTF-8, as most
+// terminals take it; a locale that names a character set gets that set.
 TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
     const Bytes demo = makeDemoDatabase();
-    const std::string report = expectedReport(demo, 50);
-    const struct {
-        const char* locale;
-        std::string shown;
-    } cases[] = {
-        {kUnicode, answeredPrompt(50, Form::kUtf8) + utf8(report) + success(Form::kUtf8)},
-        {"C", answeredPrompt(50) + report + success()},
+    const std::string report = utf8FromSjis(expectedReport(demo, 50));
+    const std::vector<LocaleCase> cases = {
+        {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
+        {"C", "C", {}, Shown::kUtf8},
+        {"POSIX", "POSIX", {}, Shown::kUtf8},
+        {"no locale at all", "", {}, Shown::kUtf8},
+        {"a LANG that is not installed", "", {"LANG=xx_YY.UTF-8"}, Shown::kUtf8},
+        made("Shift-JIS", "ja_JP.SJIS", Shown::kSjis),
+        made("EUC-JP", "ja_JP.EUC-JP", Shown::kEucJp),
+        made("ISO-8859-1", "en_US.ISO-8859-1", Shown::kLatin1),
     };
-    for (const auto& c : cases) {
+    for (const LocaleCase& c : cases) {
         writeBytes(database(), demo);
-        ToolResult result = runTool(folder.path(), {"50"}, at(c.locale, Streams::kBothOnTerminal));
-        EXPECT_EQ(result.exitStatus, 0) << c.locale;
-        EXPECT_TRUE(sameBytes(result.terminal, c.shown)) << c.locale;
-        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo, 50))) << c.locale;
+        ToolResult result = runTool(folder.path(), {"50"}, optionsFor(c, Streams::kBothOnTerminal));
+        EXPECT_EQ(result.exitStatus, 0) << c.what;
+        std::string shown = answeredPrompt(50, Form::kUtf8) + report + success(Form::kUtf8);
+        EXPECT_TRUE(sameBytes(result.terminal, shownAs(c.shown, shown))) << c.what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo, 50))) << c.what;
     }
 }
 
 TEST_F(TerminalText, NamesFromTheFileCannotDriveTheTerminal) {
     const Bytes file = databaseWithOddNames();
-    for (const char* locale : {kUnicode, "C"}) {
+    const std::string report = expectedReport(file, 100);
+    const std::vector<LocaleCase> cases = {
+        {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
+        {"C", "C", {}, Shown::kUtf8},
+        made("Shift-JIS", "ja_JP.SJIS", Shown::kSjis),
+        made("ISO-8859-1", "en_US.ISO-8859-1", Shown::kLatin1),
+    };
+    for (const LocaleCase& c : cases) {
         writeBytes(database(), file);
-        ToolResult result = runTool(folder.path(), {"100"}, at(locale, Streams::kStdoutOnTerminal));
-        EXPECT_EQ(result.exitStatus, 0) << locale;
-        const std::string report = expectedReport(file, 100);
-        for (const NameCase& c : nameCases()) {
-            std::string expected = reportLineOf(report, c.record);
+        ToolResult result = runTool(folder.path(), {"100"}, optionsFor(c, Streams::kStdoutOnTerminal));
+        EXPECT_EQ(result.exitStatus, 0) << c.what;
+        for (const NameCase& name : nameCases()) {
+            std::string expected = reportLineOf(report, name.record);
             std::string values = expected.substr(expected.find(": ", expected.find(": ") + 2));
-            std::string name = locale == std::string("C") ? c.onCTerminal : c.onUnicodeTerminal;
-            EXPECT_EQ(reportLineOf(result.terminal, c.record),
-                      std::to_string(c.record) + ": " + name + values)
-                << locale << ", record " << c.record;
+            const std::string& shown = c.shown == Shown::kUtf8   ? name.asUtf8
+                                       : c.shown == Shown::kSjis ? name.asSjis
+                                                                 : name.asLatin1;
+            EXPECT_EQ(reportLineOf(result.terminal, name.record),
+                      std::to_string(name.record) + ": " + shown + values)
+                << c.what << ", record " << name.record;
         }
-        EXPECT_EQ(result.terminal.find('\x1B'), std::string::npos) << locale;
-        EXPECT_EQ(result.terminal.find('\x07'), std::string::npos) << locale;
-        EXPECT_EQ(result.terminal.find('\x7F'), std::string::npos) << locale;
+        for (char control : {'\x1B', '\x07', '\x7F'}) {
+            EXPECT_EQ(result.terminal.find(control), std::string::npos) << c.what << ": " << int(control);
+        }
+        for (unsigned char c1 = 0x80; c1 <= 0x9F; ++c1) {
+            if (c.shown == Shown::kLatin1) {
+                EXPECT_EQ(result.terminal.find(static_cast<char>(c1)), std::string::npos) << c.what;
+            } else if (c.shown == Shown::kUtf8) {
+                EXPECT_EQ(result.terminal.find(std::string("\xC2") + static_cast<char>(c1)),
+                          std::string::npos)
+                    << c.what;
+            }
+        }
     }
 }
 

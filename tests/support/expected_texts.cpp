@@ -38,12 +38,17 @@ const ExpectedText kExpectedRangeMessage = {
 const ExpectedText kExpectedPrompt = {
     "kPromptText",
     "モンスターの魔法抵抗値を%d%%に変更します。\r\n"
-    "必ず%sファイルのバックアップを取ってから実行して下さい。\r\n"
-    "よろしいですか？(Y/N) ",
+    "必ず%sファイルのバックアップを取ってから実行して下さい。\r\n",
     "83 82 83 93 83 58 83 5E 81 5B 82 CC 96 82 96 40 92 EF 8D 52 92 6C 82 F0 25 64 25 25 82 C9 95 CF "
     "8D 58 82 B5 82 DC 82 B7 81 42 0D 0A 95 4B 82 B8 25 73 83 74 83 40 83 43 83 8B 82 CC 83 6F 83 62 "
     "83 4E 83 41 83 62 83 76 82 F0 8E E6 82 C1 82 C4 82 A9 82 E7 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 "
-    "82 A2 81 42 0D 0A 82 E6 82 EB 82 B5 82 A2 82 C5 82 B7 82 A9 81 48 28 59 2F 4E 29 20",
+    "82 A2 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedQuestion = {
+    "kQuestion",
+    "よろしいですか？(Y/N) ",
+    "82 E6 82 EB 82 B5 82 A2 82 C5 82 B7 82 A9 81 48 28 59 2F 4E 29 20",
 };
 
 const ExpectedText kExpectedAnswerLineBreaks = {
@@ -51,6 +56,12 @@ const ExpectedText kExpectedAnswerLineBreaks = {
     "\r\n"
     "\r\n",
     "0D 0A 0D 0A",
+};
+
+const ExpectedText kExpectedLineBreak = {
+    "kLineBreak",
+    "\r\n",
+    "0D 0A",
 };
 
 const ExpectedText kExpectedRefusal = {
@@ -114,11 +125,10 @@ const ExpectedText kExpectedPressAnyKey = {
 };
 
 const ExpectedText* const kExpectedTexts[] = {
-    &kExpectedUsage,        &kExpectedArgumentMessage,  &kExpectedRangeMessage,
-    &kExpectedPrompt,       &kExpectedAnswerLineBreaks, &kExpectedRefusal,
-    &kExpectedNoConsole,    &kExpectedOpenFailure,      &kExpectedReadFailure,
-    &kExpectedWriteFailure, &kExpectedTooLarge,         &kExpectedSuccess,
-    &kExpectedReportLine,   &kExpectedPressAnyKey,
+    &kExpectedUsage,     &kExpectedArgumentMessage,  &kExpectedRangeMessage, &kExpectedPrompt,
+    &kExpectedQuestion,  &kExpectedAnswerLineBreaks, &kExpectedLineBreak,    &kExpectedRefusal,
+    &kExpectedNoConsole, &kExpectedOpenFailure,      &kExpectedReadFailure,  &kExpectedWriteFailure,
+    &kExpectedTooLarge,  &kExpectedSuccess,          &kExpectedReportLine,   &kExpectedPressAnyKey,
 };
 const std::size_t kExpectedTextCount = sizeof kExpectedTexts / sizeof kExpectedTexts[0];
 
@@ -157,7 +167,15 @@ std::string usage(Form form) {
 }
 
 std::string prompt(int percent, Form form) {
-    return expectedText(&kExpectedPrompt, form, percent, kFileName);
+    return expectedText(&kExpectedPrompt, form, percent, kFileName) + question(form);
+}
+
+std::string question(Form form) {
+    return expectedText(&kExpectedQuestion, form);
+}
+
+std::string lineBreak(Form form) {
+    return expectedText(&kExpectedLineBreak, form);
 }
 
 std::string answeredPrompt(int percent, Form form) {

@@ -14,7 +14,7 @@ struct ExpectedText {
 };
 
 extern const ExpectedText kExpectedUsage, kExpectedArgumentMessage, kExpectedRangeMessage, kExpectedPrompt,
-    kExpectedAnswerLineBreaks, kExpectedRefusal, kExpectedNoConsole, kExpectedOpenFailure,
+    kExpectedQuestion, kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal, kExpectedNoConsole, kExpectedOpenFailure,
     kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge, kExpectedSuccess, kExpectedReportLine,
     kExpectedPressAnyKey;
 
@@ -31,9 +31,12 @@ std::string expectedText(const ExpectedText* text, Form form, ...);
 std::string bytesOfHex(const char* hex);
 
 // The tool's messages as a run writes them, MONSTERS.DBS filled in: the usage
-// text; the question, without and with the two line breaks after any answer.
+// text; what the tool is about to do and its question, without and with the
+// two line breaks after any answer; the question alone, as it is shown again.
 std::string usage(Form form = Form::kCodePage932);
 std::string prompt(int percent, Form form = Form::kCodePage932);
+std::string question(Form form = Form::kCodePage932);
+std::string lineBreak(Form form = Form::kCodePage932);
 std::string answeredPrompt(int percent, Form form = Form::kCodePage932);
 std::string argumentMessage(Form form = Form::kCodePage932);
 std::string rangeMessage(Form form = Form::kCodePage932);

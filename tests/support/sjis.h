@@ -5,3 +5,8 @@
 #include <string>
 
 std::string sjis(const std::string& utf8);
+
+// POSIX only, with iconv: text from one character set to another, and code
+// page 932 bytes as UTF-8.
+std::string recode(const std::string& text, const char* from, const char* to);
+std::string utf8FromSjis(const std::string& codePage932);

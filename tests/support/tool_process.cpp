@@ -43,7 +43,7 @@ int openOutput(const std::string& path) {
 // locale asked for and the settings given in place of the tests' own.
 std::vector<std::string> environmentFor(const ToolOptions& options) {
     std::vector<std::string> settings = options.environment;
-    settings.push_back("LC_ALL=" + options.locale);
+    if (!options.locale.empty()) settings.push_back("LC_ALL=" + options.locale);
     auto overridden = [&](const std::string& variable) {
         if (variable.rfind("LC_", 0) == 0 || variable.rfind("LANG=", 0) == 0) return true;
         for (const std::string& setting : settings) {

@@ -31,7 +31,7 @@ struct ToolOptions {
     std::string typeAhead;                 // typed at the terminal before the tool starts
     std::string binary;                    // defaults to the built tool
     std::vector<std::string> launcher;     // a command to run the tool through, such as strace
-    std::string locale = "C";              // LC_ALL for the tool, whatever the tests run under
+    std::string locale = "C";              // LC_ALL for the tool, whatever the tests run under; none when empty
     std::vector<std::string> environment;  // NAME=value settings for the tool, over the tests' own
     std::vector<int> closedStreams;        // standard descriptors closed, as `>&-` closes them
     std::vector<int> nullStreams;          // standard descriptors on /dev/null, as `>/dev/null` puts them
