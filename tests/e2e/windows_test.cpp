@@ -171,7 +171,7 @@ TEST_F(Windows, CtrlCDuringTheSaveWaitsForItsEnd) {
         Sleep(10);
     ASSERT_EQ(tool.errorsSoFar(), answeredPrompt(50) + success());
     ASSERT_TRUE(tool.waitForOutputWrite());
-    tool.pressCtrlC();
+    tool.sendConsoleEvent(CTRL_C_EVENT);
     EXPECT_TRUE(tool.runningAfter(300)) << "held until the report is out";
     WindowsResult result = tool.finish();
     EXPECT_EQ(result.exitCode, static_cast<DWORD>(STATUS_CONTROL_C_EXIT));
@@ -250,6 +250,44 @@ TEST_F(Windows, IgnoresKeysThatAreNoAnswer) {
     }
     tool.press({keyDown('Y', 21, L'y')});
     expectAgreed(tool.finish(), 50, "y after the ignored keys");
+}
+
+// A paste arrives as many key events at once: a Y among them does not agree.
+// Only key presses with a character count as other input, not the release of
+// the Y itself, nor a Shift pressed before it.
+TEST_F(Windows, YThatComesWithOtherKeysDoesNotAgree) {
+    writeBytes(database(), demo());
+    WindowsSession tool(folder.path(), {"50"});
+    ASSERT_TRUE(tool.waitForKeyWait());
+    for (const wchar_t* burst : {L"hello, you there", L"yes", L"okay", L"YY"}) {
+        tool.type(typed(burst));
+        EXPECT_TRUE(tool.runningAfter(300)) << burst;
+    }
+    KEY_EVENT_RECORD shift = keyDown(VK_SHIFT, 42, 0, SHIFT_PRESSED);
+    KEY_EVENT_RECORD capitalY = keyDown('Y', 21, L'Y', SHIFT_PRESSED);
+    tool.type({shift, capitalY, keyUp(capitalY), keyUp(shift)});
+    expectAgreed(tool.finish(), 50, "Shift and Y alone after the bursts");
+    EXPECT_EQ(tool.consoleMode(), tool.initialMode());
+}
+
+TEST_F(Windows, RefusalInsideABurstRefuses) {
+    writeBytes(database(), demo());
+    WindowsSession tool(folder.path(), {"50"});
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.type(typed(L"any way"));
+    expectUntouched(tool.finish(), refused(), "n inside a paste");
+}
+
+// Ctrl-C where the console still processes it comes as a control event
+// rather than a key, as Ctrl-Break always does: at the question it refuses.
+// Ctrl-Break goes the same way in the tool, but Wine cannot send it.
+TEST_F(Windows, CtrlCEventAtTheQuestionRefuses) {
+    writeBytes(database(), demo());
+    WindowsSession tool(folder.path(), {"50"});
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.sendConsoleEvent(CTRL_C_EVENT);
+    expectUntouched(tool.finish(), refused(), "Ctrl-C as a control event");
+    EXPECT_EQ(tool.consoleMode(), tool.initialMode());
 }
 
 TEST_F(Windows, KeysTypedBeforeTheQuestionDoNotAnswerIt) {

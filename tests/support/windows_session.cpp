@@ -37,9 +37,9 @@ HANDLE openNullDevice() {
     return null;
 }
 
-// Lets Ctrl-C sent to the console pass over the test, which shares it.
-BOOL WINAPI passOverCtrlC(DWORD event) {
-    return event == CTRL_C_EVENT ? TRUE : FALSE;
+// Lets Ctrl-C and Ctrl-Break sent to the console pass over the test, which shares it.
+BOOL WINAPI passOverInterrupts(DWORD event) {
+    return event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT ? TRUE : FALSE;
 }
 
 }  // namespace
@@ -58,6 +58,16 @@ KEY_EVENT_RECORD keyDown(WORD virtualKey, WORD scanCode, wchar_t character, DWOR
 KEY_EVENT_RECORD keyUp(KEY_EVENT_RECORD down) {
     down.bKeyDown = FALSE;
     return down;
+}
+
+std::vector<KEY_EVENT_RECORD> typed(const std::wstring& text) {
+    std::vector<KEY_EVENT_RECORD> events;
+    for (wchar_t character : text) {
+        KEY_EVENT_RECORD down = keyDown(static_cast<WORD>(towupper(character)), 0, character);
+        events.push_back(down);
+        events.push_back(keyUp(down));
+    }
+    return events;
 }
 
 WindowsSession::WindowsSession(const std::string& folder, const std::vector<std::string>& args,
@@ -225,9 +235,9 @@ void WindowsSession::readOutput(size_t bytes) {
     }
 }
 
-void WindowsSession::pressCtrlC() {
-    SetConsoleCtrlHandler(passOverCtrlC, TRUE);
-    GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+void WindowsSession::sendConsoleEvent(DWORD event) {
+    SetConsoleCtrlHandler(passOverInterrupts, TRUE);
+    if (!GenerateConsoleCtrlEvent(event, 0)) throw std::runtime_error("cannot send the console event");
 }
 
 WindowsResult WindowsSession::finish(int timeoutMs) {

@@ -39,6 +39,10 @@ struct WindowsResult {
 KEY_EVENT_RECORD keyDown(WORD virtualKey, WORD scanCode, wchar_t character, DWORD controlState = 0);
 KEY_EVENT_RECORD keyUp(KEY_EVENT_RECORD down);
 
+// The key events of text typed or pasted all at once: each character's key
+// pressed and released.
+std::vector<KEY_EVENT_RECORD> typed(const std::wstring& text);
+
 class WindowsSession {
 public:
     WindowsSession(const std::string& folder, const std::vector<std::string>& args,
@@ -61,9 +65,10 @@ public:
     // pipe to be read, within timeoutMs; and reads that many bytes of it.
     bool waitForOutputWrite(int timeoutMs = 10000);
     void readOutput(size_t bytes);
-    // Sends Ctrl-C to every program on the console, as the keyboard would
-    // with processed input on; the test itself passes it over.
-    void pressCtrlC();
+    // Sends a console control event, CTRL_C_EVENT or CTRL_BREAK_EVENT, to
+    // every program on the console, as the keyboard would; the test itself
+    // passes it over.
+    void sendConsoleEvent(DWORD event);
     DWORD consoleMode() const;
     // The characters on the console's screen, row after row, each row's
     // trailing blanks left out.
