@@ -42,8 +42,8 @@ void readWriteAndFormat(benchmark::State& state) {
         std::fclose(in);
         for (int index = 0; index < 595; ++index) {
             const unsigned char* v = copy + 4 + index * 663 + 374;
-            std::fprintf(report, "%d: %s: %d/%d/%d/%d/%d/%d->%d/%d/%d/%d/%d/%d\r\n", index, "Some Monster", v[0],
-                         v[1], v[2], v[3], v[4], v[5], v[0], v[1], v[2], v[3], v[4], v[5]);
+            std::fprintf(report, "%d: %s: %d/%d/%d/%d/%d/%d->%d/%d/%d/%d/%d/%d\r\n", index, "Some Monster",
+                         v[0], v[1], v[2], v[3], v[4], v[5], v[0], v[1], v[2], v[3], v[4], v[5]);
         }
         std::fflush(report);
         lseek(STDOUT_FILENO, 0, SEEK_SET);
@@ -100,8 +100,8 @@ int main(int argc, char** argv) {
 
     double ratio = reporter.times["job"] / reporter.times["read + write + sync + formatting"];
     char summary[128];
-    std::snprintf(summary, sizeof summary, "job / (read + write + sync + formatting) = %.2f (target: at most 1.15)\n",
-                  ratio);
+    std::snprintf(summary, sizeof summary,
+                  "job / (read + write + sync + formatting) = %.2f (target: at most 1.15)\n", ratio);
     table << summary;
     std::string text = table.str();
     if (write(results, text.data(), text.size()) < 0) return 1;

@@ -45,7 +45,7 @@ int pushedBack = -1;  // a byte read that begins the next key
 // of them ends the process, and the save holds them until it is done.
 sigset_t endingSignals() {
     const int kFixed[] = {
-        SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU,
+        SIGHUP,  SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU,
 #ifdef SIGPWR
         SIGPWR,
 #endif

@@ -174,7 +174,8 @@ Key readKey() {
         if (key.kind != KeyKind::kCharacter) return key;
         // Alone: no key with a character in the 50 ms before it, nor in the 50 ms after.
         ULONGLONG now = GetTickCount64();
-        bool cameWithOthers = (characterSeen && now - lastCharacterMs < kBurstMs) || record.Event.KeyEvent.wRepeatCount > 1;
+        bool cameWithOthers =
+            (characterSeen && now - lastCharacterMs < kBurstMs) || record.Event.KeyEvent.wRepeatCount > 1;
         characterSeen = true;
         lastCharacterMs = now;
         key.alone = !cameWithOthers && !characterComesWithin(kBurstMs);

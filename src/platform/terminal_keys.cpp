@@ -25,9 +25,9 @@ SequenceByte followEscapeSequence(EscapeSequence& sequence, unsigned char byte) 
         sequence.kind = byte;
         return byte == '[' || byte == 'O' ? SequenceByte::kGoesOn : SequenceByte::kEnds;  // or Alt with a key
     }
-    if (sequence.kind == 'O') return SequenceByte::kEnds;  // ESC O and one letter
+    if (sequence.kind == 'O') return SequenceByte::kEnds;      // ESC O and one letter
     if (at == 1 && byte == '[') return SequenceByte::kGoesOn;  // the Linux console's ESC [ [ and a letter
-    if (at == 1 && byte == 'M') {  // ESC [ M: three raw bytes follow
+    if (at == 1 && byte == 'M') {                              // ESC [ M: three raw bytes follow
         sequence.mouseBytesLeft = 3;
         return SequenceByte::kGoesOn;
     }

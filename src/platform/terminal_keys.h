@@ -16,9 +16,9 @@ struct EscapeSequence {
 };
 
 enum class SequenceByte {
-    kGoesOn,  // part of the sequence, which goes on
-    kEnds,    // part of the sequence, and its last byte
-    kNotInIt, // a control character, which ends the sequence before it and is a key of its own
+    kGoesOn,   // part of the sequence, which goes on
+    kEnds,     // part of the sequence, and its last byte
+    kNotInIt,  // a control character, which ends the sequence before it and is a key of its own
 };
 
 // Takes the next byte of a sequence.

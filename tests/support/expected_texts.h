@@ -14,9 +14,9 @@ struct ExpectedText {
 };
 
 extern const ExpectedText kExpectedUsage, kExpectedArgumentMessage, kExpectedRangeMessage, kExpectedPrompt,
-    kExpectedQuestion, kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal, kExpectedNoConsole, kExpectedOpenFailure,
-    kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge, kExpectedSuccess, kExpectedReportLine,
-    kExpectedPressAnyKey;
+    kExpectedQuestion, kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal, kExpectedNoConsole,
+    kExpectedOpenFailure, kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge, kExpectedSuccess,
+    kExpectedReportLine, kExpectedPressAnyKey;
 
 // All of them.
 extern const ExpectedText* const kExpectedTexts[];

@@ -23,15 +23,15 @@ enum class Streams {
 
 struct ToolOptions {
     Streams streams = Streams::kSeparateFiles;
-    bool controllingTerminal = true;       // false: a new session with no terminal, stdin /dev/null
-    std::string stdinPipe;                 // when set, stdin is a pipe holding these bytes
-    bool unprivileged = false;             // run as an ordinary user when started as root
-    long fileSizeLimit = -1;               // RLIMIT_FSIZE for the tool, SIGXFSZ ignored
-    bool ignoreHangup = false;             // start it with SIGHUP ignored, as nohup does
-    std::string typeAhead;                 // typed at the terminal before the tool starts
-    std::string binary;                    // defaults to the built tool
-    std::vector<std::string> launcher;     // a command to run the tool through, such as strace
-    std::string locale = "C";              // LC_ALL for the tool, whatever the tests run under; none when empty
+    bool controllingTerminal = true;    // false: a new session with no terminal, stdin /dev/null
+    std::string stdinPipe;              // when set, stdin is a pipe holding these bytes
+    bool unprivileged = false;          // run as an ordinary user when started as root
+    long fileSizeLimit = -1;            // RLIMIT_FSIZE for the tool, SIGXFSZ ignored
+    bool ignoreHangup = false;          // start it with SIGHUP ignored, as nohup does
+    std::string typeAhead;              // typed at the terminal before the tool starts
+    std::string binary;                 // defaults to the built tool
+    std::vector<std::string> launcher;  // a command to run the tool through, such as strace
+    std::string locale = "C";           // LC_ALL for the tool, whatever the tests run under; none when empty
     std::vector<std::string> environment;  // NAME=value settings for the tool, over the tests' own
     std::vector<int> closedStreams;        // standard descriptors closed, as `>&-` closes them
     std::vector<int> nullStreams;          // standard descriptors on /dev/null, as `>/dev/null` puts them
