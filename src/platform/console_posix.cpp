@@ -89,6 +89,13 @@ void putUserMode() {
     keyMode = false;
 }
 
+void noteWith(int signo) {
+    struct sigaction note {};
+    note.sa_handler = noteSignal;
+    note.sa_mask = caughtSignals;
+    sigaction(signo, &note, nullptr);
+}
+
 void catchSignals() {
     sigset_t wanted = endingSignals();
     sigaddset(&wanted, SIGTSTP);
@@ -103,12 +110,9 @@ void catchSignals() {
         sigaddset(&caughtSignals, signo);
     }
     sigprocmask(SIG_BLOCK, &caughtSignals, &maskBeforeTheWait);
-    struct sigaction note {};
-    note.sa_handler = noteSignal;
-    note.sa_mask = caughtSignals;
     for (int signo = 1; signo < NSIG; ++signo) {
         arrived[signo] = 0;
-        if (sigismember(&caughtSignals, signo) == 1) sigaction(signo, &note, nullptr);
+        if (sigismember(&caughtSignals, signo) == 1) noteWith(signo);
     }
     signalsCaught = true;
 }
@@ -120,8 +124,9 @@ void releaseSignals() {
 }
 
 // Stops the process as the signal would have, with the terminal the user's
-// while it is stopped; once it is continued, the wait resumes.
-void stopBy(int signo) {
+// while it is stopped; once it is continued, the wait resumes. False when it
+// did not stop, as in an orphaned process group, where stops are discarded.
+bool stopBy(int signo) {
     putUserMode();
     struct sigaction stop {};
     stop.sa_handler = SIG_DFL;
@@ -132,11 +137,19 @@ void stopBy(int signo) {
     kill(getpid(), signo);
     sigprocmask(SIG_UNBLOCK, &justThis, nullptr);  // stops here until continued
     sigprocmask(SIG_BLOCK, &justThis, nullptr);
-    struct sigaction note {};
-    note.sa_handler = noteSignal;
-    note.sa_mask = caughtSignals;
-    sigaction(signo, &note, nullptr);
+    noteWith(signo);
+    sigset_t pending;
+    sigpending(&pending);
+    bool continued = sigismember(&pending, SIGCONT) == 1;
+    if (continued && sigismember(&caughtSignals, SIGCONT) == 1) {
+        // Ignoring a pending signal discards it: this continue is told once, here.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGCONT, &ignore, nullptr);
+        noteWith(SIGCONT);
+    }
     resumed = true;
+    return continued;
 }
 
 // Ends the process as the signal would have, with the terminal the user's.
@@ -168,11 +181,7 @@ bool waitForTheForeground() {
     for (;;) {
         pid_t group = tcgetpgrp(terminal);
         if (group == getpgrp()) return true;
-        if (group < 0) return false;
-        stopBy(SIGTTIN);
-        sigset_t pending;
-        sigpending(&pending);
-        if (sigismember(&pending, SIGCONT) != 1) return false;  // it did not stop
+        if (group < 0 || !stopBy(SIGTTIN)) return false;
     }
 }
 

@@ -246,9 +246,12 @@ TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {
             const std::string asked = prompt(50, Form::kUtf8);
             size_t at = result.terminal.find(asked);
             ASSERT_NE(at, std::string::npos) << stop;
-            EXPECT_NE(result.terminal.find(lineBreak(Form::kUtf8) + question(Form::kUtf8), at + asked.size()),
+            size_t again =
+                result.terminal.find(lineBreak(Form::kUtf8) + question(Form::kUtf8), at + asked.size());
+            EXPECT_NE(again, std::string::npos) << stop << ": the question again";
+            EXPECT_EQ(result.terminal.find(question(Form::kUtf8), again + lineBreak().size() + 1),
                       std::string::npos)
-                << stop << ": the question again";
+                << stop << ": and only once";
         } else {
             EXPECT_EQ(readText(folder.file("tool.err")), answeredPrompt(50) + success())
                 << stop << ": nothing more";
