@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -180,6 +181,46 @@ TEST_F(Prompt, SignalDuringTheWaitRestoresTheTerminal) {
         EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << signo;
         EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << signo;
     }
+}
+
+// A stop that comes as the wait ends, after the terminal has been given back
+// but before the wait's signal handlers have gone, must not bring the key
+// mode back once the tool is continued. A shell with job control runs the
+// tool under strace, which slows every change of a handler so that the stop
+// can come in between, then brings the stopped tool back with fg.
+TEST_F(Prompt, StopAsTheWaitEndsLeavesTheTerminalTheUsers) {
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string script =
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" strace -qq -o trace -e trace=rt_sigaction "
+        "-e inject=rt_sigaction:delay_exit=20000 \"$0\" \"$@\" >tool.out 2>tool.err; read -r _; fg "
+        ">/dev/null; "
+        "echo \"status=$?\" >&2";
+    ToolOptions options;
+    options.launcher = {"bash", "--norc", "--noprofile", "-i", "-c", script};
+    options.environment = {"ASAN_OPTIONS=" + std::string(sanitizer != nullptr ? sanitizer : "")};
+    ToolProcess shell(folder.path(), {"50"}, options);
+    ASSERT_TRUE(shell.waitForKeyWait(15000));
+    pid_t strace = childOf(shell.pid());
+    ASSERT_GT(strace, 0);
+    pid_t tool = childOf(strace);
+    ASSERT_GT(tool, 0);
+    shell.type("y");
+    for (int waited = 0; waited < 5000 && (shell.terminalSettings().c_lflag & ICANON) == 0; waited += 2) {
+        shell.runningAfter(2);
+    }
+    ASSERT_NE(shell.terminalSettings().c_lflag & ICANON, 0u) << "the terminal given back";
+    kill(-getpgid(tool), SIGTSTP);  // strace with it, so that the shell sees the job stop
+    EXPECT_TRUE(shell.runningAfter(1500));
+    shell.type("\n");  // the shell's read ends, and fg brings the tool back
+    bool keyModeAgain = false;
+    while (shell.runningAfter(1))
+        keyModeAgain = keyModeAgain || (shell.terminalSettings().c_lflag & ICANON) == 0;
+    EXPECT_FALSE(keyModeAgain) << "the key mode came back after fg";
+    ToolResult result = shell.finish(15000);
+    ASSERT_NE(result.err.find("status="), std::string::npos);
+    EXPECT_EQ(result.err.substr(result.err.find("status=")), "status=0\n");
+    EXPECT_TRUE(sameSettings(shell.terminalSettings(), shell.initialSettings())) << "the user's at the end";
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
 }
 
 TEST_F(Prompt, WithoutATerminalRefusesAtOnce) {
