@@ -1,5 +1,7 @@
 #include "argument.h"
 
+#include <cstring>
+
 namespace {
 
 bool isDigit(char c) {
@@ -7,6 +9,12 @@ bool isDigit(char c) {
 }
 
 }  // namespace
+
+Option optionOf(const char* argument) {
+    if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) return Option::kHelp;
+    if (std::strcmp(argument, "--version") == 0) return Option::kVersion;
+    return Option::kNone;
+}
 
 RatioArgument parseRatioArgument(const char* argument, int& ratioPercent) {
     if (!isDigit(argument[0])) {

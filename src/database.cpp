@@ -9,25 +9,25 @@ DatabaseImage databaseImage;
 
 namespace {
 
-void reportFileError(Text message) {
-    printMessage(message, kDatabaseFileName, lastErrorNumber());
+void reportFileError(Text message, const DatabaseFile& file) {
+    printMessage(message, file.name, lastErrorNumber());
 }
 
 }  // namespace
 
-FileHandle openDatabase() {
-    FileHandle file = openFileForUpdate(kDatabaseFileName);
-    if (file == kNoFile) {
-        reportFileError(kOpenFailedMessage);
-        return kNoFile;
+bool openDatabase(DatabaseFile& file) {
+    file.handle = openFileForUpdate(kDatabaseFileName, file.name, sizeof file.name);
+    if (file.handle == kNoFile) {
+        reportFileError(kOpenFailedMessage, file);
+        return false;
     }
-    lockFile(file);
-    return file;
+    lockFile(file.handle);
+    return true;
 }
 
-bool loadDatabase(FileHandle file, DatabaseImage& image) {
-    if (!readFromStart(file, image.bytes, sizeof image.bytes, image.bytesLoaded)) {
-        reportFileError(kReadFailedMessage);
+bool loadDatabase(const DatabaseFile& file, DatabaseImage& image) {
+    if (!readFromStart(file.handle, image.bytes, sizeof image.bytes, image.bytesLoaded)) {
+        reportFileError(kReadFailedMessage, file);
         return false;
     }
     // The image beyond what was read is all zeros, as if cleared first.
@@ -35,32 +35,32 @@ bool loadDatabase(FileHandle file, DatabaseImage& image) {
     // A full image means the file did not end within it: refuse rather than
     // rewrite only the front of a file that is not what we expect.
     if (image.bytesLoaded == sizeof image.bytes) {
-        printMessage(kTooLargeMessage, kDatabaseFileName);
+        printMessage(kTooLargeMessage, file.name);
         return false;
     }
     return true;
 }
 
-bool saveDatabase(FileHandle file, const DatabaseImage& image) {
+bool saveDatabase(const DatabaseFile& file, const DatabaseImage& image) {
     // Bytes past bytesLoaded and the file's length stay as they were.
-    bool saved = writeFromStart(file, image.bytes, image.bytesLoaded);
-    if (!saved) reportFileError(kWriteFailedMessage);
+    bool saved = writeFromStart(file.handle, image.bytes, image.bytesLoaded);
+    if (!saved) reportFileError(kWriteFailedMessage, file);
     // Success means the bytes are on the disk: a failure of the disk's own
     // write-back shows only here, and a closed file may still sit in a cache.
-    if (saved && !syncFile(file)) {
-        reportFileError(kWriteFailedMessage);
+    if (saved && !syncFile(file.handle)) {
+        reportFileError(kWriteFailedMessage, file);
         saved = false;
     }
     // Some file systems report a failed write-back only at the close.
-    if (!closeFile(file) && saved) {
-        reportFileError(kWriteFailedMessage);
+    if (!closeFile(file.handle) && saved) {
+        reportFileError(kWriteFailedMessage, file);
         saved = false;
     }
     return saved;
 }
 
-void closeDatabase(FileHandle file) {
-    closeFile(file);  // nothing was written, so a failure here changes nothing
+void closeDatabase(const DatabaseFile& file) {
+    closeFile(file.handle);  // nothing was written, so a failure here changes nothing
 }
 
 const char* decodeRecordName(const unsigned char* field, std::size_t length) {

@@ -7,7 +7,7 @@
 
 #include "platform/files.h"
 
-// The file's one name, in the current folder.
+// The file's name, in the current folder.
 constexpr char kDatabaseFileName[] = "MONSTERS.DBS";
 
 // MonsterRecord, as far as the tool uses it: 663 bytes, with the name at
@@ -39,23 +39,31 @@ struct DatabaseImage {
 // The one image of the run.
 extern DatabaseImage databaseImage;
 
+// The file while it is open: its handle, and its name as the folder has it,
+// which every message from the open on names.
+struct DatabaseFile {
+    FileHandle handle;
+    char name[256];
+};
+
 // Opens the file for update, never creating or truncating it, and waits for
 // it to be free of any other run of the tool, so that no change is lost to a
-// run that loaded the file before this one saved it. Returns kNoFile after
+// run that loaded the file before this one saved it. Returns false after
 // printing the message of a failure.
-FileHandle openDatabase();
+bool openDatabase(DatabaseFile& file);
 
-// Reads the file into the image, whose bytes past the file's end are zero. Returns false after printing
-// the one message of a failure, such as a file too large for the image.
-bool loadDatabase(FileHandle file, DatabaseImage& image);
+// Reads the file into the image, whose bytes past the file's end are zero.
+// Returns false after printing the one message of a failure, such as a file
+// too large for the image.
+bool loadDatabase(const DatabaseFile& file, DatabaseImage& image);
 
 // Writes image.bytesLoaded bytes of the image over the file from its first
 // byte, waits until they are on the disk, and closes the file. Returns false
 // after printing the one message of a failure, a failed sync or close too.
-bool saveDatabase(FileHandle file, const DatabaseImage& image);
+bool saveDatabase(const DatabaseFile& file, const DatabaseImage& image);
 
 // Closes a file that was loaded but will not be saved.
-void closeDatabase(FileHandle file);
+void closeDatabase(const DatabaseFile& file);
 
 // Decodes a name field: non-zero bytes are kept, a single zero byte is
 // skipped and two zero bytes in a row end the name, so text stored as byte

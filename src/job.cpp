@@ -6,8 +6,8 @@
 #include "texts.h"
 
 bool rewriteDatabase(DatabaseImage& image, int ratioPercent) {
-    FileHandle file = openDatabase();
-    if (file == kNoFile) return false;
+    static DatabaseFile file;
+    if (!openDatabase(file)) return false;
     if (!loadDatabase(file, image)) {
         closeDatabase(file);
         return false;
@@ -18,7 +18,7 @@ bool rewriteDatabase(DatabaseImage& image, int ratioPercent) {
     // out, nothing but a power cut or SIGKILL ends the run.
     holdInterrupts();
     bool saved = saveDatabase(file, image);
-    if (saved) printMessage(kSuccessMessage, kDatabaseFileName);
+    if (saved) printMessage(kSuccessMessage, file.name);
     flushReport();  // the report's last part comes after the message, as at exit
     releaseInterrupts();
     return saved;

@@ -12,11 +12,17 @@
 
 namespace {
 
-// Returns the exit status: 0 when the file was rewritten.
+// Returns the exit status: 0 when the file was rewritten, or when the user
+// asked for the usage or the version, which go to standard output.
 int run(int argc, char** argv) {
     if (argc < 2) {
         printMessage(kUsageText, kDatabaseFileName);
         return 1;
+    }
+    switch (optionOf(argv[1])) {
+    case Option::kNone: break;
+    case Option::kHelp: printReport(kUsageText, kDatabaseFileName); return 0;
+    case Option::kVersion: printReport(kVersionText, KELVARO_VERSION); return 0;
     }
     int ratioPercent = 0;
     switch (parseRatioArgument(argv[1], ratioPercent)) {
@@ -35,6 +41,7 @@ int main(int argc, char** argv) {
     if (!openStandardStreams()) return 1;
     setupOutput();
     int status = run(argc, argv);
+    flushReport();
     holdClosingConsoleForAKey();
     return status;
 }

@@ -44,4 +44,19 @@ TEST(ParseRatioArgument, FollowsTheLeadingDigits) {
     }
 }
 
+TEST(OptionOf, OnlyTheThreeOptionsAsWritten) {
+    const struct {
+        const char* argument;
+        Option expected;
+    } cases[] = {
+        {"--help", Option::kHelp},     {"-h", Option::kHelp},    {"--version", Option::kVersion},
+        {"--HELP", Option::kNone},     {"-help", Option::kNone}, {"--help=1", Option::kNone},
+        {"--versions", Option::kNone}, {"-v", Option::kNone},    {"-", Option::kNone},
+        {"--", Option::kNone},         {"", Option::kNone},      {"50", Option::kNone},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(optionOf(c.argument), c.expected) << '"' << c.argument << '"';
+    }
+}
+
 }  // namespace

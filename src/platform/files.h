@@ -12,8 +12,12 @@ constexpr FileHandle kNoFile = -1;
 
 // Opens an existing file for reading and writing, neither creating nor
 // truncating it, and letting other programs read and write it meanwhile.
-// Returns kNoFile on failure.
-FileHandle openFileForUpdate(const char* name);
+// Where the file system tells case apart and nothing in the folder has
+// exactly this name, opens the one entry whose name differs from it only in
+// ASCII case, as Windows and the game would find it; with none or several
+// such, fails as for a missing file. Sets openedName, which has room bytes,
+// to the name opened or tried. Returns kNoFile on failure.
+FileHandle openFileForUpdate(const char* name, char* openedName, std::size_t room);
 
 // Waits, for as long as it takes, until no other run of the tool holds the
 // file, and then holds it until it is closed. Other programs' reads and

@@ -31,7 +31,9 @@ bool seekToStart(HANDLE file) {
 
 }  // namespace
 
-FileHandle openFileForUpdate(const char* name) {
+FileHandle openFileForUpdate(const char* name, char* openedName, std::size_t room) {
+    // Windows finds a name whatever its case.
+    lstrcpynA(openedName, name, static_cast<int>(room));
     HANDLE file = CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     return file == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<FileHandle>(file);

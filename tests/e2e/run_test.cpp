@@ -61,6 +61,25 @@ TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
     }
 }
 
+TEST_F(Run, HelpAndVersionGoToStandardOutputAndOpenNothing) {
+    ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);
+    const struct {
+        const char* argument;
+        std::string out;
+    } cases[] = {
+        {"--help", usage()},
+        {"-h", usage()},
+        {"--version", version(KELVARO_VERSION)},
+    };
+    for (const auto& c : cases) {
+        ToolResult result = ToolProcess(folder.path(), {c.argument, "50"}).finish(3000);
+        EXPECT_FALSE(result.timedOut) << c.argument;
+        EXPECT_EQ(result.exitStatus, 0) << c.argument;
+        EXPECT_EQ(result.out, c.out) << c.argument;
+        EXPECT_EQ(result.err, "") << c.argument;
+    }
+}
+
 TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
     const struct {
         std::vector<std::string> args;
@@ -136,6 +155,42 @@ TEST_F(Run, FolderNamedLikeTheFileFailsToOpen) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
               answeredPrompt(50) + openFailure(21));  // EISDIR
+}
+
+// A game folder copied from a CD-ROM often holds monsters.dbs, as Linux
+// shows such names: the one entry that is MONSTERS.DBS but for ASCII case is
+// the file, and every message from the open on names it as the folder has it.
+TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
+    const std::string lower = folder.file("monsters.dbs");
+    writeBytes(lower, demoBytes());
+    ToolResult found = runTool(folder.path(), {"50"});
+    EXPECT_EQ(found.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(found.out, expectedReport(demoBytes(), 50)));
+    EXPECT_EQ(found.err, answeredPrompt(50) + success(Form::kCodePage932, "monsters.dbs"));
+    EXPECT_TRUE(sameBytes(readBytes(lower), expectedFile(demoBytes(), 50)));
+    EXPECT_FALSE(fileExists(database()));
+
+    // With two such entries and none named exactly, neither is taken.
+    writeBytes(lower, demoBytes());
+    writeBytes(folder.file("Monsters.Dbs"), demoBytes());
+    ToolResult twoOfThem = runTool(folder.path(), {"50"});
+    EXPECT_EQ(twoOfThem.exitStatus, 1);
+    EXPECT_EQ(twoOfThem.err, answeredPrompt(50) + openFailure(2));
+    EXPECT_TRUE(sameBytes(readBytes(lower), demoBytes()));
+
+    // The exact name comes first.
+    writeBytes(database(), demoBytes());
+    ToolResult exact = runTool(folder.path(), {"50"});
+    EXPECT_EQ(exact.err, answeredPrompt(50) + success());
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demoBytes(), 50)));
+    EXPECT_TRUE(sameBytes(readBytes(lower), demoBytes()));
+}
+
+TEST_F(Run, FailureToOpenTheFileFoundNamesIt) {
+    ASSERT_EQ(mkdir(folder.file("Monsters.dbs").c_str(), 0755), 0);
+    ToolResult result = runTool(folder.path(), {"50"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, answeredPrompt(50) + openFailure(21, Form::kCodePage932, "Monsters.dbs"));
 }
 
 TEST_F(Run, ReadOnlyFileFailsBeforeAnyReportAndIsLeftAlone) {

@@ -21,6 +21,12 @@ const ExpectedText kExpectedUsage = {
     "0D 0A",
 };
 
+const ExpectedText kExpectedVersion = {
+    "kVersionText",
+    "kelvaro %s\r\n",
+    "6B 65 6C 76 61 72 6F 20 25 73 0D 0A",
+};
+
 const ExpectedText kExpectedArgumentMessage = {
     "kArgumentMessage",
     "引数には0-255の数値を指定して下さい。\r\n",
@@ -125,18 +131,13 @@ const ExpectedText kExpectedPressAnyKey = {
 };
 
 const ExpectedText* const kExpectedTexts[] = {
-    &kExpectedUsage,     &kExpectedArgumentMessage,  &kExpectedRangeMessage, &kExpectedPrompt,
-    &kExpectedQuestion,  &kExpectedAnswerLineBreaks, &kExpectedLineBreak,    &kExpectedRefusal,
-    &kExpectedNoConsole, &kExpectedOpenFailure,      &kExpectedReadFailure,  &kExpectedWriteFailure,
-    &kExpectedTooLarge,  &kExpectedSuccess,          &kExpectedReportLine,   &kExpectedPressAnyKey,
+    &kExpectedUsage,        &kExpectedVersion,   &kExpectedArgumentMessage,  &kExpectedRangeMessage,
+    &kExpectedPrompt,       &kExpectedQuestion,  &kExpectedAnswerLineBreaks, &kExpectedLineBreak,
+    &kExpectedRefusal,      &kExpectedNoConsole, &kExpectedOpenFailure,      &kExpectedReadFailure,
+    &kExpectedWriteFailure, &kExpectedTooLarge,  &kExpectedSuccess,          &kExpectedReportLine,
+    &kExpectedPressAnyKey,
 };
 const std::size_t kExpectedTextCount = sizeof kExpectedTexts / sizeof kExpectedTexts[0];
-
-namespace {
-
-const char kFileName[] = "MONSTERS.DBS";
-
-}  // namespace
 
 std::string bytesOfHex(const char* hex) {
     std::string bytes;
@@ -164,6 +165,10 @@ std::string expectedText(const ExpectedText* text, Form form, ...) {
 
 std::string usage(Form form) {
     return expectedText(&kExpectedUsage, form, kFileName);
+}
+
+std::string version(const char* number, Form form) {
+    return expectedText(&kExpectedVersion, form, number);
 }
 
 std::string prompt(int percent, Form form) {
@@ -198,8 +203,8 @@ std::string noConsole(Form form) {
     return expectedText(&kExpectedNoConsole, form);
 }
 
-std::string openFailure(int code, Form form) {
-    return expectedText(&kExpectedOpenFailure, form, kFileName, code);
+std::string openFailure(int code, Form form, const char* name) {
+    return expectedText(&kExpectedOpenFailure, form, name, code);
 }
 
 std::string readFailure(int code, Form form) {
@@ -214,8 +219,8 @@ std::string tooLarge(Form form) {
     return expectedText(&kExpectedTooLarge, form, kFileName);
 }
 
-std::string success(Form form) {
-    return expectedText(&kExpectedSuccess, form, kFileName);
+std::string success(Form form, const char* name) {
+    return expectedText(&kExpectedSuccess, form, name);
 }
 
 std::string pressAnyKey(Form form) {

@@ -13,10 +13,10 @@ struct ExpectedText {
     const char* codePage932Hex;
 };
 
-extern const ExpectedText kExpectedUsage, kExpectedArgumentMessage, kExpectedRangeMessage, kExpectedPrompt,
-    kExpectedQuestion, kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal, kExpectedNoConsole,
-    kExpectedOpenFailure, kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge, kExpectedSuccess,
-    kExpectedReportLine, kExpectedPressAnyKey;
+extern const ExpectedText kExpectedUsage, kExpectedVersion, kExpectedArgumentMessage, kExpectedRangeMessage,
+    kExpectedPrompt, kExpectedQuestion, kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal,
+    kExpectedNoConsole, kExpectedOpenFailure, kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge,
+    kExpectedSuccess, kExpectedReportLine, kExpectedPressAnyKey;
 
 // All of them.
 extern const ExpectedText* const kExpectedTexts[];
@@ -30,10 +30,14 @@ std::string expectedText(const ExpectedText* text, Form form, ...);
 // The bytes that hex spells, two digits a byte, spaces between them ignored.
 std::string bytesOfHex(const char* hex);
 
+// The file's name, as the messages give it unless told otherwise.
+inline constexpr char kFileName[] = "MONSTERS.DBS";
+
 // The tool's messages as a run writes them, MONSTERS.DBS filled in: the usage
 // text; what the tool is about to do and its question, without and with the
 // two line breaks after any answer; the question alone, as it is shown again.
 std::string usage(Form form = Form::kCodePage932);
+std::string version(const char* number, Form form = Form::kCodePage932);
 std::string prompt(int percent, Form form = Form::kCodePage932);
 std::string question(Form form = Form::kCodePage932);
 std::string lineBreak(Form form = Form::kCodePage932);
@@ -42,9 +46,9 @@ std::string argumentMessage(Form form = Form::kCodePage932);
 std::string rangeMessage(Form form = Form::kCodePage932);
 std::string refusal(Form form = Form::kCodePage932);
 std::string noConsole(Form form = Form::kCodePage932);
-std::string openFailure(int code, Form form = Form::kCodePage932);
+std::string openFailure(int code, Form form = Form::kCodePage932, const char* name = kFileName);
 std::string readFailure(int code, Form form = Form::kCodePage932);
 std::string writeFailure(int code, Form form = Form::kCodePage932);
 std::string tooLarge(Form form = Form::kCodePage932);
-std::string success(Form form = Form::kCodePage932);
+std::string success(Form form = Form::kCodePage932, const char* name = kFileName);
 std::string pressAnyKey(Form form = Form::kCodePage932);
