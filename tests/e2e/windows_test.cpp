@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,67 @@ TEST_F(Windows, UsageAndArgumentMessages) {
         std::string what = c.args.empty() ? "no argument" : "\"" + c.args[0] + "\"";
         expectUntouched(runWindowsTool(folder.path(), c.args, noConsole), c.err, what);
     }
+}
+
+TEST_F(Windows, HelpAndVersionGoToStandardOutput) {
+    writeBytes(database(), demo());
+    WindowsOptions noConsole;
+    noConsole.console = false;
+    const struct {
+        const char* argument;
+        std::string out;
+    } cases[] = {{"--help", usage()}, {"--version", version(KELVARO_VERSION)}};
+    for (const auto& c : cases) {
+        WindowsResult result = runWindowsTool(folder.path(), {c.argument}, noConsole);
+        EXPECT_EQ(result.exitCode, 0u) << c.argument;
+        EXPECT_EQ(result.out, c.out) << c.argument;
+        EXPECT_EQ(result.err, "") << c.argument;
+    }
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+}
+
+// What Explorer's Properties show of the file, and the manifest that Windows
+// reads before it runs the tool.
+TEST_F(Windows, CarriesItsVersionAndAManifest) {
+    const std::string tool = builtTool();
+    DWORD ignored = 0;
+    DWORD size = GetFileVersionInfoSizeA(tool.c_str(), &ignored);
+    ASSERT_GT(size, 0u) << "no version resource";
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoA(tool.c_str(), 0, size, info.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    unsigned major = 0, minor = 0, patch = 0;
+    ASSERT_EQ(std::sscanf(KELVARO_VERSION, "%u.%u.%u", &major, &minor, &patch), 3);
+    EXPECT_EQ(fixed->dwFileVersionMS, (major << 16) | minor);
+    EXPECT_EQ(fixed->dwFileVersionLS, patch << 16);
+    EXPECT_EQ(fixed->dwProductVersionMS, (major << 16) | minor);
+    auto value = [&](const char* name) {
+        char* text = nullptr;
+        UINT textLength = 0;
+        std::string query = std::string("\\StringFileInfo\\040904B0\\") + name;
+        if (!VerQueryValueA(info.data(), query.c_str(), reinterpret_cast<void**>(&text), &textLength))
+            return std::string();
+        return std::string(text);
+    };
+    EXPECT_EQ(value("ProductName"), "kelvaro");
+    EXPECT_EQ(value("FileVersion"), KELVARO_VERSION);
+    EXPECT_EQ(value("ProductVersion"), KELVARO_VERSION);
+    EXPECT_FALSE(value("FileDescription").empty());
+    EXPECT_NE(value("LegalCopyright").find("the kelvaro authors"), std::string::npos);
+
+    HMODULE module = LoadLibraryExA(tool.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));  // RT_MANIFEST
+    ASSERT_NE(found, nullptr) << "no manifest";
+    const char* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+    std::string manifest(bytes, SizeofResource(module, found));
+    FreeLibrary(module);
+    EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
+    EXPECT_NE(manifest.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"), std::string::npos)
+        << "Windows 10 and 11";
+    EXPECT_EQ(manifest.find("activeCodePage"), std::string::npos);
 }
 
 TEST_F(Windows, RescalesAtThePercentageGiven) {

@@ -12,10 +12,6 @@ std::string testFolder() {
     return self.substr(0, self.find_last_of("\\/"));
 }
 
-std::string toolPath() {
-    return testFolder() + "\\..\\kelvaro.exe";
-}
-
 std::string quoted(const std::string& arg) {
     if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos) return arg;
     return "\"" + arg + "\"";  // the tests pass no quotes of their own
@@ -43,6 +39,10 @@ BOOL WINAPI passOverInterrupts(DWORD event) {
 }
 
 }  // namespace
+
+std::string builtTool() {
+    return testFolder() + "\\..\\kelvaro.exe";
+}
 
 KEY_EVENT_RECORD keyDown(WORD virtualKey, WORD scanCode, wchar_t character, DWORD controlState) {
     KEY_EVENT_RECORD key{};
@@ -75,7 +75,7 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
     outPath_ = scratch_.file("stdout");
     errPath_ = options.streams == WindowsStreams::kOneFile ? outPath_ : scratch_.file("stderr");
 
-    std::string commandLine = quoted(toolPath());
+    std::string commandLine = quoted(builtTool());
     if (options.fromExplorer) commandLine = quoted(testFolder() + "\\explorer.exe") + " " + commandLine;
     for (const std::string& arg : args) commandLine += " " + quoted(arg);
 

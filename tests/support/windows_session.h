@@ -39,6 +39,9 @@ struct WindowsResult {
 KEY_EVENT_RECORD keyDown(WORD virtualKey, WORD scanCode, wchar_t character, DWORD controlState = 0);
 KEY_EVENT_RECORD keyUp(KEY_EVENT_RECORD down);
 
+// The path of kelvaro.exe as built.
+std::string builtTool();
+
 // The key events of text typed or pasted all at once: each character's key
 // pressed and released.
 std::vector<KEY_EVENT_RECORD> typed(const std::wstring& text);
