@@ -3,7 +3,7 @@
 // the user's own mode whenever the process ends or stops meanwhile. As in
 // readpassphrase, the handlers of the signals that would end or stop the
 // process only note them, and the reader acts on them between reads: the
-// caught signals are blocked but while ppoll waits, so none is missed.
+// caught signals are blocked except while ppoll waits, so none is missed.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
