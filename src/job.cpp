@@ -6,7 +6,7 @@
 #include "texts.h"
 
 bool rewriteDatabase(DatabaseImage& image, int ratioPercent) {
-    static DatabaseFile file;
+    DatabaseFile file{};
     if (!openDatabase(file)) return false;
     if (!loadDatabase(file, image)) {
         closeDatabase(file);
