@@ -21,9 +21,10 @@ constexpr unsigned char kEscape = 0x1B;
 constexpr long long kLongAgo = -1000000;
 
 int terminal = -1;
-termios userSettings;  // the user's, put back whenever the tool stops or ends
-termios keySettings;   // ours, for the wait
-bool keyMode = false;  // our settings are on the terminal
+termios userSettings;               // the user's, put back whenever the tool stops or ends
+termios keySettings;                // ours, for the wait
+volatile sig_atomic_t keyMode = 0;  // our settings are on the terminal
+bool settingsTaken = false;         // userSettings hold what the user had
 bool waiting = false;
 bool resumed = false;  // continued after a stop, and not yet told
 
@@ -36,50 +37,86 @@ long long nowMs() {
     return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-bool inForeground() {
-    return tcgetpgrp(terminal) == getpgrp();
+// True when the settings are ours for the wait, as far as the wait relies on them.
+bool inKeySettings(const termios& settings) {
+    constexpr tcflag_t kKeyFlags = ECHO | ICANON | ISIG;
+    return (settings.c_lflag & kKeyFlags) == (keySettings.c_lflag & kKeyFlags) &&
+           settings.c_cc[VMIN] == keySettings.c_cc[VMIN] && settings.c_cc[VTIME] == keySettings.c_cc[VTIME];
 }
 
-void putKeyMode() {
-    if (tcsetattr(terminal, TCSANOW, &keySettings) == 0) keyMode = true;
+// Takes the user's settings, as the terminal has them in the foreground,
+// and puts ours on it, with the keys typed so far thrown away. A terminal
+// that still has our settings, as a shell may give them back after `fg`,
+// keeps the user's taken before. False when the terminal does not take
+// them, since a Y could then never come alone.
+bool enterKeyMode() {
+    termios now{};
+    if (tcgetattr(terminal, &now) != 0) return false;
+    if (!settingsTaken || !inKeySettings(now)) userSettings = now;
+    settingsTaken = true;
+    keySettings = userSettings;
+    keySettings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
+    keySettings.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+    keySettings.c_cc[VMIN] = 1;
+    keySettings.c_cc[VTIME] = 0;
+    tcflush(terminal, TCIFLUSH);
+    // tcsetattr succeeds when only some of the changes took effect.
+    if (tcsetattr(terminal, TCSANOW, &keySettings) != 0) return false;
+    keyMode = 1;
+    return tcgetattr(terminal, &now) == 0 && inKeySettings(now);
 }
 
+// Gives the terminal the user's settings back, if it is ours to give: in
+// the background it is the shell's, which a stop has given back already.
 void putUserMode() {
-    if (keyMode) tcsetattr(terminal, TCSANOW, &userSettings);
-    keyMode = false;
+    if (keyMode != 0 && tcgetpgrp(terminal) == getpgrp()) tcsetattr(terminal, TCSANOW, &userSettings);
+    keyMode = 0;
+}
+
+// Called inside a fault's handler: async-signal-safe calls only.
+void giveTerminalBackNow() {
+    if (keyMode != 0) tcsetattr(terminal, TCSANOW, &userSettings);
 }
 
 // Acts on the signals noted since the last time, each with the terminal the
 // user's: a stop stops the process until it is continued, an ending signal
-// ends it.
+// ends it. If the process goes on, the wait is taken up again.
 void actOnSignals() {
     for (int signo = takeArrivedSignal(); signo != 0; signo = takeArrivedSignal()) {
         switch (effectOf(signo)) {
-        case SignalEffect::kContinued: resumed = true; break;
+        case SignalEffect::kContinued:
+            keyMode = 0;  // the shell may have set the terminal meanwhile
+            break;
         case SignalEffect::kStop:
             putUserMode();
             stopBySignal(signo, false);
-            resumed = true;
             break;
         case SignalEffect::kEnd:
+        case SignalEffect::kResumed:
             putUserMode();
             endBySignal(signo);
             break;
         }
+        resumed = true;
     }
 }
 
 // In the background, as after `bg`, the terminal is the shell's and reading
-// it would stop the process anyway: stop until `fg`. False when the terminal
-// is gone, or no stop can wait for `fg`, as in an orphaned process group.
-bool waitForTheForeground() {
+// it would stop the process: stop the whole job, as the terminal driver
+// would, so that the shell sees it stopped and `fg` continues it; then take
+// the terminal afresh. False when the terminal is gone, the foreground
+// cannot be told, no stop can wait for `fg`, as in an orphaned process
+// group, or the terminal does not take our settings.
+bool takeTheTerminal() {
     for (;;) {
         pid_t group = tcgetpgrp(terminal);
-        if (group == getpgrp()) return true;
+        if (group < 0) return false;
+        if (group == getpgrp()) break;
         putUserMode();
-        if (group < 0 || !stopBySignal(SIGTTIN, false)) return false;
+        if (!stopBySignal(SIGTTIN, true)) return false;
         resumed = true;
     }
+    return keyMode != 0 || enterKeyMode();
 }
 
 enum class Input { kReady, kQuiet, kResumed, kFailed };
@@ -90,10 +127,9 @@ Input waitForInput(int timeoutMs) {
     long long end = timeoutMs < 0 ? 0 : nowMs() + timeoutMs;
     for (;;) {
         actOnSignals();
-        if (!waitForTheForeground()) return Input::kFailed;
+        if (!takeTheTerminal()) return Input::kFailed;
         if (resumed) {
             resumed = false;
-            putKeyMode();  // whatever the shell did to the terminal meanwhile
             return Input::kResumed;
         }
         timespec left{};
@@ -158,23 +194,19 @@ bool swallowEscapeSequence() {
 bool startKeyWait() {
     waiting = true;
     if (terminal < 0) terminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (terminal < 0 || tcgetattr(terminal, &userSettings) != 0) return false;
-    keySettings = userSettings;
-    keySettings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
-    keySettings.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
-    keySettings.c_cc[VMIN] = 1;
-    keySettings.c_cc[VTIME] = 0;
-    catchSignalsOfTheWait();
+    if (terminal < 0 || !isatty(terminal)) return false;
+    settingsTaken = false;
+    catchSignalsOfTheWait(giveTerminalBackNow);
     // Input still coming as the question appears, such as a paste, makes
     // the first key after it part of it.
     pollfd pending{terminal, POLLIN, 0};
     lastInputMs = poll(&pending, 1, 0) > 0 ? nowMs() : kLongAgo;
     pushedBack = -1;
     resumed = false;
-    if (inForeground()) {
-        tcflush(terminal, TCIFLUSH);
-        putKeyMode();
-    }
+    keyMode = 0;
+    // In the foreground, take the terminal now, so that only keys pressed
+    // from now on count; in the background the first read stops the job.
+    if (tcgetpgrp(terminal) == getpgrp()) return enterKeyMode();
     return true;
 }
 

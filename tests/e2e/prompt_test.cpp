@@ -167,20 +167,63 @@ TEST_F(Prompt, OnlyKeysPressedAfterTheQuestionAnswerIt) {
     }
 }
 
-// Every signal that ends the process by default and that can be caught, the
-// real-time ones among them; the crash signals are the sanitizers' own.
+// Every signal that may end the process gives the terminal back first, and
+// then ends it as it would have: the real-time ones, those no list of
+// ending signals used to hold, and the faults, which a sanitizer build
+// reports its own way when it handles them. SIGXFSZ is ignored for the
+// whole run, so that a size limit fails a write instead: the wait goes on.
 TEST_F(Prompt, SignalDuringTheWaitRestoresTheTerminal) {
-    const int signals[] = {SIGTERM, SIGHUP,  SIGINT, SIGQUIT, SIGALRM,  SIGUSR1,      SIGUSR2, SIGVTALRM,
-                           SIGPROF, SIGXCPU, SIGPWR, SIGPOLL, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX};
+#ifdef KELVARO_SANITIZED
+    const bool sanitized = true;
+#else
+    const bool sanitized = false;
+#endif
+    auto reportedBySanitizer = [&](int signo) {
+        return sanitized && (signo == SIGSEGV || signo == SIGBUS || signo == SIGFPE);
+    };
+    const int signals[] = {SIGTERM, SIGHUP,  SIGINT, SIGQUIT, SIGALRM,  SIGUSR1,      SIGUSR2,  SIGVTALRM,
+                           SIGPROF, SIGXCPU, SIGPWR, SIGPOLL, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX, SIGSTKFLT,
+                           SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,   SIGTRAP,      SIGSYS,   SIGXFSZ};
     for (int signo : signals) {
         ToolProcess tool(folder.path(), {"50"});
-        ASSERT_TRUE(tool.waitForKeyWait());
+        ASSERT_TRUE(tool.waitForKeyWait()) << signo;
         tool.sendSignal(signo);
+        if (signo == SIGXFSZ) {
+            EXPECT_TRUE(tool.runningAfter(300)) << "ignored";
+            tool.type("n");
+        }
         ToolResult result = tool.finish(3000);
-        EXPECT_EQ(result.signal, signo) << "still ends by the signal";
+        if (signo == SIGXFSZ) {
+            EXPECT_EQ(result.exitStatus, 1) << signo;
+        } else if (reportedBySanitizer(signo)) {
+            EXPECT_EQ(result.exitStatus, 1) << signo << ": the sanitizer's report";
+        } else {
+            EXPECT_EQ(result.signal, signo) << "still ends by the signal";
+        }
         EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << signo;
         EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << signo;
     }
+}
+
+// A fault in the tool's own code at the question, made here by pointing the
+// waiting tool's next instruction at address 0 with gdb: the handler gives
+// the terminal back and lets the fault come again where it was, so that it
+// ends the run as it would have, or as the sanitizer reports it.
+TEST_F(Prompt, FaultOfItsOwnGivesTheTerminalBack) {
+    ToolProcess tool(folder.path(), {"50"});
+    ASSERT_TRUE(tool.waitForKeyWait());
+    std::string gdb =
+        "gdb -p " + std::to_string(tool.pid()) + " -batch -nx -ex 'set $pc = 0' -ex detach >/dev/null 2>&1";
+    ASSERT_EQ(std::system(gdb.c_str()), 0) << "gdb could not attach to the tool";
+    ToolResult result = tool.finish(5000);
+#ifdef KELVARO_SANITIZED
+    EXPECT_EQ(result.exitStatus, 1) << "the sanitizer's report";
+    EXPECT_NE(result.err.find("SEGV"), std::string::npos);
+#else
+    EXPECT_EQ(result.signal, SIGSEGV);
+#endif
+    EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings()));
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
 // A stop that comes as the wait ends, after the terminal has been given back
@@ -221,6 +264,36 @@ TEST_F(Prompt, StopAsTheWaitEndsLeavesTheTerminalTheUsers) {
     EXPECT_EQ(result.err.substr(result.err.find("status=")), "status=0\n");
     EXPECT_TRUE(sameSettings(shell.terminalSettings(), shell.initialSettings())) << "the user's at the end";
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
+}
+
+// Started in the background, as in `kelvaro 50 | cat > r.txt &`, the tool
+// stops its whole job as the terminal driver would, so that the shell sees
+// it stopped; after `fg` it takes the terminal's settings afresh, one y
+// answers it, and the settings are as they were.
+TEST_F(Prompt, StartedInTheBackgroundStopsAsAJobUntilFg) {
+    const char* const starts[] = {
+        "\"$0\" \"$@\" | cat > report.txt &",
+        "(cd . && \"$0\" \"$@\" > report.txt && echo done > done.txt) &",
+        "\"$0\" \"$@\" 2>&1 | iconv -f CP932 -t UTF-8 > log.txt &",
+    };
+    for (const char* start : starts) {
+        writeBytes(database(), demo());
+        const std::string script =
+            std::string("stty -g > before.txt; ") + start +
+            " for i in $(seq 100); do jobs > jobs.txt; grep -q Stopped jobs.txt && break; "
+            "sleep 0.05; done; fg > /dev/null; stty -g > after.txt";
+        ToolOptions options;
+        options.launcher = {"bash", "--norc", "--noprofile", "-i", "-c", script};
+        ToolProcess shell(folder.path(), {"50"}, options);
+        ASSERT_TRUE(shell.waitForKeyWait()) << start << ": after fg";
+        EXPECT_NE(readText(folder.file("jobs.txt")).find("Stopped"), std::string::npos) << start;
+        shell.type("y");
+        ToolResult result = shell.finish();
+        EXPECT_FALSE(result.timedOut) << start;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << start;
+        EXPECT_EQ(readText(folder.file("after.txt")), readText(folder.file("before.txt"))) << start;
+        EXPECT_TRUE(sameSettings(shell.terminalSettings(), shell.initialSettings())) << start;
+    }
 }
 
 TEST_F(Prompt, WithoutATerminalRefusesAtOnce) {
