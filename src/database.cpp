@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "output.h"
@@ -7,27 +8,30 @@
 
 DatabaseImage databaseImage;
 
-namespace {
-
-void reportFileError(Text message, const DatabaseFile& file) {
-    printMessage(message, file.name, lastErrorNumber());
+void findDatabaseName(char (&name)[kNameRoom]) {
+    findFileName(kDatabaseFileName, name);
 }
 
-}  // namespace
+void keptNameOf(const char* name, char (&kept)[kNameRoom]) {
+    std::snprintf(kept, sizeof kept, "%s.orig", name);
+}
 
 bool openDatabase(DatabaseFile& file) {
-    file.handle = openFileForUpdate(kDatabaseFileName, file.name, sizeof file.name);
-    if (file.handle == kNoFile) {
-        reportFileError(kOpenFailedMessage, file);
-        return false;
+    for (;;) {
+        findDatabaseName(file.name);
+        if (int failure = openFileForUpdate(file.name, file.handle)) {
+            printMessage(kOpenFailedMessage, file.name, failure);
+            return false;
+        }
+        lockFile(file.handle);
+        if (fileStillHasName(file.handle, file.name)) return true;
+        closeFile(file.handle);  // and so its lock: look again
     }
-    lockFile(file.handle);
-    return true;
 }
 
 bool loadDatabase(const DatabaseFile& file, DatabaseImage& image) {
-    if (!readFromStart(file.handle, image.bytes, sizeof image.bytes, image.bytesLoaded)) {
-        reportFileError(kReadFailedMessage, file);
+    if (int failure = readFromStart(file.handle, image.bytes, sizeof image.bytes, image.bytesLoaded)) {
+        printMessage(kReadFailedMessage, file.name, failure);
         return false;
     }
     // The image beyond what was read is all zeros, as if cleared first.
@@ -43,24 +47,23 @@ bool loadDatabase(const DatabaseFile& file, DatabaseImage& image) {
 
 bool saveDatabase(const DatabaseFile& file, const DatabaseImage& image) {
     // Bytes past bytesLoaded and the file's length stay as they were.
-    bool saved = writeFromStart(file.handle, image.bytes, image.bytesLoaded);
-    if (!saved) reportFileError(kWriteFailedMessage, file);
+    int failure = writeFromStart(file.handle, image.bytes, image.bytesLoaded);
     // Success means the bytes are on the disk: a failure of the disk's own
     // write-back shows only here, and a closed file may still sit in a cache.
-    if (saved && !syncFile(file.handle)) {
-        reportFileError(kWriteFailedMessage, file);
-        saved = false;
-    }
-    // Some file systems report a failed write-back only at the close.
-    if (!closeFile(file.handle) && saved) {
-        reportFileError(kWriteFailedMessage, file);
-        saved = false;
-    }
-    return saved;
+    if (failure == 0) failure = syncFile(file.handle);
+    if (failure != 0) printMessage(kWriteFailedMessage, file.name, failure);
+    return failure == 0;
 }
 
-void closeDatabase(const DatabaseFile& file) {
-    closeFile(file.handle);  // nothing was written, so a failure here changes nothing
+bool closeDatabase(const DatabaseFile& file, bool saved) {
+    int failure = closeFile(file.handle);
+    // Some file systems report a failed write-back only at the close; before
+    // any write, a failure here changes nothing.
+    if (failure != 0 && saved) {
+        printMessage(kWriteFailedMessage, file.name, failure);
+        return false;
+    }
+    return true;
 }
 
 const char* decodeRecordName(const unsigned char* field, std::size_t length) {

@@ -39,17 +39,28 @@ struct DatabaseImage {
 // The one image of the run.
 extern DatabaseImage databaseImage;
 
+// The longest name formed from the file's: "<name>.orig.tmp", and its zero.
+constexpr std::size_t kNameRoom = sizeof kDatabaseFileName + sizeof ".orig.tmp" - 1;
+
 // The file while it is open: its handle, and its name as the folder has it,
 // which every message from the open on names.
 struct DatabaseFile {
     FileHandle handle;
-    char name[256];
+    char name[kNameRoom];
 };
+
+// Finds the file's name as the folder has it: the one entry that is
+// MONSTERS.DBS but for ASCII case, where there is no MONSTERS.DBS.
+void findDatabaseName(char (&name)[kNameRoom]);
+
+// The name of the original kept beside the file: "<name>.orig".
+void keptNameOf(const char* name, char (&kept)[kNameRoom]);
 
 // Opens the file for update, never creating or truncating it, and waits for
 // it to be free of any other run of the tool, so that no change is lost to a
-// run that loaded the file before this one saved it. Returns false after
-// printing the message of a failure.
+// run that loaded the file before this one saved it; a file renamed over it
+// meanwhile is the one opened. Returns false after printing the message of a
+// failure.
 bool openDatabase(DatabaseFile& file);
 
 // Reads the file into the image, whose bytes past the file's end are zero.
@@ -58,12 +69,13 @@ bool openDatabase(DatabaseFile& file);
 bool loadDatabase(const DatabaseFile& file, DatabaseImage& image);
 
 // Writes image.bytesLoaded bytes of the image over the file from its first
-// byte, waits until they are on the disk, and closes the file. Returns false
-// after printing the one message of a failure, a failed sync or close too.
+// byte and waits until they are on the disk. Returns false after printing
+// the one message of a failure.
 bool saveDatabase(const DatabaseFile& file, const DatabaseImage& image);
 
-// Closes a file that was loaded but will not be saved.
-void closeDatabase(const DatabaseFile& file);
+// Closes the file, and with it the lock. Returns false after printing the
+// message of a failure, which only a saved file can show.
+bool closeDatabase(const DatabaseFile& file, bool saved);
 
 // Decodes a name field: non-zero bytes are kept, a single zero byte is
 // skipped and two zero bytes in a row end the name, so text stored as byte

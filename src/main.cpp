@@ -12,9 +12,31 @@
 
 namespace {
 
+// A standard stream that leads into the file or its kept original, as
+// `kelvaro 50 > MONSTERS.DBS` has it, stops the run before it writes
+// anything, even the usage.
+bool streamsLeadElsewhere() {
+    char name[kNameRoom];
+    char kept[kNameRoom];
+    findDatabaseName(name);
+    keptNameOf(name, kept);
+    const StandardStream outputs[] = {StandardStream::kOutput, StandardStream::kError};
+    const char* const files[] = {name, kept};
+    for (StandardStream stream : outputs) {
+        for (const char* file : files) {
+            if (standardStreamIsNamedFile(stream, file)) {
+                refuseStreamInto(stream, file);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Returns the exit status: 0 when the file was rewritten, or when the user
 // asked for the usage or the version, which go to standard output.
 int run(int argc, char** argv) {
+    if (!streamsLeadElsewhere()) return 1;
     if (argc < 2) {
         printMessage(kUsageText, kDatabaseFileName);
         return 1;

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/characters.h"
-#include "platform/standard_streams.h"
 #include "terminal_text.h"
 
 namespace {
@@ -20,13 +19,24 @@ struct Stream {
     StandardStream which;
     StreamKind kind;
     bool wholeBlocks;
+    int failure;  // of the first write that failed, after which nothing goes out
     char held[kBlockSize + kTextRoom];
     std::size_t heldLength;
 };
 
-Stream report{StandardStream::kOutput, StreamKind::kFileOrPipe, true, {}, 0};
-Stream messages{StandardStream::kError, StreamKind::kFileOrPipe, false, {}, 0};
+Stream streams[] = {
+    {StandardStream::kOutput, StreamKind::kFileOrPipe, true, 0, {}, 0},
+    {StandardStream::kError, StreamKind::kFileOrPipe, false, 0, {}, 0},
+    {StandardStream::kConsole, StreamKind::kNone, false, 0, {}, 0},
+};
+Stream& report = streams[0];
+Stream& messages = streams[1];
+Stream& console = streams[2];
 TerminalForm terminalForm = TerminalForm::kCodePage932;
+
+Stream& streamOf(StandardStream which) {
+    return streams[static_cast<int>(which)];
+}
 
 bool onTerminal(const Stream& stream) {
     return stream.kind == StreamKind::kTerminal;
@@ -37,25 +47,31 @@ const char* formOf(const Stream& stream, Text text) {
     return onTerminal(stream) && terminalForm != TerminalForm::kCodePage932 ? text.utf8 : text.codePage932;
 }
 
-void write(const Stream& stream, const char* bytes, std::size_t length) {
-    if (length == 0) return;
+int writeConverted(const Stream& stream, const char* bytes, std::size_t length) {
+    constexpr std::size_t kPart = 256;
+    char converted[kPart * kLongestCharacter];
+    for (std::size_t at = 0; at < length;) {
+        // Parts that end where a UTF-8 character ends.
+        std::size_t part = length - at < kPart ? length - at : kPart;
+        while (at + part < length && part > 1 &&
+               (static_cast<unsigned char>(bytes[at + part]) & 0xC0) == 0x80)
+            --part;
+        int failure = writeTerminalText(stream.which, converted,
+                                        convertForLocale(bytes + at, part, converted, sizeof converted));
+        if (failure != 0) return failure;
+        at += part;
+    }
+    return 0;
+}
+
+void write(Stream& stream, const char* bytes, std::size_t length) {
+    if (length == 0 || stream.failure != 0 || stream.kind == StreamKind::kNone) return;
     if (!onTerminal(stream)) {
-        writeStreamBytes(stream.which, bytes, length);
+        stream.failure = writeStreamBytes(stream.which, bytes, length);
     } else if (terminalForm != TerminalForm::kConverted) {
-        writeTerminalText(stream.which, bytes, length);
+        stream.failure = writeTerminalText(stream.which, bytes, length);
     } else {
-        constexpr std::size_t kPart = 256;
-        char converted[kPart * kLongestCharacter];
-        for (std::size_t at = 0; at < length;) {
-            // Parts that end where a UTF-8 character ends.
-            std::size_t part = length - at < kPart ? length - at : kPart;
-            while (at + part < length && part > 1 &&
-                   (static_cast<unsigned char>(bytes[at + part]) & 0xC0) == 0x80)
-                --part;
-            writeTerminalText(stream.which, converted,
-                              convertForLocale(bytes + at, part, converted, sizeof converted));
-            at += part;
-        }
+        stream.failure = writeConverted(stream, bytes, length);
     }
 }
 
@@ -85,28 +101,59 @@ void holdFormatted(Stream& stream, const char* format, va_list arguments) {
         static_cast<std::size_t>(length) < room ? static_cast<std::size_t>(length) : room - 1;
 }
 
+void sendFormatted(Stream& stream, Text text, va_list arguments) {
+    holdFormatted(stream, formOf(stream, text), arguments);
+    send(stream);
+}
+
+// The stream where a person sees what is asked: standard error, when it is
+// the terminal keys are read from, or that terminal.
+Stream& terminalOfTheKeys() {
+    return errorStreamIsTheConsole() ? messages : console;
+}
+
 }  // namespace
 
 void setupOutput() {
     terminalForm = takeTerminalForm();
     prepareStandardStreams();
-    report.kind = standardStreamKind(StandardStream::kOutput);
+    for (Stream& stream : streams) {
+        stream.kind = standardStreamKind(stream.which);
+        stream.heldLength = 0;
+        stream.failure = 0;
+    }
     report.wholeBlocks = report.kind == StreamKind::kFileOrPipe;
-    report.heldLength = 0;
-    messages.kind = standardStreamKind(StandardStream::kError);
-    messages.heldLength = 0;
+}
+
+void refuseStreamInto(StandardStream stream, const char* name) {
+    streamOf(stream).kind = StreamKind::kNone;
+    printToPlayer(stream == StandardStream::kOutput ? kOutputIsTheFileMessage : kErrorIsTheFileMessage, name);
 }
 
 void printMessage(Text text, ...) {
     va_list arguments;
     va_start(arguments, text);
-    holdFormatted(messages, formOf(messages, text), arguments);
+    sendFormatted(messages, text, arguments);
     va_end(arguments);
-    send(messages);
 }
 
-void printMessageOnTerminal(Text text) {
-    if (onTerminal(messages)) printMessage(text);
+void printToPlayer(Text text, ...) {
+    va_list arguments;
+    va_start(arguments, text);
+    va_list again;
+    va_copy(again, arguments);
+    sendFormatted(messages, text, arguments);
+    if (!errorStreamIsTheConsole()) sendFormatted(console, text, again);
+    va_end(again);
+    va_end(arguments);
+}
+
+void printOnTerminal(Text text, ...) {
+    va_list arguments;
+    va_start(arguments, text);
+    Stream& terminal = terminalOfTheKeys();
+    if (onTerminal(terminal)) sendFormatted(terminal, text, arguments);
+    va_end(arguments);
 }
 
 void printReport(Text text, ...) {
@@ -128,6 +175,7 @@ const char* nameForReport(const char* name) {
     return shown;
 }
 
-void flushReport() {
+int flushReport() {
     send(report);
+    return report.failure;
 }

@@ -1,25 +1,36 @@
 // The one way out for everything the tool writes: messages on standard
-// error, the report on standard output. To a file or a pipe each stream gets
-// the code page 932 bytes as they are, the report in whole blocks of 512
-// bytes and the rest at the end, so that messages sent to the same file land
-// between blocks; to a character device it goes line by line; to a terminal
-// or console line by line too, in the characters that it shows.
+// error, the report on standard output, and what a person must see on the
+// terminal that keys are read from. To a file or a pipe each stream gets the
+// code page 932 bytes as they are, the report in whole blocks of 512 bytes as
+// it is formatted and the rest when it is flushed; to a character device it
+// goes line by line; to a terminal or console line by line too, in the
+// characters that it shows.
 #pragma once
 
+#include "platform/standard_streams.h"
 #include "texts.h"
 
 // Finds out what each standard stream is; called before anything is written,
 // and again after a stream has been pointed elsewhere.
 void setupOutput();
 
+// Ends a run whose standard output or error leads into the file of that
+// name, which must get nothing of it: the stream gets nothing more, and the
+// message that says so goes where a person sees it.
+void refuseStreamInto(StandardStream stream, const char* name);
+
 // Writes a message to standard error at once: one of the tool's texts, a
 // printf format, with its arguments.
 void printMessage(Text text, ...);
 
-// Writes a message to standard error only when it is a terminal, where a
-// person reads it as it comes: a reminder that a file or a pipe can do
-// without.
-void printMessageOnTerminal(Text text);
+// Writes a message that a person must see as it comes: to standard error, as
+// printMessage does, and to the terminal that keys are read from, when
+// standard error is not that terminal.
+void printToPlayer(Text text, ...);
+
+// Writes a line for the person at the terminal that keys are read from, and
+// nowhere else: what a file or a pipe can do without.
+void printOnTerminal(Text text, ...);
 
 // Adds one of the tool's texts, with its arguments, to the report.
 void printReport(Text text, ...);
@@ -30,5 +41,8 @@ void printReport(Text text, ...);
 // the next call.
 const char* nameForReport(const char* name);
 
-// Writes what is held back of the report.
-void flushReport();
+// Writes what is held back of the report. Returns 0 when all of the report
+// so far reached standard output, or a closed pipe that stops nothing;
+// otherwise the system's error number of the first write that failed, after
+// which nothing more was written.
+int flushReport();

@@ -23,8 +23,8 @@ Answer waitForAnswer() {
         case KeyKind::kNone: return Answer::kNoKeys;
         case KeyKind::kResumed:
             // Back from a stop, where the screen no longer shows the question.
-            printMessageOnTerminal(kLineBreak);
-            printMessageOnTerminal(kQuestion);
+            printOnTerminal(kLineBreak);
+            printOnTerminal(kQuestion);
             continue;
         case KeyKind::kWithoutCharacter: continue;
         case KeyKind::kCharacter: break;

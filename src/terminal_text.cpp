@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::size_t kLongestUtf8 = 4;
 
 bool isControlByte(unsigned char byte) {
@@ -67,8 +66,9 @@ std::size_t terminalNameOf(const char* name, TerminalForm form, char* out, std::
     std::size_t length = std::strlen(name);
     std::size_t used = 0;
     for (std::size_t at = 0; at < length && used + kLongestUtf8 < room;) {
-        char32_t character = 0;
-        std::size_t size = decodeCodePage932(bytes + at, length - at, character);
+        // ASCII is the same in every form, and needs no converter, which may be missing.
+        char32_t character = bytes[at];
+        std::size_t size = bytes[at] < 0x80 ? 1 : decodeCodePage932(bytes + at, length - at, character);
         bool control = isControlByte(bytes[at]);
         if (size > 0 && !control && !isC1Control(character)) {
             if (form == TerminalForm::kCodePage932) {
@@ -80,7 +80,7 @@ std::size_t terminalNameOf(const char* name, TerminalForm form, char* out, std::
         } else if (control || form == TerminalForm::kCodePage932) {
             out[used++] = '?';
         } else {
-            used += encodeUtf8(kReplacement, out + used);
+            used += encodeUtf8(kUnknownCharacter, out + used);
         }
         at += size > 0 ? size : 1;  // after a byte that begins nothing, the next one goes on
     }
@@ -90,7 +90,7 @@ std::size_t terminalNameOf(const char* name, TerminalForm form, char* out, std::
 
 std::size_t convertForLocale(const char* utf8, std::size_t length, char* out, std::size_t room) {
     char replacement[kLongestCharacter];
-    std::size_t replacementLength = encodeInLocale(kReplacement, replacement);
+    std::size_t replacementLength = encodeInLocale(kUnknownCharacter, replacement);
     if (replacementLength == 0) {
         replacement[0] = '?';
         replacementLength = 1;

@@ -19,9 +19,13 @@ constexpr std::size_t kLongestCharacter = 16;
 // terminals show. A Windows console shows every character, given as UTF-8.
 CharacterSet takeLocale();
 
+// What a character that cannot be decoded is shown as: U+FFFD.
+constexpr char32_t kUnknownCharacter = 0xFFFD;
+
 // Decodes the code page 932 character at the start of bytes, which holds
 // length bytes, into character and returns its length, 1 or 2; returns 0
-// when the first byte begins no character.
+// when the first byte begins no character. Where the system cannot decode
+// code page 932 at all, every character is kUnknownCharacter.
 std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, char32_t& character);
 
 // Encodes character in the locale's character set into out, which has room

@@ -50,8 +50,12 @@ std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, ch
         decoderTried = true;
         decoder = iconv_open("WCHAR_T", "CP932");
     }
-    if (decoder == kNoDecoder || length == 0) return 0;
+    if (length == 0) return 0;
     std::size_t size = isLeadByte(bytes[0]) && length >= 2 ? 2 : 1;
+    if (decoder == kNoDecoder) {
+        character = kUnknownCharacter;  // a whole character all the same, never a stray trail byte
+        return size;
+    }
     wchar_t wide = 0;
     // iconv takes char** for its input but does not write through it.
     char* in = reinterpret_cast<char*>(const_cast<unsigned char*>(bytes));

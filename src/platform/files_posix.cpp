@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +16,10 @@ namespace {
 
 constexpr int kUpdateFlags = O_RDWR | O_NOCTTY | O_CLOEXEC;
 
+int descriptorOf(FileHandle file) {
+    return static_cast<int>(file);
+}
+
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -24,24 +30,15 @@ bool sameIgnoringAsciiCase(const char* a, const char* b) {
     return *a == '\0' && *b == '\0';
 }
 
-// Copies a name that fits; false when it does not.
-bool copyName(const char* name, char* out, std::size_t room) {
-    std::size_t length = std::strlen(name);
-    if (length >= room) return false;
-    std::memcpy(out, name, length + 1);
-    return true;
-}
-
-// The one entry of the current folder whose name is name but for ASCII case;
-// false when there is none, or more than one.
-bool findIgnoringCase(const char* name, char* found, std::size_t room) {
+// The one entry of the current folder whose name is name but for ASCII case,
+// and so as long; false when there is none, or more than one.
+bool findIgnoringCase(const char* name, char* found) {
     DIR* folder = opendir(".");
     if (folder == nullptr) return false;
     int matches = 0;
     for (const dirent* entry = readdir(folder); entry != nullptr; entry = readdir(folder)) {
-        if (sameIgnoringAsciiCase(entry->d_name, name) && ++matches == 1) {
-            if (!copyName(entry->d_name, found, room)) matches = 2;
-        }
+        if (sameIgnoringAsciiCase(entry->d_name, name) && ++matches == 1)
+            std::memcpy(found, entry->d_name, std::strlen(name) + 1);
     }
     closedir(folder);
     return matches == 1;
@@ -49,72 +46,76 @@ bool findIgnoringCase(const char* name, char* found, std::size_t room) {
 
 }  // namespace
 
-FileHandle openFileForUpdate(const char* name, char* openedName, std::size_t room) {
-    if (!copyName(name, openedName, room)) {
-        errno = ENAMETOOLONG;
-        return kNoFile;
-    }
-    int file = open(name, kUpdateFlags);
-    if (file >= 0 || errno != ENOENT) return file;
-    if (!findIgnoringCase(name, openedName, room)) {
-        copyName(name, openedName, room);
-        errno = ENOENT;
-        return kNoFile;
-    }
-    return open(openedName, kUpdateFlags);
+void findFileName(const char* name, char* found) {
+    struct stat status {};
+    if (lstat(name, &status) == 0 || !findIgnoringCase(name, found))
+        std::memcpy(found, name, std::strlen(name) + 1);
+}
+
+int openFileForUpdate(const char* name, FileHandle& file) {
+    int descriptor = open(name, kUpdateFlags);
+    file = descriptor;
+    return descriptor < 0 ? errno : 0;
 }
 
 void lockFile(FileHandle file) {
     // Any failure, such as ENOLCK or EOPNOTSUPP from a file system without
     // locks, leaves the run to go on unlocked, as every run did before.
-    while (flock(static_cast<int>(file), LOCK_EX) != 0 && errno == EINTR) {
+    while (flock(descriptorOf(file), LOCK_EX) != 0 && errno == EINTR) {
     }
 }
 
-bool readFromStart(FileHandle file, unsigned char* bytes, std::size_t room, std::size_t& length) {
+bool fileStillHasName(FileHandle file, const char* name) {
+    struct stat named {};
+    struct stat opened {};
+    if (fstat(descriptorOf(file), &opened) != 0) return true;  // nothing to tell it by
+    return stat(name, &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+int readFromStart(FileHandle file, unsigned char* bytes, std::size_t room, std::size_t& length) {
     length = 0;
-    if (lseek(static_cast<int>(file), 0, SEEK_SET) != 0) return false;
+    if (lseek(descriptorOf(file), 0, SEEK_SET) != 0) return errno;
     while (length < room) {
-        ssize_t got = read(static_cast<int>(file), bytes + length, room - length);
+        ssize_t got = read(descriptorOf(file), bytes + length, room - length);
         if (got == 0) break;  // the end of the file
         if (got < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno;
         }
         length += static_cast<std::size_t>(got);
     }
-    return true;
+    return 0;
 }
 
-bool writeFromStart(FileHandle file, const unsigned char* bytes, std::size_t length) {
-    if (lseek(static_cast<int>(file), 0, SEEK_SET) != 0) return false;
-    // A write cut short, by a full disk or a file size limit, is followed by
-    // one that fails with the reason.
+int sizeLimitFor(std::size_t length) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+    return limit.rlim_cur < length ? EFBIG : 0;
+}
+
+int writeFromStart(FileHandle file, const unsigned char* bytes, std::size_t length) {
+    if (lseek(descriptorOf(file), 0, SEEK_SET) != 0) return errno;
+    // A write cut short, by a full disk or a file size limit (SIGXFSZ is
+    // ignored), is followed by one that fails with the reason.
     while (length > 0) {
-        ssize_t written = write(static_cast<int>(file), bytes, length);
+        ssize_t written = write(descriptorOf(file), bytes, length);
         if (written < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno;
         }
-        if (written == 0) {  // never seen for a file; a failure all the same
-            errno = EIO;
-            return false;
-        }
+        if (written == 0) return EIO;  // never seen for a file; a failure all the same
         bytes += written;
         length -= static_cast<std::size_t>(written);
     }
-    return true;
+    return 0;
 }
 
-bool syncFile(FileHandle file) {
-    if (fsync(static_cast<int>(file)) == 0) return true;
-    return errno == EINVAL || errno == ENOTSUP;  // a file that cannot be synced, such as a device
+int syncFile(FileHandle file) {
+    if (fsync(descriptorOf(file)) == 0) return 0;
+    // A file that cannot be synced at all, such as a device.
+    return errno == EINVAL || errno == ENOTSUP ? 0 : errno;
 }
 
-bool closeFile(FileHandle file) {
-    return close(static_cast<int>(file)) == 0;
-}
-
-int lastErrorNumber() {
-    return errno;
+int closeFile(FileHandle file) {
+    return close(descriptorOf(file)) == 0 ? 0 : errno;
 }

@@ -24,6 +24,10 @@ OVERLAPPED lockRange() {
     return range;
 }
 
+int lastError() {
+    return static_cast<int>(GetLastError());
+}
+
 bool seekToStart(HANDLE file) {
     LARGE_INTEGER start{};
     return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) != FALSE;
@@ -31,12 +35,15 @@ bool seekToStart(HANDLE file) {
 
 }  // namespace
 
-FileHandle openFileForUpdate(const char* name, char* openedName, std::size_t room) {
-    // Windows finds a name whatever its case.
-    lstrcpynA(openedName, name, static_cast<int>(room));
-    HANDLE file = CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return file == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<FileHandle>(file);
+void findFileName(const char* name, char* found) {
+    lstrcpyA(found, name);  // Windows finds a name whatever its case
+}
+
+int openFileForUpdate(const char* name, FileHandle& file) {
+    HANDLE opened = CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    file = opened == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<FileHandle>(opened);
+    return opened == INVALID_HANDLE_VALUE ? lastError() : 0;
 }
 
 void lockFile(FileHandle file) {
@@ -46,47 +53,49 @@ void lockFile(FileHandle file) {
     LockFileEx(handleOf(file), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range);
 }
 
-bool readFromStart(FileHandle file, unsigned char* bytes, std::size_t room, std::size_t& length) {
+bool fileStillHasName(FileHandle /*file*/, const char* /*name*/) {
+    return true;  // a file open without FILE_SHARE_DELETE cannot be renamed over
+}
+
+int readFromStart(FileHandle file, unsigned char* bytes, std::size_t room, std::size_t& length) {
     length = 0;
-    if (!seekToStart(handleOf(file))) return false;
+    if (!seekToStart(handleOf(file))) return lastError();
     while (length < room) {
         DWORD part = room - length < 65536 ? static_cast<DWORD>(room - length) : 65536;
         DWORD got = 0;
-        if (!ReadFile(handleOf(file), bytes + length, part, &got, nullptr)) return false;
+        if (!ReadFile(handleOf(file), bytes + length, part, &got, nullptr)) return lastError();
         if (got == 0) break;  // the end of the file
         length += got;
     }
-    return true;
+    return 0;
 }
 
-bool writeFromStart(FileHandle file, const unsigned char* bytes, std::size_t length) {
-    if (!seekToStart(handleOf(file))) return false;
+int sizeLimitFor(std::size_t /*length*/) {
+    return 0;  // Windows sets no limit on a process's file sizes
+}
+
+int writeFromStart(FileHandle file, const unsigned char* bytes, std::size_t length) {
+    if (!seekToStart(handleOf(file))) return lastError();
     while (length > 0) {
         DWORD part = length < 65536 ? static_cast<DWORD>(length) : 65536;
         DWORD written = 0;
-        if (!WriteFile(handleOf(file), bytes, part, &written, nullptr)) return false;
-        if (written == 0) {  // never seen for a file; a failure all the same
-            SetLastError(ERROR_WRITE_FAULT);
-            return false;
-        }
+        if (!WriteFile(handleOf(file), bytes, part, &written, nullptr)) return lastError();
+        if (written == 0) return ERROR_WRITE_FAULT;  // never seen for a file; a failure all the same
         bytes += written;
         length -= written;
     }
-    return true;
+    return 0;
 }
 
-bool syncFile(FileHandle file) {
-    if (FlushFileBuffers(handleOf(file))) return true;
-    return GetLastError() == ERROR_INVALID_FUNCTION;  // a device that cannot be flushed
+int syncFile(FileHandle file) {
+    if (FlushFileBuffers(handleOf(file))) return 0;
+    int error = lastError();
+    return error == ERROR_INVALID_FUNCTION ? 0 : error;  // a device that cannot be flushed
 }
 
-bool closeFile(FileHandle file) {
+int closeFile(FileHandle file) {
     // Windows lifts a closed file's locks only in its own time: lift it first.
     OVERLAPPED range = lockRange();
     UnlockFileEx(handleOf(file), 0, 1, 0, &range);
-    return CloseHandle(handleOf(file)) != FALSE;
-}
-
-int lastErrorNumber() {
-    return static_cast<int>(GetLastError());
+    return CloseHandle(handleOf(file)) ? 0 : lastError();
 }

@@ -1,12 +1,22 @@
-// The three standard streams as the system sees them: that each one is open,
-// what the two output streams are, and how bytes reach them.
+// The standard streams as the system sees them: that each one is open, what
+// the two output streams are, whether either is a given file, and how bytes
+// reach them; and the terminal or console that keys are read from, as an
+// output of its own for what a person must see where standard error is not
+// that terminal.
 #pragma once
 
 #include <cstddef>
 
-enum class StandardStream { kOutput, kError };
+#include "files.h"
+
+enum class StandardStream {
+    kOutput,
+    kError,
+    kConsole,  // the terminal keys are read from, when standard error is not it
+};
 
 enum class StreamKind {
+    kNone,  // nowhere: a console that there is not, or that standard error is
     kFileOrPipe,
     kCharacterDevice,  // a device that is no terminal, such as /dev/null or NUL
     kTerminal,         // a terminal or console that a person reads
@@ -19,19 +29,29 @@ enum class StreamKind {
 bool openStandardStreams();
 
 // Finds out what each output stream is, and makes a write to a pipe whose
-// reader has gone fail rather than end the process. Called before anything
-// is written; calling it again looks afresh.
+// reader has gone, or past a file size limit, fail rather than end the
+// process. Called before anything is written; calling it again looks afresh.
 void prepareStandardStreams();
 
 // What the stream was found to be.
 StreamKind standardStreamKind(StandardStream stream);
 
-// Writes bytes as they are. A failure, such as a reader that has gone away,
-// is passed over: there is nowhere left to report it, and the run must go on
-// to its end.
-void writeStreamBytes(StandardStream stream, const char* bytes, std::size_t length);
+// True when standard error is the terminal or console that keys are read
+// from, where a person sees what it gets as the key is asked for.
+bool errorStreamIsTheConsole();
+
+// True when the stream writes into the file of that name, found without
+// opening it, or into the open file, as `> MONSTERS.DBS` or `2>>` would
+// have it.
+bool standardStreamIsNamedFile(StandardStream stream, const char* name);
+bool standardStreamIsOpenFile(StandardStream stream, FileHandle file);
+
+// Writes bytes as they are, waiting while a pipe is full, even one set not to
+// block. Returns 0, also when the reader of a pipe has gone away, which stops
+// nothing; or the system's error number of a write that failed.
+int writeStreamBytes(StandardStream stream, const char* bytes, std::size_t length);
 
 // Writes text to a stream that is a terminal, in the terminal's character
 // set; a Windows console takes it as UTF-8 and shows it whatever its code
-// page. Failures are passed over as above.
-void writeTerminalText(StandardStream stream, const char* text, std::size_t length);
+// page. Returns as writeStreamBytes.
+int writeTerminalText(StandardStream stream, const char* text, std::size_t length);

@@ -10,16 +10,20 @@ namespace {
 
 constexpr std::size_t kWideChunk = 256;
 
-HANDLE handles[2] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE};
-StreamKind kinds[2] = {StreamKind::kFileOrPipe, StreamKind::kFileOrPipe};
+HANDLE handles[3] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE};
+StreamKind kinds[3] = {StreamKind::kFileOrPipe, StreamKind::kFileOrPipe, StreamKind::kNone};
 
 int indexOf(StandardStream stream) {
-    return stream == StandardStream::kOutput ? 0 : 1;
+    return static_cast<int>(stream);
+}
+
+bool isConsole(HANDLE handle) {
+    DWORD mode = 0;
+    return GetConsoleMode(handle, &mode) != FALSE;
 }
 
 StreamKind kindOf(HANDLE handle) {
-    DWORD mode = 0;
-    if (GetConsoleMode(handle, &mode)) return StreamKind::kTerminal;
+    if (isConsole(handle)) return StreamKind::kTerminal;
     return GetFileType(handle) == FILE_TYPE_CHAR ? StreamKind::kCharacterDevice : StreamKind::kFileOrPipe;
 }
 
@@ -39,6 +43,19 @@ bool openOnNullIfMissing(DWORD which) {
     return null != INVALID_HANDLE_VALUE && SetStdHandle(which, null);
 }
 
+// Compares two paths as Windows names files: whatever the case, with or
+// without the \\?\ of a long path.
+bool samePath(const wchar_t* a, const wchar_t* b) {
+    auto plain = [](const wchar_t* path) { return wcsncmp(path, L"\\\\?\\", 4) == 0 ? path + 4 : path; };
+    return CompareStringOrdinal(plain(a), -1, plain(b), -1, TRUE) == CSTR_EQUAL;
+}
+
+// A pipe whose reader has gone away: what is written goes nowhere, and
+// stops nothing.
+bool isClosedPipe(DWORD error) {
+    return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE;
+}
+
 }  // namespace
 
 bool openStandardStreams() {
@@ -51,23 +68,64 @@ void prepareStandardStreams() {
     handles[1] = GetStdHandle(STD_ERROR_HANDLE);
     kinds[0] = kindOf(handles[0]);
     kinds[1] = kindOf(handles[1]);
+    if (handles[2] != INVALID_HANDLE_VALUE) CloseHandle(handles[2]);
+    handles[2] = INVALID_HANDLE_VALUE;
+    if (!errorStreamIsTheConsole()) {
+        handles[2] = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
+    }
+    kinds[2] = handles[2] != INVALID_HANDLE_VALUE && isConsole(handles[2]) ? StreamKind::kTerminal
+                                                                           : StreamKind::kNone;
 }
 
 StreamKind standardStreamKind(StandardStream stream) {
     return kinds[indexOf(stream)];
 }
 
-void writeStreamBytes(StandardStream stream, const char* bytes, std::size_t length) {
+bool errorStreamIsTheConsole() {
+    return kinds[1] == StreamKind::kTerminal;
+}
+
+bool standardStreamIsNamedFile(StandardStream stream, const char* name) {
+    // A handle whose path cannot be read, as for a redirection that Wine
+    // made from a Unix shell, counts as no such file.
+    wchar_t streamPath[MAX_PATH];
+    wchar_t wideName[MAX_PATH];
+    wchar_t filePath[MAX_PATH];
+    DWORD length = GetFinalPathNameByHandleW(handles[indexOf(stream)], streamPath, MAX_PATH, 0);
+    if (length == 0 || length >= MAX_PATH) return false;
+    if (MultiByteToWideChar(CP_ACP, 0, name, -1, wideName, MAX_PATH) == 0) return false;
+    length = GetFullPathNameW(wideName, MAX_PATH, filePath, nullptr);
+    return length != 0 && length < MAX_PATH && samePath(streamPath, filePath);
+}
+
+bool standardStreamIsOpenFile(StandardStream stream, FileHandle file) {
+    BY_HANDLE_FILE_INFORMATION ofStream{};
+    BY_HANDLE_FILE_INFORMATION ofFile{};
+    if (!GetFileInformationByHandle(handles[indexOf(stream)], &ofStream) ||
+        !GetFileInformationByHandle(reinterpret_cast<HANDLE>(file), &ofFile)) {
+        return false;
+    }
+    return ofStream.dwVolumeSerialNumber == ofFile.dwVolumeSerialNumber &&
+           ofStream.nFileIndexHigh == ofFile.nFileIndexHigh && ofStream.nFileIndexLow == ofFile.nFileIndexLow;
+}
+
+int writeStreamBytes(StandardStream stream, const char* bytes, std::size_t length) {
     while (length > 0) {
         DWORD part = length < 65536 ? static_cast<DWORD>(length) : 65536;
         DWORD written = 0;
-        if (!WriteFile(handles[indexOf(stream)], bytes, part, &written, nullptr) || written == 0) return;
+        if (!WriteFile(handles[indexOf(stream)], bytes, part, &written, nullptr)) {
+            DWORD error = GetLastError();
+            return isClosedPipe(error) ? 0 : static_cast<int>(error);
+        }
+        if (written == 0) return ERROR_WRITE_FAULT;
         bytes += written;
         length -= written;
     }
+    return 0;
 }
 
-void writeTerminalText(StandardStream stream, const char* text, std::size_t length) {
+int writeTerminalText(StandardStream stream, const char* text, std::size_t length) {
     wchar_t wide[kWideChunk];
     while (length > 0) {
         // A chunk that ends where a UTF-8 character ends.
@@ -75,9 +133,12 @@ void writeTerminalText(StandardStream stream, const char* text, std::size_t leng
         while (part < length && part > 1 && (static_cast<unsigned char>(text[part]) & 0xC0) == 0x80) --part;
         int count = MultiByteToWideChar(CP_UTF8, 0, text, static_cast<int>(part), wide, kWideChunk);
         DWORD written = 0;
-        if (count > 0)
-            WriteConsoleW(handles[indexOf(stream)], wide, static_cast<DWORD>(count), &written, nullptr);
+        if (count > 0 &&
+            !WriteConsoleW(handles[indexOf(stream)], wide, static_cast<DWORD>(count), &written, nullptr)) {
+            return static_cast<int>(GetLastError());
+        }
         text += part;
         length -= part;
     }
+    return 0;
 }

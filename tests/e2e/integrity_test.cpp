@@ -2,9 +2,11 @@
 // whatever happens meanwhile: standard streams closed at the start, two runs
 // in one folder at once, a file system without locks, and a signal that
 // arrives while the file is being written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,98 @@ TEST_F(Integrity, SecondRunWaitsForTheFirstAndRescalesItsResult) {
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
 }
 
+// A file renamed over the database while a run waits for it, as a backup
+// put back by hand, is the file that run then loads and rescales.
+TEST_F(Integrity, FileRenamedOverTheDatabaseMeanwhileIsTheOneRescaled) {
+    const Bytes backup = expectedFile(demo(), 150);
+    ToolOptions slowReader;
+    slowReader.streams = Streams::kStdoutToPipe;
+    slowReader.outputPipeSize = 4096;
+    ToolProcess first(folder.path(), {"50"}, slowReader);
+    ASSERT_TRUE(first.waitForKeyWait());
+    first.readOutputPipe(false);
+    first.type("y");
+    ASSERT_TRUE(first.waitForFullOutputPipe());
+
+    ToolProcess second(folder.path(), {"50"});
+    ASSERT_TRUE(second.waitForKeyWait());
+    second.type("y");
+    EXPECT_TRUE(second.runningAfter(500)) << "the second run waits for the file";
+    writeBytes(folder.file("MONSTERS.DBS.bak"), backup);
+    ASSERT_EQ(std::rename(folder.file("MONSTERS.DBS.bak").c_str(), database().c_str()), 0);
+
+    first.readOutputPipe(true);
+    EXPECT_EQ(first.finish().exitStatus, 0);
+    ToolResult secondResult = second.finish();
+    EXPECT_EQ(secondResult.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(secondResult.out, expectedReport(backup, 50)));
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(backup, 50)));
+}
+
+// Standard output or error that leads into the database, or into its kept
+// original, gets nothing, not even the usage: the run stops at once with a
+// message on the terminal, and the file keeps what the shell left of it.
+TEST_F(Integrity, StreamIntoTheFileStopsTheRunAtOnce) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        int descriptor;
+        const char* name;
+        int flags;
+    } cases[] = {
+        {"> MONSTERS.DBS", {"50"}, 1, "MONSTERS.DBS", O_WRONLY | O_TRUNC},
+        {"1<> MONSTERS.DBS", {"50"}, 1, "MONSTERS.DBS", O_RDWR},
+        {"2>> MONSTERS.DBS", {"50"}, 2, "MONSTERS.DBS", O_WRONLY | O_APPEND},
+        {"> MONSTERS.DBS.orig", {"50"}, 1, "MONSTERS.DBS.orig", O_WRONLY | O_CREAT | O_TRUNC},
+        {"--help 1<> MONSTERS.DBS", {"--help"}, 1, "MONSTERS.DBS", O_RDWR},
+    };
+    for (const auto& c : cases) {
+        writeBytes(database(), demo());
+        ToolOptions options;
+        options.streams = Streams::kBothOnTerminal;
+        options.redirections = {{c.descriptor, folder.file(c.name), c.flags}};
+        ToolResult result = ToolProcess(folder.path(), c.args, options).finish(3000);
+        EXPECT_FALSE(result.timedOut) << c.what << ": nothing asked";
+        EXPECT_EQ(result.exitStatus, 1) << c.what;
+        EXPECT_EQ(result.terminal, streamIsTheFile(c.descriptor, c.name, Form::kUtf8)) << c.what;
+        bool emptied = (c.flags & O_TRUNC) != 0 && std::string(c.name) == "MONSTERS.DBS";
+        Bytes left = emptied ? Bytes{} : demo();
+        EXPECT_TRUE(sameBytes(readBytes(database()), left)) << c.what;
+        std::remove(folder.file("MONSTERS.DBS.orig").c_str());
+    }
+}
+
+// The report is whole before the file is touched: a standard output that
+// cannot take it, here /dev/full, stops the change with the system's code.
+TEST_F(Integrity, ReportThatCannotBeWrittenStopsTheChange) {
+    ToolOptions options;
+    options.redirections = {{1, "/dev/full", O_WRONLY}};
+    ToolResult result = runTool(folder.path(), {"50"}, options);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, answeredPrompt(50) + reportFailure(28));  // ENOSPC
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+}
+
+// A pipe set not to block, by the reader or a program before it, is waited
+// on while it is full: the report arrives whole.
+TEST_F(Integrity, NonBlockingPipeGetsTheWholeReport) {
+    ToolOptions options;
+    options.streams = Streams::kStdoutToPipe;
+    options.outputPipeSize = 4096;
+    options.nonBlockingOutput = true;
+    ToolProcess tool(folder.path(), {"50"}, options);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.readOutputPipe(false);
+    tool.type("y");
+    ASSERT_TRUE(tool.waitForFullOutputPipe());
+    EXPECT_TRUE(tool.runningAfter(300)) << "it waits for the reader";
+    tool.readOutputPipe(true);
+    ToolResult result = tool.finish();
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
+}
+
 TEST_F(Integrity, FileSystemWithoutLocksIsNoFailure) {
     for (const char* error : {"ENOLCK", "EOPNOTSUPP", "ENOSYS"}) {
         writeBytes(database(), demo());
@@ -121,7 +215,7 @@ TEST_F(Integrity, FileSystemWithoutLocksIsNoFailure) {
 // report is whole, and only then does the signal end the run.
 TEST_F(Integrity, SignalDuringTheSaveWaitsForItsEnd) {
     const std::string report = expectedReport(demo(), 50);
-    for (int signo : {SIGINT, SIGTERM}) {
+    for (int signo : {SIGINT, SIGTERM, SIGSTKFLT}) {
         writeBytes(database(), demo());
         ToolOptions options;
         underStrace(options, trace(),
@@ -129,9 +223,8 @@ TEST_F(Integrity, SignalDuringTheSaveWaitsForItsEnd) {
         ToolProcess tool(folder.path(), {"50"}, options);
         ASSERT_TRUE(tool.waitForKeyWait()) << signo;
         tool.type("y");
-        // The report's whole blocks are out just before the save begins.
-        for (int waited = 0; waited < 5000 && tool.outputSoFar().size() < report.size() / 512 * 512;
-             waited += 10)
+        // The whole report is out just before the save begins.
+        for (int waited = 0; waited < 5000 && tool.outputSoFar().size() < report.size(); waited += 10)
             tool.runningAfter(10);
         tool.runningAfter(300);
         pid_t child = childOf(tool.pid());

@@ -128,16 +128,15 @@ TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
     EXPECT_EQ(result.err, answeredPrompt(150) + success());
 }
 
-TEST_F(Run, PutsTheSuccessMessageAfterTheLastWholeBlockOfTheReport) {
+// Sent to one file with the messages, the report is whole before the file is
+// touched, and the success message after it, never inside one of its lines.
+TEST_F(Run, PutsTheSuccessMessageAfterTheWholeReport) {
     writeBytes(database(), demoBytes());
     ToolOptions options;
     options.streams = Streams::kOneFile;
     ToolResult result = runTool(folder.path(), {"50"}, options);
-    std::string report = expectedReport(demoBytes(), 50);
-    size_t wholeBlocks = report.size() / 512 * 512;
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + report.substr(0, wholeBlocks) + success() +
-                                          report.substr(wholeBlocks)));
+    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + expectedReport(demoBytes(), 50) + success()));
 }
 
 TEST_F(Run, MissingFileFailsAtTheFirstOpen) {
@@ -261,23 +260,24 @@ TEST_F(Run, FileTooLargeForTheImageIsRefusedUntouched) {
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(file, 50)));
 }
 
-TEST_F(Run, WriteThatDoesNotReachTheFileIsAFailure) {
-    // Past RLIMIT_FSIZE a write fails with EFBIG, after a first one that
-    // stops at the limit: for the whole file, and for a short one.
+// Under `ulimit -f`, a file the limit would cut short is refused before any
+// line of the report or any byte of the file is written.
+TEST_F(Run, FileSizeLimitBelowTheFileIsFoundBeforeAnythingIsWritten) {
     const struct {
         size_t length;
         long limit;
-    } cases[] = {{394489, 1000}, {3000, 1000}};
+    } cases[] = {{394489, 200 * 1024}, {3000, 1000}};
     for (const auto& c : cases) {
         Bytes file = demoPrefix(c.length);
         writeBytes(database(), file);
         ToolOptions options;
         options.fileSizeLimit = c.limit;
-        options.streams = Streams::kStdoutOnTerminal;  // the limit would cut a report file too
         ToolResult result = runTool(folder.path(), {"50"}, options);
+        EXPECT_EQ(result.signal, 0) << c.length;
         EXPECT_EQ(result.exitStatus, 1) << c.length;
-        EXPECT_TRUE(sameBytes(result.terminal, utf8FromSjis(expectedReport(file, 50)))) << c.length;
-        EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(27)) << c.length;
+        EXPECT_EQ(result.out, "") << c.length;
+        EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(27)) << c.length;  // EFBIG
+        EXPECT_TRUE(sameBytes(readBytes(database()), file)) << c.length;
     }
 }
 

@@ -239,6 +239,37 @@ TEST_F(TerminalText, NamesFromTheFileCannotDriveTheTerminal) {
     }
 }
 
+// The system's code page 932 module, which shows names on a terminal.
+std::string codePage932Module() {
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/gconv", "/usr/lib/aarch64-linux-gnu/gconv",
+                               "/usr/lib64/gconv", "/usr/lib/gconv"}) {
+        std::string module = std::string(folder) + "/CP932.so";
+        if (fileExists(module)) return module;
+    }
+    throw std::runtime_error("no CP932.so of iconv's found");
+}
+
+// Where the converter for names cannot be loaded, the ASCII of a name, which
+// needs none, is shown as it is; every other character as one U+FFFD.
+TEST_F(TerminalText, NamesInAsciiNeedNoConverter) {
+    const Bytes demo = makeDemoDatabase();
+    writeBytes(database(), demo);
+    ToolOptions options = at(kUnicode, Streams::kStdoutOnTerminal);
+    TempFolder scratch;
+    underStrace(options, scratch.file("trace"),
+                {"-P", codePage932Module(), "-e", "trace=openat", "-e", "inject=openat:error=ENOENT"});
+    ToolResult result = runTool(folder.path(), {"50"}, options);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_NE(readText(scratch.file("trace")).find("CP932.so"), std::string::npos)
+        << "the module was asked for";
+    EXPECT_EQ(reportLineOf(result.terminal, kDemoExampleRecord),
+              "7: Example Beast: 40/40/60/0/100/255->20/20/30/0/50/127");
+    std::string replaced;
+    for (int i = 0; i < 24; ++i) replaced += "\xEF\xBF\xBD";
+    EXPECT_EQ(reportLineOf(result.terminal, kDemoDoubleByteRecord).substr(0, 4 + replaced.size()),
+              "12: " + replaced);
+}
+
 TEST_F(TerminalText, FilesAndPipesGetTheBytesAsTheyAreInAUnicodeLocale) {
     const Bytes file = databaseWithOddNames();
     const std::string report = expectedReport(file, 50);

@@ -126,16 +126,52 @@ TEST_F(Windows, RescalesAtThePercentageGiven) {
     }
 }
 
-TEST_F(Windows, SuccessMessageFollowsTheLastWholeBlock) {
+TEST_F(Windows, SuccessMessageFollowsTheWholeReport) {
     writeBytes(database(), demo());
     WindowsOptions options;
     options.streams = WindowsStreams::kOneFile;
     WindowsResult result = runWindowsTool(folder.path(), {"50"}, options);
-    std::string report = expectedReport(demo(), 50);
-    size_t wholeBlocks = report.size() / 512 * 512;
     EXPECT_EQ(result.exitCode, 0u);
-    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + report.substr(0, wholeBlocks) + success() +
-                                          report.substr(wholeBlocks)));
+    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + expectedReport(demo(), 50) + success()));
+}
+
+// A standard stream that leads into the database or its kept original gets
+// nothing: the run stops at once, the message where a person sees it.
+TEST_F(Windows, StreamIntoTheFileStopsTheRunAtOnce) {
+    const std::string kept = folder.file("MONSTERS.DBS.orig");
+    for (const std::string& file : {database(), kept}) {
+        const char* name = file == kept ? "MONSTERS.DBS.orig" : "MONSTERS.DBS";
+        writeBytes(database(), demo());
+        WindowsOptions intoOutput;
+        intoOutput.outputFile = file;
+        WindowsResult result = WindowsSession(folder.path(), {"50"}, intoOutput).finish(5000);
+        EXPECT_FALSE(result.timedOut) << name;
+        EXPECT_EQ(result.exitCode, 1u) << name;
+        EXPECT_EQ(result.err, streamIsTheFile(1, name)) << name;
+        EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << name;
+        DeleteFileA(kept.c_str());
+    }
+    WindowsOptions intoErrors;
+    intoErrors.errorFile = database();
+    WindowsSession tool(folder.path(), {"50"}, intoErrors);
+    WindowsResult result = tool.finish(5000);
+    EXPECT_EQ(result.exitCode, 1u);
+    EXPECT_NE(tool.screen().find(L"標準エラー出力の出力先がMONSTERS.DBSになっているため中止しました。"),
+              std::wstring::npos);
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+}
+
+// The report is whole before the file is touched: a standard output that
+// takes no writes stops the change with the system's code.
+TEST_F(Windows, ReportThatCannotBeWrittenStopsTheChange) {
+    writeBytes(database(), demo());
+    WindowsOptions options;
+    options.outputFile = folder.file("report.txt");
+    options.outputAccess = GENERIC_READ;
+    WindowsResult result = runWindowsTool(folder.path(), {"50"}, options);
+    EXPECT_EQ(result.exitCode, 1u);
+    EXPECT_EQ(result.err, answeredPrompt(50) + reportFailure(5));  // ERROR_ACCESS_DENIED
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
 TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
@@ -217,27 +253,25 @@ TEST_F(Windows, SecondRunWaitsForTheFirstAndRescalesItsResult) {
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
 }
 
-// Ctrl-C once the save has begun waits until the report is out, then ends
-// the run as Windows ends a program on Ctrl-C.
+// Ctrl-C once the save has begun waits until the save and its message are
+// out, then ends the run as Windows ends a program on Ctrl-C. The message
+// waits here on a pipe that the test does not read yet.
 TEST_F(Windows, CtrlCDuringTheSaveWaitsForItsEnd) {
     writeBytes(database(), demo());
-    const std::string report = expectedReport(demo(), 50);
     WindowsOptions options;
-    options.streams = WindowsStreams::kStdoutToPipe;
+    options.streams = WindowsStreams::kStderrToPipe;
     WindowsSession tool(folder.path(), {"50"}, options);
+    tool.readOutput(prompt(50).size());
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.press({keyDown('Y', 21, L'y')});
-    tool.readOutput(report.size() / 512 * 512);
-    // Saved, the message out, and the report's last part waiting to be read.
-    for (int waited = 0; waited < 10000 && tool.errorsSoFar() != answeredPrompt(50) + success(); waited += 10)
-        Sleep(10);
-    ASSERT_EQ(tool.errorsSoFar(), answeredPrompt(50) + success());
-    ASSERT_TRUE(tool.waitForOutputWrite());
+    tool.readOutput(answeredPrompt(50).size() - prompt(50).size());
+    ASSERT_TRUE(tool.waitForOutputWrite()) << "the success message waits to be read";
     tool.sendConsoleEvent(CTRL_C_EVENT);
-    EXPECT_TRUE(tool.runningAfter(300)) << "held until the report is out";
+    EXPECT_TRUE(tool.runningAfter(300)) << "held until the message is out";
     WindowsResult result = tool.finish();
     EXPECT_EQ(result.exitCode, static_cast<DWORD>(STATUS_CONTROL_C_EXIT));
-    EXPECT_TRUE(sameBytes(result.out, report));
+    EXPECT_EQ(result.err, answeredPrompt(50) + success());
+    EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
 }
 

@@ -1,19 +1,21 @@
 #include "expected_texts.h"
 
+#include "sjis.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
-// The code page 932 bytes were written out from the characters' codes in
-// the code page, not made by the tool's build.
+// What files, pipes and Windows players get: the code page 932 bytes of each
+// text, in hex, written out from the characters' codes in the code page and
+// never made by the tool's build. This is the one contract the tests hold
+// the tool to; every other form of a text, such as the UTF-8 that terminals
+// get, they derive from these bytes with their own converter. A text whose
+// bytes change on purpose changes here, in its one line.
 
 const ExpectedText kExpectedUsage = {
     "kUsageText",
-    "モンスターの魔法抵抗値を変更します。\r\n"
-    "%sファイルを書き換えます。\r\n"
-    "使用法: kelvaro [0-255]\r\n"
-    "\t数値:元の値を100としたときの比率(%%)\r\n",
     "83 82 83 93 83 58 83 5E 81 5B 82 CC 96 82 96 40 92 EF 8D 52 92 6C 82 F0 95 CF 8D 58 82 B5 82 DC "
     "82 B7 81 42 0D 0A 25 73 83 74 83 40 83 43 83 8B 82 F0 8F 91 82 AB 8A B7 82 A6 82 DC 82 B7 81 42 "
     "0D 0A 8E 67 97 70 96 40 3A 20 6B 65 6C 76 61 72 6F 20 5B 30 2D 32 35 35 5D 0D 0A 09 90 94 92 6C "
@@ -23,28 +25,23 @@ const ExpectedText kExpectedUsage = {
 
 const ExpectedText kExpectedVersion = {
     "kVersionText",
-    "kelvaro %s\r\n",
     "6B 65 6C 76 61 72 6F 20 25 73 0D 0A",
 };
 
 const ExpectedText kExpectedArgumentMessage = {
     "kArgumentMessage",
-    "引数には0-255の数値を指定して下さい。\r\n",
     "88 F8 90 94 82 C9 82 CD 30 2D 32 35 35 82 CC 90 94 92 6C 82 F0 8E 77 92 E8 82 B5 82 C4 89 BA 82 "
     "B3 82 A2 81 42 0D 0A",
 };
 
 const ExpectedText kExpectedRangeMessage = {
     "kRangeMessage",
-    "数値は0-255の範囲で指定して下さい。\r\n",
     "90 94 92 6C 82 CD 30 2D 32 35 35 82 CC 94 CD 88 CD 82 C5 8E 77 92 E8 82 B5 82 C4 89 BA 82 B3 82 "
     "A2 81 42 0D 0A",
 };
 
 const ExpectedText kExpectedPrompt = {
     "kPromptText",
-    "モンスターの魔法抵抗値を%d%%に変更します。\r\n"
-    "必ず%sファイルのバックアップを取ってから実行して下さい。\r\n",
     "83 82 83 93 83 58 83 5E 81 5B 82 CC 96 82 96 40 92 EF 8D 52 92 6C 82 F0 25 64 25 25 82 C9 95 CF "
     "8D 58 82 B5 82 DC 82 B7 81 42 0D 0A 95 4B 82 B8 25 73 83 74 83 40 83 43 83 8B 82 CC 83 6F 83 62 "
     "83 4E 83 41 83 62 83 76 82 F0 8E E6 82 C1 82 C4 82 A9 82 E7 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 "
@@ -53,89 +50,93 @@ const ExpectedText kExpectedPrompt = {
 
 const ExpectedText kExpectedQuestion = {
     "kQuestion",
-    "よろしいですか？(Y/N) ",
     "82 E6 82 EB 82 B5 82 A2 82 C5 82 B7 82 A9 81 48 28 59 2F 4E 29 20",
 };
 
 const ExpectedText kExpectedAnswerLineBreaks = {
     "kAnswerLineBreaks",
-    "\r\n"
-    "\r\n",
     "0D 0A 0D 0A",
 };
 
 const ExpectedText kExpectedLineBreak = {
     "kLineBreak",
-    "\r\n",
     "0D 0A",
 };
 
 const ExpectedText kExpectedRefusal = {
     "kRefusedMessage",
-    "中止しました。\r\n",
     "92 86 8E 7E 82 B5 82 DC 82 B5 82 BD 81 42 0D 0A",
 };
 
 const ExpectedText kExpectedNoConsole = {
     "kNoConsoleMessage",
-    "コンソールからキーを読み取れないため中止しました。\r\n",
     "83 52 83 93 83 5C 81 5B 83 8B 82 A9 82 E7 83 4C 81 5B 82 F0 93 C7 82 DD 8E E6 82 EA 82 C8 82 A2 "
     "82 BD 82 DF 92 86 8E 7E 82 B5 82 DC 82 B5 82 BD 81 42 0D 0A",
 };
 
 const ExpectedText kExpectedOpenFailure = {
     "kOpenFailedMessage",
-    "%sのオープンに失敗しました。code=%d\r\n",
     "25 73 82 CC 83 49 81 5B 83 76 83 93 82 C9 8E B8 94 73 82 B5 82 DC 82 B5 82 BD 81 42 63 6F 64 65 "
     "3D 25 64 0D 0A",
 };
 
 const ExpectedText kExpectedReadFailure = {
     "kReadFailedMessage",
-    "%sから読み込みに失敗しました。code=%d\r\n",
     "25 73 82 A9 82 E7 93 C7 82 DD 8D 9E 82 DD 82 C9 8E B8 94 73 82 B5 82 DC 82 B5 82 BD 81 42 63 6F "
     "64 65 3D 25 64 0D 0A",
 };
 
 const ExpectedText kExpectedWriteFailure = {
     "kWriteFailedMessage",
-    "%sへの書き込みに失敗しました。code=%d\r\n",
     "25 73 82 D6 82 CC 8F 91 82 AB 8D 9E 82 DD 82 C9 8E B8 94 73 82 B5 82 DC 82 B5 82 BD 81 42 63 6F "
     "64 65 3D 25 64 0D 0A",
 };
 
 const ExpectedText kExpectedTooLarge = {
     "kTooLargeMessage",
-    "%sのサイズが大きすぎます。\r\n",
     "25 73 82 CC 83 54 83 43 83 59 82 AA 91 E5 82 AB 82 B7 82 AC 82 DC 82 B7 81 42 0D 0A",
 };
 
 const ExpectedText kExpectedSuccess = {
     "kSuccessMessage",
-    "%sの変更に成功しました。\r\n",
     "25 73 82 CC 95 CF 8D 58 82 C9 90 AC 8C F7 82 B5 82 DC 82 B5 82 BD 81 42 0D 0A",
 };
 
 const ExpectedText kExpectedReportLine = {
     "kReportLine",
-    "%d: %s: %d/%d/%d/%d/%d/%d->%d/%d/%d/%d/%d/%d\r\n",
     "25 64 3A 20 25 73 3A 20 25 64 2F 25 64 2F 25 64 2F 25 64 2F 25 64 2F 25 64 2D 3E 25 64 2F 25 64 "
     "2F 25 64 2F 25 64 2F 25 64 2F 25 64 0D 0A",
 };
 
 const ExpectedText kExpectedPressAnyKey = {
     "kPressAnyKeyMessage",
-    "\r\n"
-    "何かキーを押すと終了します。\r\n",
     "0D 0A 89 BD 82 A9 83 4C 81 5B 82 F0 89 9F 82 B7 82 C6 8F 49 97 B9 82 B5 82 DC 82 B7 81 42 0D 0A",
 };
 
+const ExpectedText kExpectedReportFailure = {
+    "kReportFailedMessage",
+    "95 57 8F 80 8F 6F 97 CD 82 D6 82 CC 8F 91 82 AB 8D 9E 82 DD 82 C9 8E B8 94 73 82 B5 82 DC 82 B5 "
+    "82 BD 81 42 63 6F 64 65 3D 25 64 0D 0A",
+};
+
+const ExpectedText kExpectedOutputIsTheFile = {
+    "kOutputIsTheFileMessage",
+    "95 57 8F 80 8F 6F 97 CD 82 CC 8F 6F 97 CD 90 E6 82 AA 25 73 82 C9 82 C8 82 C1 82 C4 82 A2 82 E9 "
+    "82 BD 82 DF 92 86 8E 7E 82 B5 82 DC 82 B5 82 BD 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedErrorIsTheFile = {
+    "kErrorIsTheFileMessage",
+    "95 57 8F 80 83 47 83 89 81 5B 8F 6F 97 CD 82 CC 8F 6F 97 CD 90 E6 82 AA 25 73 82 C9 82 C8 82 C1 "
+    "82 C4 82 A2 82 E9 82 BD 82 DF 92 86 8E 7E 82 B5 82 DC 82 B5 82 BD 81 42 0D 0A",
+};
+
 const ExpectedText* const kExpectedTexts[] = {
-    &kExpectedUsage,        &kExpectedVersion,   &kExpectedArgumentMessage,  &kExpectedRangeMessage,
-    &kExpectedPrompt,       &kExpectedQuestion,  &kExpectedAnswerLineBreaks, &kExpectedLineBreak,
-    &kExpectedRefusal,      &kExpectedNoConsole, &kExpectedOpenFailure,      &kExpectedReadFailure,
-    &kExpectedWriteFailure, &kExpectedTooLarge,  &kExpectedSuccess,          &kExpectedReportLine,
-    &kExpectedPressAnyKey,
+    &kExpectedErrorIsTheFile, &kExpectedOutputIsTheFile,  &kExpectedReportFailure, &kExpectedUsage,
+    &kExpectedVersion,        &kExpectedArgumentMessage,  &kExpectedRangeMessage,  &kExpectedPrompt,
+    &kExpectedQuestion,       &kExpectedAnswerLineBreaks, &kExpectedLineBreak,     &kExpectedRefusal,
+    &kExpectedNoConsole,      &kExpectedOpenFailure,      &kExpectedReadFailure,   &kExpectedWriteFailure,
+    &kExpectedTooLarge,       &kExpectedSuccess,          &kExpectedReportLine,    &kExpectedPressAnyKey,
 };
 const std::size_t kExpectedTextCount = sizeof kExpectedTexts / sizeof kExpectedTexts[0];
 
@@ -153,7 +154,8 @@ std::string bytesOfHex(const char* hex) {
 }
 
 std::string expectedText(const ExpectedText* text, Form form, ...) {
-    std::string format = form == Form::kUtf8 ? text->utf8 : bytesOfHex(text->codePage932Hex);
+    std::string format = bytesOfHex(text->codePage932Hex);
+    if (form == Form::kUtf8) format = utf8FromSjis(format);
     std::vector<char> filled(format.size() + 256);
     va_list arguments;
     va_start(arguments, form);
@@ -225,4 +227,12 @@ std::string success(Form form, const char* name) {
 
 std::string pressAnyKey(Form form) {
     return expectedText(&kExpectedPressAnyKey, form);
+}
+
+std::string reportFailure(int code, Form form) {
+    return expectedText(&kExpectedReportFailure, form, code);
+}
+
+std::string streamIsTheFile(int stream, const char* name, Form form) {
+    return expectedText(stream == 1 ? &kExpectedOutputIsTheFile : &kExpectedErrorIsTheFile, form, name);
 }

@@ -1,7 +1,8 @@
-// Every text of the tool as the tests expect it, written out once: readable
-// UTF-8 beside its code page 932 bytes in hex, independent of the forms the
-// build makes and of any converter. Each is a printf format, as the tool has
-// it, with CR LF line breaks; the functions below fill them in.
+// Every text of the tool as the tests expect it, written out once as its code
+// page 932 bytes in hex, independent of the forms the build makes. Each is a
+// printf format, as the tool has it, with CR LF line breaks; the functions
+// below fill them in, and give the UTF-8 form made from those bytes by the
+// tests' own converter.
 #pragma once
 
 #include <cstddef>
@@ -9,14 +10,14 @@
 
 struct ExpectedText {
     const char* name;  // the tool's own name for it
-    const char* utf8;
     const char* codePage932Hex;
 };
 
-extern const ExpectedText kExpectedUsage, kExpectedVersion, kExpectedArgumentMessage, kExpectedRangeMessage,
-    kExpectedPrompt, kExpectedQuestion, kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal,
-    kExpectedNoConsole, kExpectedOpenFailure, kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge,
-    kExpectedSuccess, kExpectedReportLine, kExpectedPressAnyKey;
+extern const ExpectedText kExpectedErrorIsTheFile, kExpectedOutputIsTheFile, kExpectedReportFailure,
+    kExpectedUsage, kExpectedVersion, kExpectedArgumentMessage, kExpectedRangeMessage, kExpectedPrompt,
+    kExpectedQuestion, kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal, kExpectedNoConsole,
+    kExpectedOpenFailure, kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge, kExpectedSuccess,
+    kExpectedReportLine, kExpectedPressAnyKey;
 
 // All of them.
 extern const ExpectedText* const kExpectedTexts[];
@@ -52,3 +53,6 @@ std::string writeFailure(int code, Form form = Form::kCodePage932);
 std::string tooLarge(Form form = Form::kCodePage932);
 std::string success(Form form = Form::kCodePage932, const char* name = kFileName);
 std::string pressAnyKey(Form form = Form::kCodePage932);
+std::string reportFailure(int code, Form form = Form::kCodePage932);
+// A standard stream, 1 or 2, that leads into the file of that name.
+std::string streamIsTheFile(int stream, const char* name, Form form = Form::kCodePage932);

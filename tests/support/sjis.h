@@ -6,7 +6,8 @@
 
 std::string sjis(const std::string& utf8);
 
-// POSIX only, with iconv: text from one character set to another, and code
-// page 932 bytes as UTF-8.
-std::string recode(const std::string& text, const char* from, const char* to);
+// Code page 932 bytes as UTF-8.
 std::string utf8FromSjis(const std::string& codePage932);
+
+// POSIX only, with iconv: text from one character set to another.
+std::string recode(const std::string& text, const char* from, const char* to);

@@ -18,3 +18,17 @@ std::string sjis(const std::string& utf8) {
         throw std::runtime_error("text has no CP932 form: " + utf8);
     return out;
 }
+
+std::string utf8FromSjis(const std::string& codePage932) {
+    int wideLength = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, codePage932.data(),
+                                         static_cast<int>(codePage932.size()), nullptr, 0);
+    if (wideLength == 0 && !codePage932.empty())
+        throw std::runtime_error("not code page 932: " + codePage932);
+    std::wstring wide(static_cast<size_t>(wideLength), L'\0');
+    MultiByteToWideChar(932, 0, codePage932.data(), static_cast<int>(codePage932.size()), wide.data(),
+                        wideLength);
+    int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, out.data(), length, nullptr, nullptr);
+    return out;
+}

@@ -94,10 +94,14 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
         if (null < 0 || dup2(null, descriptor) < 0) _exit(127);
         close(null);
     }
+    for (const Redirection& redirection : options.redirections) {
+        int file = open(redirection.path.c_str(), redirection.flags, 0644);
+        if (file < 0 || dup2(file, redirection.descriptor) < 0) _exit(127);
+        close(file);
+    }
     for (int descriptor : options.closedStreams) close(descriptor);
     if (chdir(folder.c_str()) < 0) _exit(127);
     if (options.fileSizeLimit >= 0) {
-        signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
         rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
         if (setrlimit(RLIMIT_FSIZE, &limit) < 0) _exit(127);
     }
@@ -141,6 +145,7 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
         outToPipe_ = true;
         if (options.outputPipeSize > 0 && fcntl(outFd, F_SETPIPE_SZ, options.outputPipeSize) < 0)
             fail("F_SETPIPE_SZ");
+        if (options.nonBlockingOutput) fcntl(outFd, F_SETFL, fcntl(outFd, F_GETFL) | O_NONBLOCK);
     } else if (outOnTerminal) {
         outFd = slave_;
     } else {

@@ -21,12 +21,19 @@ enum class Streams {
     kStdoutToPipe,      // stdout to a pipe that the test reads, stderr to a file
 };
 
+// A standard descriptor pointed at a file, as the shell's `>`, `>>` or `<>` would.
+struct Redirection {
+    int descriptor;
+    std::string path;
+    int flags;  // for open, such as O_WRONLY | O_CREAT | O_TRUNC
+};
+
 struct ToolOptions {
     Streams streams = Streams::kSeparateFiles;
     bool controllingTerminal = true;    // false: a new session with no terminal, stdin /dev/null
     std::string stdinPipe;              // when set, stdin is a pipe holding these bytes
     bool unprivileged = false;          // run as an ordinary user when started as root
-    long fileSizeLimit = -1;            // RLIMIT_FSIZE for the tool, SIGXFSZ ignored
+    long fileSizeLimit = -1;            // RLIMIT_FSIZE for the tool, as `ulimit -f` sets it
     bool ignoreHangup = false;          // start it with SIGHUP ignored, as nohup does
     std::string typeAhead;              // typed at the terminal before the tool starts
     std::string binary;                 // defaults to the built tool
@@ -36,6 +43,8 @@ struct ToolOptions {
     std::vector<int> closedStreams;        // standard descriptors closed, as `>&-` closes them
     std::vector<int> nullStreams;          // standard descriptors on /dev/null, as `>/dev/null` puts them
     int outputPipeSize = 0;                // with kStdoutToPipe: the pipe's capacity, when set
+    bool nonBlockingOutput = false;  // with kStdoutToPipe: the pipe set not to block, as some readers set it
+    std::vector<Redirection> redirections;  // after the streams above
 };
 
 struct ToolResult {

@@ -118,6 +118,30 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
         err = createOutput(errPath_);
         break;
     }
+    case WindowsStreams::kStderrToPipe: {
+        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+        if (!CreatePipe(&outPipe_, &err, &inheritable, 1)) throw std::runtime_error("cannot make a pipe");
+        SetHandleInformation(outPipe_, HANDLE_FLAG_INHERIT, 0);
+        out = createOutput(outPath_);
+        errorsToPipe_ = true;
+        break;
+    }
+    }
+
+    auto into = [](const std::string& path, DWORD access) {
+        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+        HANDLE file = CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path);
+        return file;
+    };
+    if (!options.outputFile.empty()) {
+        if (out != nullptr && out != err) CloseHandle(out);
+        out = into(options.outputFile, options.outputAccess);
+    }
+    if (!options.errorFile.empty()) {
+        if (err != nullptr && err != out) CloseHandle(err);
+        err = into(options.errorFile, GENERIC_WRITE);
     }
 
     STARTUPINFOA startup{};
@@ -212,7 +236,7 @@ bool WindowsSession::runningAfter(int ms) {
 }
 
 std::string WindowsSession::errorsSoFar() const {
-    return readText(errPath_);
+    return errorsToPipe_ ? readFromPipe_ : readText(errPath_);
 }
 
 bool WindowsSession::waitForOutputWrite(int timeoutMs) {
@@ -259,8 +283,8 @@ WindowsResult WindowsSession::finish(int timeoutMs) {
     }
     finished_ = true;
     GetExitCodeProcess(process_.hProcess, &result.exitCode);
-    result.out = outPipe_ != INVALID_HANDLE_VALUE ? readFromPipe_ : readText(outPath_);
-    result.err = readText(errPath_);
+    result.out = outPipe_ != INVALID_HANDLE_VALUE && !errorsToPipe_ ? readFromPipe_ : readText(outPath_);
+    result.err = errorsToPipe_ ? readFromPipe_ : readText(errPath_);
     return result;
 }
 

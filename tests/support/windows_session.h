@@ -18,6 +18,7 @@ enum class WindowsStreams {
     kNoHandles,      // no standard handles at all, as some launchers start programs
     kNullDevice,     // every standard handle on NUL, as `>NUL 2>NUL <NUL` does
     kStdoutToPipe,   // standard output to a pipe that holds nothing unread, standard error to a file
+    kStderrToPipe,   // standard error to such a pipe, standard output to a file
 };
 
 struct WindowsOptions {
@@ -26,6 +27,10 @@ struct WindowsOptions {
     UINT codePage = 0;                        // the console's code page, when set
     bool fromExplorer = false;                // started by a program named explorer.exe
     std::vector<KEY_EVENT_RECORD> typeAhead;  // typed before the tool starts
+    // A standard output or error that leads into this file instead, opened
+    // with this access, as a redirection would; none when empty.
+    std::string outputFile, errorFile;
+    DWORD outputAccess = GENERIC_WRITE;
 };
 
 struct WindowsResult {
@@ -64,8 +69,8 @@ public:
     bool runningAfter(int ms);
     // What the tool has written to standard error so far.
     std::string errorsSoFar() const;
-    // With kStdoutToPipe: true once the tool waits for its next write to the
-    // pipe to be read, within timeoutMs; and reads that many bytes of it.
+    // With a pipe: true once the tool waits for its next write to the pipe to
+    // be read, within timeoutMs; and reads that many bytes of it.
     bool waitForOutputWrite(int timeoutMs = 10000);
     void readOutput(size_t bytes);
     // Sends a console control event, CTRL_C_EVENT or CTRL_BREAK_EVENT, to
@@ -84,7 +89,8 @@ private:
     HANDLE input_ = INVALID_HANDLE_VALUE;
     HANDLE screen_ = INVALID_HANDLE_VALUE;
     DWORD initialMode_ = 0;
-    HANDLE outPipe_ = INVALID_HANDLE_VALUE;  // the reading end, with kStdoutToPipe
+    HANDLE outPipe_ = INVALID_HANDLE_VALUE;  // the reading end of a pipe on standard output or error
+    bool errorsToPipe_ = false;
     std::string outPath_, errPath_;
     std::string readFromPipe_;
     TempFolder scratch_;
