@@ -8,12 +8,62 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool is(const char* argument, const char* option) {
+    return std::strcmp(argument, option) == 0;
+}
+
+enum class Option { kNone, kHelp, kVersion, kDryRun, kRestore, kNoBackup };
+
+// Which option the argument is, exactly as written.
+Option optionOf(const char* argument) {
+    if (is(argument, "--help") || is(argument, "-h") || is(argument, "/?")) return Option::kHelp;
+    if (is(argument, "--version")) return Option::kVersion;
+    if (is(argument, "--dry-run") || is(argument, "-n")) return Option::kDryRun;
+    if (is(argument, "--restore")) return Option::kRestore;
+    if (is(argument, "--no-backup")) return Option::kNoBackup;
+    return Option::kNone;
+}
+
 }  // namespace
 
-Option optionOf(const char* argument) {
-    if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) return Option::kHelp;
-    if (std::strcmp(argument, "--version") == 0) return Option::kVersion;
-    return Option::kNone;
+ArgumentProblem readArguments(int count, const char* const* arguments, Arguments& read) {
+    read = Arguments{Request::kChange, 0, false, nullptr};
+    bool help = false;
+    bool version = false;
+    bool dryRun = false;
+    bool restore = false;
+    for (int i = 0; i < count; ++i) {
+        switch (optionOf(arguments[i])) {
+        case Option::kHelp: help = true; break;
+        case Option::kVersion: version = true; break;
+        case Option::kDryRun: dryRun = true; break;
+        case Option::kRestore: restore = true; break;
+        case Option::kNoBackup: read.noBackup = true; break;
+        case Option::kNone:
+            if (read.percentage == nullptr) read.percentage = arguments[i];
+            break;
+        }
+    }
+    if (help || version) {
+        read.request = help ? Request::kHelp : Request::kVersion;
+        return ArgumentProblem::kNone;
+    }
+    if (restore) {
+        read.request = Request::kRestore;
+        return read.percentage != nullptr || dryRun ? ArgumentProblem::kRestoreWithOthers
+                                                    : ArgumentProblem::kNone;
+    }
+    if (read.percentage == nullptr) {
+        read.request = Request::kUsage;
+        return ArgumentProblem::kNone;
+    }
+    read.request = dryRun ? Request::kPreview : Request::kChange;
+    switch (parseRatioArgument(read.percentage, read.ratioPercent)) {
+    case RatioArgument::kAccepted: break;
+    case RatioArgument::kNotANumber: return ArgumentProblem::kNotANumber;
+    case RatioArgument::kOutOfRange: return ArgumentProblem::kOutOfRange;
+    }
+    return ArgumentProblem::kNone;
 }
 
 RatioArgument parseRatioArgument(const char* argument, int& ratioPercent) {
@@ -30,4 +80,10 @@ RatioArgument parseRatioArgument(const char* argument, int& ratioPercent) {
     }
     ratioPercent = value;
     return RatioArgument::kAccepted;
+}
+
+bool hasMoreThanItsNumber(const char* argument) {
+    const char* rest = argument;
+    while (isDigit(*rest)) ++rest;
+    return *rest != '\0' && !is(rest, "%");
 }

@@ -1,17 +1,44 @@
-// The one command-line argument: the percentage, 0 to 255, or one of the
-// three options that ask about the tool itself.
+// The command line: the percentage, 0 to 255, and the options, each a whole
+// argument wherever it stands.
 #pragma once
 
+// What the command line asks for.
+enum class Request {
+    kChange,   // kelvaro 50: rescale the file
+    kPreview,  // --dry-run or -n: the report of a change, and no change
+    kRestore,  // --restore: the kept original back over the file
+    kHelp,     // --help, -h or /?, which win over everything else
+    kVersion,  // --version, which wins over everything but the help
+    kUsage,    // no percentage: the usage, and no change
+};
+
+// What is wrong with the command line, if anything.
+enum class ArgumentProblem {
+    kNone,
+    kNotANumber,         // the percentage does not begin with a digit
+    kOutOfRange,         // the percentage is above 255
+    kRestoreWithOthers,  // --restore with a percentage, or with --dry-run
+};
+
+struct Arguments {
+    Request request;
+    int ratioPercent;        // with kChange and kPreview
+    bool noBackup;           // --no-backup: no original kept by a change
+    const char* percentage;  // the argument taken for the percentage, as typed; null when none
+};
+
+// Reads the arguments after the program's name. The percentage is the first
+// argument that is no option; later ones are ignored.
+ArgumentProblem readArguments(int count, const char* const* arguments, Arguments& read);
+
 enum class RatioArgument { kAccepted, kNotANumber, kOutOfRange };
-
-enum class Option { kNone, kHelp, kVersion };
-
-// Which option the argument is, exactly as written: --help or -h, --version;
-// kNone for anything else, which is then read as the percentage.
-Option optionOf(const char* argument);
 
 // Reads the percentage from the argument's leading run of decimal digits and
 // ignores what follows. The first byte must be a digit; a value above 255 is
 // out of range however many digits it has. Sets ratioPercent only when the
 // argument is accepted.
 RatioArgument parseRatioArgument(const char* argument, int& ratioPercent);
+
+// True when the argument has more than its leading digits, other than a
+// lone "%": the number taken from it is then worth telling.
+bool hasMoreThanItsNumber(const char* argument);

@@ -1,6 +1,5 @@
 #include "database.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "output.h"
@@ -12,18 +11,45 @@ void findDatabaseName(char (&name)[kNameRoom]) {
     findFileName(kDatabaseFileName, name);
 }
 
-void keptNameOf(const char* name, char (&kept)[kNameRoom]) {
-    std::snprintf(kept, sizeof kept, "%s.orig", name);
+std::size_t heldRecordCount(std::size_t length) {
+    if (length < kSmallestFileSize) return 0;
+    std::size_t held = (length - kSmallestFileSize) / kRecordSize + 1;
+    return held < kRecordCount ? held : kRecordCount;
 }
 
-bool openDatabase(DatabaseFile& file) {
+namespace {
+
+// The name with the suffix after it, as much as there is room for; the
+// file's names, all as long as MONSTERS.DBS, always fit.
+void nameWithSuffix(const char* name, const char* suffix, char (&out)[kNameRoom]) {
+    std::size_t length = std::strlen(name);
+    std::size_t suffixLength = std::strlen(suffix);
+    if (length + suffixLength >= sizeof out) length = sizeof out - 1 - suffixLength;
+    std::memcpy(out, name, length);
+    std::memcpy(out + length, suffix, suffixLength + 1);
+}
+
+}  // namespace
+
+void keptNameOf(const char* name, char (&kept)[kNameRoom]) {
+    nameWithSuffix(name, ".orig", kept);
+}
+
+void temporaryNameOf(const char* name, char (&temporary)[kNameRoom]) {
+    nameWithSuffix(name, ".orig.tmp", temporary);
+}
+
+bool openDatabase(DatabaseFile& file, Access access) {
+    bool shared = access == Access::kRead;
     for (;;) {
         findDatabaseName(file.name);
-        if (int failure = openFileForUpdate(file.name, file.handle)) {
+        int failure =
+            shared ? openFileForReading(file.name, file.handle) : openFileForUpdate(file.name, file.handle);
+        if (failure != 0) {
             printMessage(kOpenFailedMessage, file.name, failure);
             return false;
         }
-        lockFile(file.handle);
+        lockFile(file.handle, shared);
         if (fileStillHasName(file.handle, file.name)) return true;
         closeFile(file.handle);  // and so its lock: look again
     }
@@ -40,27 +66,6 @@ bool loadDatabase(const DatabaseFile& file, DatabaseImage& image) {
     // rewrite only the front of a file that is not what we expect.
     if (image.bytesLoaded == sizeof image.bytes) {
         printMessage(kTooLargeMessage, file.name);
-        return false;
-    }
-    return true;
-}
-
-bool saveDatabase(const DatabaseFile& file, const DatabaseImage& image) {
-    // Bytes past bytesLoaded and the file's length stay as they were.
-    int failure = writeFromStart(file.handle, image.bytes, image.bytesLoaded);
-    // Success means the bytes are on the disk: a failure of the disk's own
-    // write-back shows only here, and a closed file may still sit in a cache.
-    if (failure == 0) failure = syncFile(file.handle);
-    if (failure != 0) printMessage(kWriteFailedMessage, file.name, failure);
-    return failure == 0;
-}
-
-bool closeDatabase(const DatabaseFile& file, bool saved) {
-    int failure = closeFile(file.handle);
-    // Some file systems report a failed write-back only at the close; before
-    // any write, a failure here changes nothing.
-    if (failure != 0 && saved) {
-        printMessage(kWriteFailedMessage, file.name, failure);
         return false;
     }
     return true;

@@ -25,10 +25,22 @@ constexpr std::size_t kHeaderSize = 4;
 constexpr std::size_t kRecordCount = 595;
 constexpr std::size_t kExpectedFileSize = kHeaderSize + kRecordCount * kRecordSize;
 
+// Record i is held in a file of at least 4 + 663 * i + 380 bytes, its
+// resistances and all before them; a file too short to hold one is none
+// of the game's.
+constexpr std::size_t kSmallestFileSize = kHeaderSize + kResistanceOffset + kResistanceCount;
+
+// The number of records that a file of that length holds whole enough to
+// rescale.
+std::size_t heldRecordCount(std::size_t length);
+
 // Four bytes more than the expected file, so that reading a file of the
 // expected size ends at its end, and a read that fills the image shows a
 // file too large to handle.
 constexpr std::size_t kImageSize = kExpectedFileSize + 4;
+
+// The largest file the tool takes.
+constexpr std::size_t kLargestFileSize = kImageSize - 1;
 
 // The in-memory copy of the file; image offset equals file offset.
 struct DatabaseImage {
@@ -53,29 +65,27 @@ struct DatabaseFile {
 // MONSTERS.DBS but for ASCII case, where there is no MONSTERS.DBS.
 void findDatabaseName(char (&name)[kNameRoom]);
 
-// The name of the original kept beside the file: "<name>.orig".
+// The names of the original kept beside the file, "<name>.orig", and of
+// the temporary file it is made in, "<name>.orig.tmp".
 void keptNameOf(const char* name, char (&kept)[kNameRoom]);
+void temporaryNameOf(const char* name, char (&temporary)[kNameRoom]);
 
-// Opens the file for update, never creating or truncating it, and waits for
-// it to be free of any other run of the tool, so that no change is lost to a
-// run that loaded the file before this one saved it; a file renamed over it
-// meanwhile is the one opened. Returns false after printing the message of a
-// failure.
-bool openDatabase(DatabaseFile& file);
+enum class Access {
+    kUpdate,  // to change it: held alone
+    kRead,    // to read it: held shared with other readers
+};
+
+// Opens the file, for update never creating or truncating it, and waits for
+// it to be free of any other run of the tool that changes it, so that no
+// change is lost to a run that loaded the file before this one saved it,
+// and no reader sees it half written; a file renamed over it meanwhile is
+// the one opened. Returns false after printing the message of a failure.
+bool openDatabase(DatabaseFile& file, Access access);
 
 // Reads the file into the image, whose bytes past the file's end are zero.
 // Returns false after printing the one message of a failure, such as a file
 // too large for the image.
 bool loadDatabase(const DatabaseFile& file, DatabaseImage& image);
-
-// Writes image.bytesLoaded bytes of the image over the file from its first
-// byte and waits until they are on the disk. Returns false after printing
-// the one message of a failure.
-bool saveDatabase(const DatabaseFile& file, const DatabaseImage& image);
-
-// Closes the file, and with it the lock. Returns false after printing the
-// message of a failure, which only a saved file can show.
-bool closeDatabase(const DatabaseFile& file, bool saved);
 
 // Decodes a name field: non-zero bytes are kept, a single zero byte is
 // skipped and two zero bytes in a row end the name, so text stored as byte

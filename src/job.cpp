@@ -1,5 +1,6 @@
 #include "job.h"
 
+#include "kept_original.h"
 #include "output.h"
 #include "platform/console.h"
 #include "rescale.h"
@@ -7,8 +8,23 @@
 
 namespace {
 
-// Refuses, before anything is written, a change that a limit on the size
-// of the files this process may write would cut short.
+// The kept original while a restore puts it back.
+DatabaseImage keptImage;
+
+// Where a stream's name cannot tell, as on Windows, the open file can.
+bool streamsLeadElsewhere(const DatabaseFile& file) {
+    const StandardStream outputs[] = {StandardStream::kOutput, StandardStream::kError};
+    for (StandardStream stream : outputs) {
+        if (standardStreamIsOpenFile(stream, file.handle)) {
+            refuseStreamInto(stream, file.name);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Refuses, before anything is written, a write that a limit on the size of
+// the files this process may write would cut short.
 bool withinSizeLimit(const DatabaseFile& file, std::size_t length) {
     int failure = sizeLimitFor(length);
     if (failure != 0) printMessage(kWriteFailedMessage, file.name, failure);
@@ -23,43 +39,89 @@ bool reportWritten() {
     return failure == 0;
 }
 
-bool saveWithSignalsHeld(const DatabaseFile& file, const DatabaseImage& image) {
-    // From the first write until its message is out, nothing but a power
-    // cut or SIGKILL ends the run.
-    holdInterrupts();
-    bool saved = saveDatabase(file, image);
-    saved = closeDatabase(file, saved) && saved;
-    if (saved) printMessage(kSuccessMessage, file.name);
-    releaseInterrupts();
-    return saved;
+// Says, after a write that failed part-way, where the original is.
+void tellWhereTheOriginalIs(const DatabaseFile& file) {
+    char kept[kNameRoom];
+    keptNameOf(file.name, kept);
+    FileEntry database{};
+    FileEntry entry{};
+    if (describeFile(file.handle, database) == 0 && lookUpEntry(kept, false, entry) == 0 &&
+        keptStateOf(entry, database) == KeptState::kKept) {
+        printOnTerminal(kOriginalKeptLine, file.name, kept);
+    }
 }
 
-// Where a stream's name cannot tell, as on Windows, the open file can.
-bool streamsLeadElsewhere(const DatabaseFile& file) {
-    const StandardStream outputs[] = {StandardStream::kOutput, StandardStream::kError};
-    for (StandardStream stream : outputs) {
-        if (standardStreamIsOpenFile(stream, file.handle)) {
-            refuseStreamInto(stream, file.name);
-            return false;
-        }
+// Writes length bytes over the file, which is fileLength bytes long, and
+// sets its length to theirs where it differs; synced and closed, with every
+// signal held: from the first write until its message is out, nothing but a
+// power cut or SIGKILL ends the run.
+bool writeWithSignalsHeld(const DatabaseFile& file, const unsigned char* bytes, std::size_t length,
+                          std::size_t fileLength, Text success) {
+    holdInterrupts();
+    int failure = writeFromStart(file.handle, bytes, length);
+    if (failure == 0 && length != fileLength) failure = setFileLength(file.handle, length);
+    // Success means the bytes are on the disk: a failure of the disk's own
+    // write-back shows only here, and a closed file may still sit in a cache.
+    if (failure == 0) failure = syncFile(file.handle);
+    if (failure != 0) tellWhereTheOriginalIs(file);
+    // Some file systems report a failed write-back only at the close.
+    int closed = closeFile(file.handle);
+    if (failure == 0) failure = closed;
+    if (failure != 0) {
+        printMessage(kWriteFailedMessage, file.name, failure);
+    } else {
+        printMessage(success, file.name);
     }
-    return true;
+    releaseInterrupts();
+    return failure == 0;
+}
+
+bool giveUp(const DatabaseFile& file) {
+    closeFile(file.handle);  // nothing was written, so a failure here changes nothing
+    return false;
 }
 
 }  // namespace
 
-bool rewriteDatabase(DatabaseImage& image, int ratioPercent) {
+bool rewriteDatabase(DatabaseImage& image, int ratioPercent, bool keepTheOriginal) {
     DatabaseFile file{};
-    if (!openDatabase(file)) return false;
-    bool ready =
-        streamsLeadElsewhere(file) && loadDatabase(file, image) && withinSizeLimit(file, image.bytesLoaded);
-    if (ready) {
-        rescaleResistances(image, ratioPercent);
-        ready = reportWritten();
+    if (!openDatabase(file, Access::kUpdate)) return false;
+    if (!streamsLeadElsewhere(file) || !loadDatabase(file, image) ||
+        !withinSizeLimit(file, image.bytesLoaded))
+        return giveUp(file);
+    if (keepTheOriginal && !keepOriginal(file, image)) return giveUp(file);
+    rescaleResistances(image, ratioPercent);
+    if (!reportWritten()) return giveUp(file);
+    return writeWithSignalsHeld(file, image.bytes, image.bytesLoaded, image.bytesLoaded, kSuccessMessage);
+}
+
+bool restoreDatabase(DatabaseImage& image) {
+    DatabaseFile file{};
+    if (!openDatabase(file, Access::kUpdate)) return false;
+    if (!streamsLeadElsewhere(file) || !loadDatabase(file, image) || !loadKeptOriginal(file, keptImage) ||
+        !withinSizeLimit(file, keptImage.bytesLoaded))
+        return giveUp(file);
+    reportRestore(image, keptImage);
+    if (!reportWritten()) return giveUp(file);
+    return writeWithSignalsHeld(file, keptImage.bytes, keptImage.bytesLoaded, image.bytesLoaded,
+                                kRestoredMessage);
+}
+
+bool previewDatabase(DatabaseImage& image, int ratioPercent, int writeFailure) {
+    DatabaseFile file{};
+    if (!openDatabase(file, Access::kRead)) return false;
+    // Read under the lock, shared with other readers, so that a change in
+    // progress is never seen half made; let go before the report, so that a
+    // slow reader of it holds up no change.
+    bool loaded = streamsLeadElsewhere(file) && loadDatabase(file, image);
+    closeFile(file.handle);
+    if (!loaded) return false;
+    rescaleResistances(image, ratioPercent);
+    if (!reportWritten()) return false;
+    if (writeFailure != 0) {
+        printMessage(kPreviewNotWritableMessage, file.name, writeFailure);
+    } else {
+        printMessage(kPreviewMessage, file.name);
     }
-    if (!ready) {
-        closeDatabase(file, false);
-        return false;
-    }
-    return saveWithSignalsHeld(file, image);
+    return true;
 }

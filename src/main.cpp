@@ -5,6 +5,7 @@
 #include "argument.h"
 #include "database.h"
 #include "job.h"
+#include "look_up.h"
 #include "output.h"
 #include "platform/standard_streams.h"
 #include "prompt.h"
@@ -33,27 +34,45 @@ bool streamsLeadElsewhere() {
     return true;
 }
 
-// Returns the exit status: 0 when the file was rewritten, or when the user
-// asked for the usage or the version, which go to standard output.
+// Tells, before the question, what the change does beyond it: on a terminal
+// only, where a person reads it.
+void tellBeforeTheQuestion(const LookedUp& found) {
+    if (found.keepsOriginal) printOnTerminal(kKeepsOriginalLine, found.name, found.kept);
+}
+
+// Returns the exit status: 0 when the file was rewritten, restored or
+// previewed, or when the user asked for the help or the version, which go
+// to standard output; 1 otherwise.
 int run(int argc, char** argv) {
     if (!streamsLeadElsewhere()) return 1;
-    if (argc < 2) {
-        printMessage(kUsageText, kDatabaseFileName);
-        return 1;
+    Arguments arguments{};
+    switch (readArguments(argc - 1, argv + 1, arguments)) {
+    case ArgumentProblem::kNone: break;
+    case ArgumentProblem::kNotANumber: printMessage(kArgumentMessage); return 1;
+    case ArgumentProblem::kOutOfRange: printMessage(kRangeMessage); return 1;
+    case ArgumentProblem::kRestoreWithOthers: printMessage(kRestoreWithOthersMessage); return 1;
     }
-    switch (optionOf(argv[1])) {
-    case Option::kNone: break;
-    case Option::kHelp: printReport(kUsageText, kDatabaseFileName); return 0;
-    case Option::kVersion: printReport(kVersionText, KELVARO_VERSION); return 0;
+    switch (arguments.request) {
+    case Request::kHelp: printReport(kUsageText, kDatabaseFileName); return 0;
+    case Request::kVersion: printReport(kVersionText, KELVARO_VERSION); return 0;
+    case Request::kUsage: printMessage(kUsageText, kDatabaseFileName); return 1;
+    case Request::kChange:
+    case Request::kPreview:
+    case Request::kRestore: break;
     }
-    int ratioPercent = 0;
-    switch (parseRatioArgument(argv[1], ratioPercent)) {
-    case RatioArgument::kAccepted: break;
-    case RatioArgument::kNotANumber: printMessage(kArgumentMessage); return 1;
-    case RatioArgument::kOutOfRange: printMessage(kRangeMessage); return 1;
+    LookedUp found{};
+    if (!lookUp(arguments, found)) return 1;
+    tellBeforeTheQuestion(found);
+    switch (arguments.request) {
+    case Request::kPreview:
+        return previewDatabase(databaseImage, arguments.ratioPercent, found.writeFailure) ? 0 : 1;
+    case Request::kRestore:
+        if (!confirmRestore(found.name, found.kept)) return 1;
+        return restoreDatabase(databaseImage) ? 0 : 1;
+    default: break;
     }
-    if (!confirmChange(ratioPercent)) return 1;
-    return rewriteDatabase(databaseImage, ratioPercent) ? 0 : 1;
+    if (!confirmChange(arguments.ratioPercent)) return 1;
+    return rewriteDatabase(databaseImage, arguments.ratioPercent, !arguments.noBackup) ? 0 : 1;
 }
 
 }  // namespace

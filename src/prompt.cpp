@@ -35,10 +35,9 @@ Answer waitForAnswer() {
     }
 }
 
-}  // namespace
-
-bool confirmChange(int ratioPercent) {
-    printMessage(kPromptText, ratioPercent, kDatabaseFileName);
+// Asks the question and waits for the answer: true when the user agreed,
+// false after printing why not.
+bool askYesOrNo() {
     printMessage(kQuestion);
     Answer answer = startKeyWait() ? waitForAnswer() : Answer::kNoKeys;
     endKeyWait();
@@ -47,6 +46,18 @@ bool confirmChange(int ratioPercent) {
     // With no key to come, refuse rather than wait for ever.
     printMessage(answer == Answer::kNo ? kRefusedMessage : kNoConsoleMessage);
     return false;
+}
+
+}  // namespace
+
+bool confirmChange(int ratioPercent) {
+    printMessage(kPromptText, ratioPercent, kDatabaseFileName);
+    return askYesOrNo();
+}
+
+bool confirmRestore(const char* name, const char* kept) {
+    printMessage(kRestorePromptText, name, kept);
+    return askYesOrNo();
 }
 
 void holdClosingConsoleForAKey() {

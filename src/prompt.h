@@ -8,6 +8,10 @@
 // false after printing why not.
 bool confirmChange(int ratioPercent);
 
+// Says that the kept original is to be put back over the file and asks as
+// confirmChange does.
+bool confirmRestore(const char* name, const char* kept);
+
 // Where the console window closes as the tool ends, as after a double-click
 // in Explorer, says so and waits for any key, so that the last lines can be
 // read; ends at once when no key can be read. Elsewhere does nothing.

@@ -10,26 +10,47 @@ unsigned char rescaleValue(unsigned char value, int ratioPercent) {
     return static_cast<unsigned char>(scaled > 255 ? 255 : scaled);
 }
 
+namespace {
+
+// The name of the record at index in the image, up to any "#", as the
+// report shows it.
+const char* shownNameOf(const DatabaseImage& image, std::size_t index) {
+    static char name[kNameSize + 1];
+    const char* decoded =
+        decodeRecordName(image.bytes + kHeaderSize + index * kRecordSize + kNameOffset, kNameSize);
+    std::size_t length = std::strcspn(decoded, "#");
+    std::memcpy(name, decoded, length);
+    name[length] = '\0';
+    return nameForReport(name);
+}
+
+const unsigned char* resistancesOf(const DatabaseImage& image, std::size_t index) {
+    return image.bytes + kHeaderSize + index * kRecordSize + kResistanceOffset;
+}
+
+void reportRecord(std::size_t index, const char* name, const unsigned char* old, const unsigned char* now) {
+    printReport(kReportLine, static_cast<int>(index), name, old[0], old[1], old[2], old[3], old[4], old[5],
+                now[0], now[1], now[2], now[3], now[4], now[5]);
+}
+
+}  // namespace
+
 void rescaleResistances(DatabaseImage& image, int ratioPercent) {
-    static char name[256];
     for (std::size_t index = 0; index < kRecordCount; ++index) {
-        unsigned char* record = image.bytes + kHeaderSize + index * kRecordSize;
-        unsigned char* values = record + kResistanceOffset;
+        std::size_t values = kHeaderSize + index * kRecordSize + kResistanceOffset;
         unsigned char old[kResistanceCount];
-        std::memcpy(old, values, sizeof old);
+        std::memcpy(old, image.bytes + values, sizeof old);
         for (std::size_t i = 0; i < kResistanceCount; ++i) {
-            values[i] = rescaleValue(old[i], ratioPercent);
+            image.bytes[values + i] = rescaleValue(old[i], ratioPercent);
         }
+        reportRecord(index, shownNameOf(image, index), old, image.bytes + values);
+    }
+}
 
-        std::memset(name, 0, sizeof name);
-        const char* decoded = decodeRecordName(record + kNameOffset, kNameSize);
-        std::memcpy(name, decoded, std::strlen(decoded) + 1);
-        char* suffix = std::strchr(name, '#');
-        if (suffix != nullptr) {
-            *suffix = '\0';
-        }
-
-        printReport(kReportLine, static_cast<int>(index), nameForReport(name), old[0], old[1], old[2], old[3],
-                    old[4], old[5], values[0], values[1], values[2], values[3], values[4], values[5]);
+void reportRestore(const DatabaseImage& now, const DatabaseImage& kept) {
+    std::size_t held =
+        heldRecordCount(now.bytesLoaded < kept.bytesLoaded ? now.bytesLoaded : kept.bytesLoaded);
+    for (std::size_t index = 0; index < held; ++index) {
+        reportRecord(index, shownNameOf(kept, index), resistancesOf(now, index), resistancesOf(kept, index));
     }
 }

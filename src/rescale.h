@@ -11,3 +11,8 @@ unsigned char rescaleValue(unsigned char value, int ratioPercent);
 // loaded, and reports one line per record: index, name up to any "#", old
 // values, new values.
 void rescaleResistances(DatabaseImage& image, int ratioPercent);
+
+// Reports what putting kept back over now changes, one line per record held
+// in both, as a change reports it: the values now, then those put back,
+// with the name that is put back.
+void reportRestore(const DatabaseImage& now, const DatabaseImage& kept);

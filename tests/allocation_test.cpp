@@ -93,7 +93,7 @@ void readAndWriteWithStdio() {
 }
 
 void runTheJob() {
-    rewritten = rewriteDatabase(databaseImage, 50);
+    rewritten = rewriteDatabase(databaseImage, 50, true);
 }
 
 // Standard output on a terminal in a UTF-8 locale, so that the report is

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "argument.h"
 
 namespace {
@@ -44,18 +47,53 @@ TEST(ParseRatioArgument, FollowsTheLeadingDigits) {
     }
 }
 
-TEST(OptionOf, OnlyTheThreeOptionsAsWritten) {
+// Options are whole arguments, wherever they stand; the percentage is the
+// first argument that is no option.
+TEST(ReadArguments, TakesOptionsAnywhereAndThePercentageFirst) {
     const struct {
-        const char* argument;
-        Option expected;
+        std::vector<const char*> arguments;
+        Request request;
+        ArgumentProblem problem;
+        int ratioPercent;
+        bool noBackup;
     } cases[] = {
-        {"--help", Option::kHelp},     {"-h", Option::kHelp},    {"--version", Option::kVersion},
-        {"--HELP", Option::kNone},     {"-help", Option::kNone}, {"--help=1", Option::kNone},
-        {"--versions", Option::kNone}, {"-v", Option::kNone},    {"-", Option::kNone},
-        {"--", Option::kNone},         {"", Option::kNone},      {"50", Option::kNone},
+        {{}, Request::kUsage, ArgumentProblem::kNone, 0, false},
+        {{"50"}, Request::kChange, ArgumentProblem::kNone, 50, false},
+        {{"50", "-n"}, Request::kPreview, ArgumentProblem::kNone, 50, false},
+        {{"--dry-run", "150"}, Request::kPreview, ArgumentProblem::kNone, 150, false},
+        {{"--no-backup", "50", "60"}, Request::kChange, ArgumentProblem::kNone, 50, true},
+        {{"--restore"}, Request::kRestore, ArgumentProblem::kNone, 0, false},
+        {{"--restore", "--no-backup"}, Request::kRestore, ArgumentProblem::kNone, 0, true},
+        {{"--restore", "50"}, Request::kRestore, ArgumentProblem::kRestoreWithOthers, 0, false},
+        {{"-n", "--restore"}, Request::kRestore, ArgumentProblem::kRestoreWithOthers, 0, false},
+        {{"abc", "--help"}, Request::kHelp, ArgumentProblem::kNone, 0, false},
+        {{"-h"}, Request::kHelp, ArgumentProblem::kNone, 0, false},
+        {{"/?"}, Request::kHelp, ArgumentProblem::kNone, 0, false},
+        {{"--version", "--help"}, Request::kHelp, ArgumentProblem::kNone, 0, false},
+        {{"--restore", "--version"}, Request::kVersion, ArgumentProblem::kNone, 0, false},
+        {{"-n"}, Request::kUsage, ArgumentProblem::kNone, 0, false},
+        {{"-5"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
+        {{"--bogus", "50"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
+        {{"-n", "256"}, Request::kPreview, ArgumentProblem::kOutOfRange, 0, false},
+        // Only options as written: these are taken for the percentage.
+        {{"--HELP"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
+        {{"-help"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
+        {{"--help=1"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
+        {{"-v"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
+        {{"--"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
+        {{""}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(optionOf(c.argument), c.expected) << '"' << c.argument << '"';
+        std::string what;
+        for (const char* argument : c.arguments) what += std::string(" \"") + argument + "\"";
+        Arguments read{};
+        EXPECT_EQ(readArguments(static_cast<int>(c.arguments.size()), c.arguments.data(), read), c.problem)
+            << what;
+        EXPECT_EQ(read.request, c.request) << what;
+        if (c.problem == ArgumentProblem::kNone) {
+            EXPECT_EQ(read.ratioPercent, c.ratioPercent) << what;
+        }
+        EXPECT_EQ(read.noBackup, c.noBackup) << what;
     }
 }
 

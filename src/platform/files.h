@@ -18,14 +18,77 @@ constexpr FileHandle kNoFile = -1;
 // the name, to the name found, which is as long.
 void findFileName(const char* name, char* found);
 
+// What a name in the folder leads to, as far as the tool tells files apart.
+enum class EntryKind {
+    kMissing,
+    kFile,  // a regular file
+    kFolder,
+    kLink,   // a symbolic link, when links are not followed
+    kOther,  // a FIFO, a device or a socket
+};
+
+// Tells one file from another, whatever its names.
+struct FileIdentity {
+    bool known;
+    std::uint64_t volume;
+    std::uint64_t index;
+};
+
+struct FileEntry {
+    EntryKind kind;
+    std::uint64_t size;     // of a regular file
+    FileIdentity identity;  // where the system tells it without opening the file
+};
+
+// Looks the name up without opening it, following a symbolic link or not.
+// A missing name is no failure: it gives kMissing.
+int lookUpEntry(const char* name, bool followLinks, FileEntry& entry);
+
+// Describes the open file as lookUpEntry describes a name.
+int describeFile(FileHandle file, FileEntry& entry);
+
+// True when both are the same file, by what lookUpEntry or describeFile
+// told of them; false also when either could not be told.
+bool isSameFile(const FileEntry& a, const FileEntry& b);
+
+// 0 when this user may write the file, or create a file in the folder, of
+// that name; otherwise the error number that a write would meet.
+int writeAccessTo(const char* name);
+
+// The name of the current folder, as writeAccessTo takes it.
+extern const char* const kCurrentFolder;
+
+// The error numbers that opening a file meets where the name leads to no
+// file, and where it leads to a folder.
+extern const int kMissingFileError;
+extern const int kFolderError;
+
 // Opens an existing file for reading and writing, neither creating nor
 // truncating it, and letting other programs read and write it meanwhile.
 int openFileForUpdate(const char* name, FileHandle& file);
 
+// Opens an existing file for reading only, letting others read and write it.
+int openFileForReading(const char* name, FileHandle& file);
+
+// Opens an existing file for reading only, never through a symbolic link and
+// never waiting, as a FIFO would have an open wait.
+int openFileForReadingAsItIs(const char* name, FileHandle& file);
+
+// Creates a file that did not exist, never through a symbolic link, for
+// writing by this user alone until it is whole.
+int createNewFile(const char* name, FileHandle& file);
+
 // Waits, for as long as it takes, until no other run of the tool holds the
-// file, and then holds it until it is closed. Other programs' reads and
+// file, and then holds it until it is unlocked or closed: alone, to change
+// it, or shared with other readers, to read it. Other programs' reads and
 // writes are never refused. A file system without locks is passed over.
-void lockFile(FileHandle file);
+void lockFile(FileHandle file, bool shared);
+
+// Takes the lock as lockFile does, without waiting: false when another run
+// holds it, and so lockFile would wait.
+bool tryLockFile(FileHandle file, bool shared);
+
+void unlockFile(FileHandle file);
 
 // True when the name still leads to the open file, which another program
 // may have renamed another file over while the tool waited for it.
@@ -43,6 +106,24 @@ int sizeLimitFor(std::size_t length);
 // Writes length bytes over the file from its first byte; a failure also when
 // fewer bytes reach the file.
 int writeFromStart(FileHandle file, const unsigned char* bytes, std::size_t length);
+
+// Sets the file's length, cutting it or adding zero bytes at its end.
+int setFileLength(FileHandle file, std::size_t length);
+
+// Gives to, a file made whole by this user, the read and write permissions
+// of from, never more: no execute or set-id bits.
+int givePermissionsOf(FileHandle from, FileHandle to);
+
+// Removes the file of that name; a name that is not there is no failure.
+int removeFile(const char* name);
+
+// Gives the file from the name to, without replacing any file of that name,
+// and the name from no longer names it.
+int renameWithoutReplacing(const char* from, const char* to);
+
+// Waits until the current folder's entries, a new name among them, are on
+// the disk. A folder that cannot be synced counts as synced.
+int syncCurrentFolder();
 
 // Waits until the system has the file's bytes on the disk. A file that cannot
 // be synced at all, such as a device, counts as synced.

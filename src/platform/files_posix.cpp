@@ -2,6 +2,7 @@
 // error number, and fsync to wait for the disk.
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -44,6 +45,21 @@ bool findIgnoringCase(const char* name, char* found) {
     return matches == 1;
 }
 
+void entryOf(const struct stat& status, FileEntry& entry) {
+    entry.kind = S_ISREG(status.st_mode)   ? EntryKind::kFile
+                 : S_ISDIR(status.st_mode) ? EntryKind::kFolder
+                 : S_ISLNK(status.st_mode) ? EntryKind::kLink
+                                           : EntryKind::kOther;
+    entry.size = entry.kind == EntryKind::kFile ? static_cast<std::uint64_t>(status.st_size) : 0;
+    entry.identity = {true, static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino)};
+}
+
+int opened(int descriptor, FileHandle& file) {
+    file = descriptor < 0 ? kNoFile : descriptor;
+    return descriptor < 0 ? errno : 0;
+}
+
 }  // namespace
 
 void findFileName(const char* name, char* found) {
@@ -52,17 +68,68 @@ void findFileName(const char* name, char* found) {
         std::memcpy(found, name, std::strlen(name) + 1);
 }
 
-int openFileForUpdate(const char* name, FileHandle& file) {
-    int descriptor = open(name, kUpdateFlags);
-    file = descriptor;
-    return descriptor < 0 ? errno : 0;
+const char* const kCurrentFolder = ".";
+const int kMissingFileError = ENOENT;
+const int kFolderError = EISDIR;
+
+int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
+    struct stat status {};
+    entry = FileEntry{EntryKind::kMissing, 0, {false, 0, 0}};
+    if ((followLinks ? stat(name, &status) : lstat(name, &status)) != 0) return errno == ENOENT ? 0 : errno;
+    entryOf(status, entry);
+    return 0;
 }
 
-void lockFile(FileHandle file) {
+int describeFile(FileHandle file, FileEntry& entry) {
+    struct stat status {};
+    entry = FileEntry{EntryKind::kMissing, 0, {false, 0, 0}};
+    if (fstat(descriptorOf(file), &status) != 0) return errno;
+    entryOf(status, entry);
+    return 0;
+}
+
+bool isSameFile(const FileEntry& a, const FileEntry& b) {
+    return a.identity.known && b.identity.known && a.identity.volume == b.identity.volume &&
+           a.identity.index == b.identity.index;
+}
+
+int writeAccessTo(const char* name) {
+    // As the user the tool runs as, which is what a write meets.
+    return faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+int openFileForUpdate(const char* name, FileHandle& file) {
+    return opened(open(name, kUpdateFlags), file);
+}
+
+int openFileForReading(const char* name, FileHandle& file) {
+    return opened(open(name, O_RDONLY | O_NOCTTY | O_CLOEXEC), file);
+}
+
+int openFileForReadingAsItIs(const char* name, FileHandle& file) {
+    return opened(open(name, O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK), file);
+}
+
+int createNewFile(const char* name, FileHandle& file) {
+    return opened(open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600), file);
+}
+
+void lockFile(FileHandle file, bool shared) {
     // Any failure, such as ENOLCK or EOPNOTSUPP from a file system without
     // locks, leaves the run to go on unlocked, as every run did before.
-    while (flock(descriptorOf(file), LOCK_EX) != 0 && errno == EINTR) {
+    while (flock(descriptorOf(file), shared ? LOCK_SH : LOCK_EX) != 0 && errno == EINTR) {
     }
+}
+
+bool tryLockFile(FileHandle file, bool shared) {
+    for (;;) {
+        if (flock(descriptorOf(file), (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0) return true;
+        if (errno != EINTR) return errno != EWOULDBLOCK;  // without locks, nothing to wait for
+    }
+}
+
+void unlockFile(FileHandle file) {
+    flock(descriptorOf(file), LOCK_UN);
 }
 
 bool fileStillHasName(FileHandle file, const char* name) {
@@ -108,6 +175,40 @@ int writeFromStart(FileHandle file, const unsigned char* bytes, std::size_t leng
         length -= static_cast<std::size_t>(written);
     }
     return 0;
+}
+
+int setFileLength(FileHandle file, std::size_t length) {
+    while (ftruncate(descriptorOf(file), static_cast<off_t>(length)) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+int givePermissionsOf(FileHandle from, FileHandle to) {
+    struct stat status {};
+    if (fstat(descriptorOf(from), &status) != 0) return errno;
+    constexpr mode_t kReadAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    return fchmod(descriptorOf(to), status.st_mode & kReadAndWrite) == 0 ? 0 : errno;
+}
+
+int removeFile(const char* name) {
+    return unlink(name) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+int renameWithoutReplacing(const char* from, const char* to) {
+    // A second name that fails where one exists already, then the first
+    // name gone; a file system without hard links renames in one step.
+    if (link(from, to) == 0) return unlink(from) == 0 ? 0 : errno;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS) return errno;
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
+}
+
+int syncCurrentFolder() {
+    int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return errno;
+    int failure = fsync(folder) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno;
+    close(folder);
+    return failure;
 }
 
 int syncFile(FileHandle file) {

@@ -33,24 +33,120 @@ bool seekToStart(HANDLE file) {
     return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) != FALSE;
 }
 
+int opened(HANDLE handle, FileHandle& file) {
+    file = handle == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<FileHandle>(handle);
+    return handle == INVALID_HANDLE_VALUE ? lastError() : 0;
+}
+
+FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& information) {
+    return {true, information.dwVolumeSerialNumber,
+            (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+}
+
+void entryOf(DWORD attributes, DWORD sizeHigh, DWORD sizeLow, bool followLinks, FileEntry& entry) {
+    bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && !followLinks;
+    entry.kind = link                                           ? EntryKind::kLink
+                 : (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::kFolder
+                 : (attributes & FILE_ATTRIBUTE_DEVICE) != 0    ? EntryKind::kOther
+                                                                : EntryKind::kFile;
+    entry.size = entry.kind == EntryKind::kFile ? (static_cast<std::uint64_t>(sizeHigh) << 32) | sizeLow : 0;
+}
+
 }  // namespace
 
 void findFileName(const char* name, char* found) {
     lstrcpyA(found, name);  // Windows finds a name whatever its case
 }
 
-int openFileForUpdate(const char* name, FileHandle& file) {
-    HANDLE opened = CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    file = opened == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<FileHandle>(opened);
-    return opened == INVALID_HANDLE_VALUE ? lastError() : 0;
+const char* const kCurrentFolder = ".";
+const int kMissingFileError = ERROR_FILE_NOT_FOUND;
+const int kFolderError = ERROR_ACCESS_DENIED;
+
+int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
+    entry = FileEntry{EntryKind::kMissing, 0, {false, 0, 0}};
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExA(name, GetFileExInfoStandard, &data)) {
+        int error = lastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : error;
+    }
+    entryOf(data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow, followLinks, entry);
+    // Its identity needs a handle, one that may read the attributes alone,
+    // which no program's sharing stands in the way of.
+    HANDLE attributesOnly =
+        CreateFileA(name, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (attributesOnly != INVALID_HANDLE_VALUE && GetFileInformationByHandle(attributesOnly, &information))
+        entry.identity = identityOf(information);
+    if (attributesOnly != INVALID_HANDLE_VALUE) CloseHandle(attributesOnly);
+    return 0;
 }
 
-void lockFile(FileHandle file) {
+int describeFile(FileHandle file, FileEntry& entry) {
+    entry = FileEntry{EntryKind::kMissing, 0, {false, 0, 0}};
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(handleOf(file), &information)) return lastError();
+    entryOf(information.dwFileAttributes, information.nFileSizeHigh, information.nFileSizeLow, false, entry);
+    entry.identity = identityOf(information);
+    return 0;
+}
+
+bool isSameFile(const FileEntry& a, const FileEntry& b) {
+    return a.identity.known && b.identity.known && a.identity.volume == b.identity.volume &&
+           a.identity.index == b.identity.index;
+}
+
+int writeAccessTo(const char* name) {
+    // The read-only attribute; what the folder's rights allow, only the
+    // open or the creation finds.
+    DWORD attributes = GetFileAttributesA(name);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return !folder && (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? ERROR_ACCESS_DENIED : 0;
+}
+
+int openFileForUpdate(const char* name, FileHandle& file) {
+    return opened(CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
+                  file);
+}
+
+int openFileForReading(const char* name, FileHandle& file) {
+    return opened(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr),
+                  file);
+}
+
+int openFileForReadingAsItIs(const char* name, FileHandle& file) {
+    // The link itself, where the name is one, which describeFile then tells.
+    return opened(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr),
+                  file);
+}
+
+int createNewFile(const char* name, FileHandle& file) {
+    // The folder's inherited permissions, as for any file made there.
+    return opened(CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr),
+                  file);
+}
+
+void lockFile(FileHandle file, bool shared) {
     // Waits for the lock. Any failure, such as ERROR_NOT_SUPPORTED from a
     // file system without locks, leaves the run to go on unlocked.
     OVERLAPPED range = lockRange();
-    LockFileEx(handleOf(file), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range);
+    LockFileEx(handleOf(file), shared ? 0 : LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range);
+}
+
+bool tryLockFile(FileHandle file, bool shared) {
+    OVERLAPPED range = lockRange();
+    DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (shared ? 0 : LOCKFILE_EXCLUSIVE_LOCK);
+    if (LockFileEx(handleOf(file), flags, 0, 1, 0, &range)) return true;
+    return GetLastError() != ERROR_LOCK_VIOLATION;  // without locks, nothing to wait for
+}
+
+void unlockFile(FileHandle file) {
+    OVERLAPPED range = lockRange();
+    UnlockFileEx(handleOf(file), 0, 1, 0, &range);
 }
 
 bool fileStillHasName(FileHandle /*file*/, const char* /*name*/) {
@@ -85,6 +181,32 @@ int writeFromStart(FileHandle file, const unsigned char* bytes, std::size_t leng
         length -= written;
     }
     return 0;
+}
+
+int setFileLength(FileHandle file, std::size_t length) {
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(length);
+    if (!SetFilePointerEx(handleOf(file), end, nullptr, FILE_BEGIN) || !SetEndOfFile(handleOf(file)))
+        return lastError();
+    return 0;
+}
+
+int givePermissionsOf(FileHandle /*from*/, FileHandle /*to*/) {
+    return 0;  // a new file has the folder's inherited permissions
+}
+
+int removeFile(const char* name) {
+    if (DeleteFileA(name)) return 0;
+    int error = lastError();
+    return error == ERROR_FILE_NOT_FOUND ? 0 : error;
+}
+
+int renameWithoutReplacing(const char* from, const char* to) {
+    return MoveFileExA(from, to, MOVEFILE_WRITE_THROUGH) ? 0 : lastError();
+}
+
+int syncCurrentFolder() {
+    return 0;  // MOVEFILE_WRITE_THROUGH has put the new name on the disk
 }
 
 int syncFile(FileHandle file) {

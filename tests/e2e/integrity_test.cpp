@@ -45,11 +45,15 @@ TEST_F(Integrity, ClosedStandardStreamsAreAsIfOnTheNullDevice) {
             ToolResult runs[2];
             for (int closed = 0; closed < 2; ++closed) {
                 writeBytes(database(), demo());
+                std::remove(folder.file("MONSTERS.DBS.orig").c_str());
                 ToolOptions options;
                 options.streams = Streams::kBothOnTerminal;
                 (closed ? options.closedStreams : options.nullStreams) = streams;
                 if (syncFails) options.launcher = {"fiu-run", "-x", "-f", "", "-c", failingSync};
-                runs[closed] = runTool(folder.path(), {"50"}, options);
+                // The copy of the original would meet the failing sync first.
+                std::vector<std::string> args = {"50"};
+                if (syncFails) args.push_back("--no-backup");
+                runs[closed] = runTool(folder.path(), args, options);
                 EXPECT_EQ(runs[closed].exitStatus, syncFails ? 1 : 0) << what;
                 EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)))
                     << what << (closed ? ", closed" : ", on /dev/null");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -63,7 +64,8 @@ TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
         tool.type(key);
         ToolResult result = tool.finish();
         expectAgreed(result, key);
-        EXPECT_EQ(result.terminal, "") << "nothing echoed";
+        EXPECT_EQ(result.terminal, keepsOriginal(Form::kUtf8)) << "nothing echoed";
+        std::remove(folder.file("MONSTERS.DBS.orig").c_str());
         EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << key;
     }
 }
@@ -140,7 +142,7 @@ TEST_F(Prompt, YThatComesWithOtherInputDoesNotAgree) {
     tool.type("y");
     ToolResult result = tool.finish();
     expectAgreed(result, "a lone y after the bursts");
-    EXPECT_EQ(result.terminal, "") << "nothing echoed";
+    EXPECT_EQ(result.terminal, keepsOriginal(Form::kUtf8)) << "nothing echoed";
     EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings()));
 }
 

@@ -124,7 +124,8 @@ TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
     options.streams = Streams::kStdoutOnTerminal;
     ToolResult result = runTool(folder.path(), {"150"}, options);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(result.terminal, utf8FromSjis(expectedReport(demoBytes(), 150))));
+    EXPECT_TRUE(sameBytes(result.terminal,
+                          keepsOriginal(Form::kUtf8) + utf8FromSjis(expectedReport(demoBytes(), 150))));
     EXPECT_EQ(result.err, answeredPrompt(150) + success());
 }
 
@@ -207,7 +208,7 @@ TEST_F(Run, ReadOnlyFileFailsBeforeAnyReportAndIsLeftAlone) {
     ToolOptions options;
     options.unprivileged = true;
     options.binary = binary;
-    ToolResult result = runTool(game, {"50"}, options);
+    ToolResult result = runTool(game, {"50", "--no-backup"}, options);
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "") << "no report of changes that were never made";
     EXPECT_EQ(result.err, answeredPrompt(50) + openFailure(13));
@@ -232,7 +233,7 @@ TEST_F(Run, ShortFilesKeepTheirLength) {
     for (size_t length : lengths) {
         Bytes file = demoPrefix(length);
         writeBytes(database(), file);
-        ToolResult result = runTool(folder.path(), {"150"});
+        ToolResult result = runTool(folder.path(), {"150", "--no-backup"});
         EXPECT_EQ(result.exitStatus, 0) << length;
         EXPECT_TRUE(sameBytes(result.out, expectedReport(file, 150))) << length;
         EXPECT_EQ(result.err, answeredPrompt(150) + success()) << length;
@@ -294,7 +295,7 @@ TEST_F(Run, SyncThatFailsIsAWriteFailure) {
         ToolOptions options;
         options.launcher = {"fiu-run", "-x", "-c",
                             "enable name=posix/io/sync/fsync,failinfo=" + std::to_string(c.error)};
-        ToolResult result = runTool(folder.path(), {"50"}, options);
+        ToolResult result = runTool(folder.path(), {"50", "--no-backup"}, options);
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demoBytes(), 50))) << c.error;
         if (c.fails) {
             EXPECT_EQ(result.exitStatus, 1) << c.error;

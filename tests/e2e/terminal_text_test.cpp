@@ -6,6 +6,7 @@
 // ISO-8859-1, and reports from the model of the change.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -172,7 +173,8 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
     refused.type("n");
     ToolResult result = refused.finish(3000);
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.terminal, answeredPrompt(50, Form::kUtf8) + refusal(Form::kUtf8));
+    EXPECT_EQ(result.terminal,
+              keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8) + refusal(Form::kUtf8));
 }
 
 // Where the locale says nothing of the terminal, as with no LANG at all or
@@ -193,9 +195,11 @@ TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
     };
     for (const LocaleCase& c : cases) {
         writeBytes(database(), demo);
+        std::remove(folder.file("MONSTERS.DBS.orig").c_str());
         ToolResult result = runTool(folder.path(), {"50"}, optionsFor(c, Streams::kBothOnTerminal));
         EXPECT_EQ(result.exitStatus, 0) << c.what;
-        std::string shown = answeredPrompt(50, Form::kUtf8) + report + success(Form::kUtf8);
+        std::string shown =
+            keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8) + report + success(Form::kUtf8);
         EXPECT_TRUE(sameBytes(result.terminal, shownAs(c.shown, shown))) << c.what;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo, 50))) << c.what;
     }
@@ -289,7 +293,8 @@ TEST_F(TerminalText, EachStreamIsShownForWhatItIs) {
     writeBytes(database(), demo);
     ToolResult result = runTool(folder.path(), {"50"}, at(kUnicode, Streams::kStderrOnTerminal));
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.terminal, answeredPrompt(50, Form::kUtf8) + success(Form::kUtf8));
+    EXPECT_EQ(result.terminal,
+              keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8) + success(Form::kUtf8));
     EXPECT_TRUE(sameBytes(result.out, expectedReport(demo, 50)));
 }
 

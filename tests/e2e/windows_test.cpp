@@ -214,6 +214,7 @@ TEST_F(Windows, WithoutStandardHandlesBehavesAsOnTheNullDevice) {
     std::wstring screens[2];
     for (int none = 0; none < 2; ++none) {
         writeBytes(database(), demo());
+        DeleteFileA(folder.file("MONSTERS.DBS.orig").c_str());
         WindowsOptions options;
         options.streams = none ? WindowsStreams::kNoHandles : WindowsStreams::kNullDevice;
         WindowsSession tool(folder.path(), {"50"}, options);
@@ -273,6 +274,46 @@ TEST_F(Windows, CtrlCDuringTheSaveWaitsForItsEnd) {
     EXPECT_EQ(result.err, answeredPrompt(50) + success());
     EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
+}
+
+// The original kept beside the file before the first change, and nowhere
+// else; the restore puts it back at its own length after 50 then 200; the
+// preview prints what a change would, and changes nothing.
+TEST_F(Windows, KeptOriginalRestoreAndPreview) {
+    const std::string kept = folder.file("MONSTERS.DBS.orig");
+    writeBytes(database(), demo());
+    WindowsOptions onConsole;
+    onConsole.streams = WindowsStreams::kConsole;
+    WindowsSession first(folder.path(), {"50"}, onConsole);
+    ASSERT_TRUE(first.waitForKeyWait());
+    EXPECT_NE(first.screen().find(L"元のMONSTERS.DBSをMONSTERS.DBS.origとして残します。"),
+              std::wstring::npos);
+    first.press({keyDown('Y', 21, L'y')});
+    EXPECT_EQ(first.finish().exitCode, 0u);
+    EXPECT_TRUE(sameBytes(readBytes(kept), demo()));
+    EXPECT_FALSE(fileExists(kept + ".tmp"));
+    EXPECT_EQ(runWindowsTool(folder.path(), {"200"}).exitCode, 0u);
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(expectedFile(demo(), 50), 200)));
+    EXPECT_TRUE(sameBytes(readBytes(kept), demo())) << "never replaced";
+
+    WindowsResult restore = runWindowsTool(folder.path(), {"--restore"});
+    EXPECT_EQ(restore.exitCode, 0u);
+    EXPECT_EQ(restore.err, answeredRestorePrompt() + restored());
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+
+    WindowsOptions noConsole;
+    noConsole.console = false;
+    WindowsResult preview = runWindowsTool(folder.path(), {"-n", "150"}, noConsole);
+    EXPECT_EQ(preview.exitCode, 0u);
+    EXPECT_TRUE(sameBytes(preview.out, expectedReport(demo(), 150)));
+    EXPECT_EQ(preview.err, previewed());
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+
+    // A folder of the kept name is no kept original: nothing asked, nothing changed.
+    ASSERT_TRUE(DeleteFileA(kept.c_str()));
+    ASSERT_TRUE(CreateDirectoryA(kept.c_str(), nullptr));
+    expectUntouched(WindowsSession(folder.path(), {"50"}).finish(5000), keptUnusable(),
+                    "a folder of the kept name");
 }
 
 TEST_F(Windows, WithoutAConsoleRefusesAtOnce) {

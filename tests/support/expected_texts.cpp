@@ -131,12 +131,114 @@ const ExpectedText kExpectedErrorIsTheFile = {
     "82 C4 82 A2 82 E9 82 BD 82 DF 92 86 8E 7E 82 B5 82 DC 82 B5 82 BD 81 42 0D 0A",
 };
 
+const ExpectedText kExpectedKeptFailure = {
+    "kKeptFailedMessage",
+    "25 73 82 CC 8D EC 90 AC 82 C9 8E B8 94 73 82 B5 82 DC 82 B5 82 BD 81 42 63 6F 64 65 3D 25 64 0D "
+    "0A",
+};
+
+const ExpectedText kExpectedKeptUnusable = {
+    "kKeptUnusableMessage",
+    "25 73 82 AA 8C B3 82 CC 83 74 83 40 83 43 83 8B 82 CC 8D 54 82 A6 82 C5 82 CD 82 C8 82 A2 82 BD "
+    "82 DF 92 86 8E 7E 82 B5 82 DC 82 B5 82 BD 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedRestorePrompt = {
+    "kRestorePromptText",
+    "25 73 82 F0 81 41 25 73 82 C9 8E 63 82 B5 82 BD 8C B3 82 CC 93 E0 97 65 82 C9 96 DF 82 B5 82 DC "
+    "82 B7 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedRestored = {
+    "kRestoredMessage",
+    "25 73 82 F0 8C B3 82 C9 96 DF 82 B5 82 DC 82 B5 82 BD 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedRestoreWithOthers = {
+    "kRestoreWithOthersMessage",
+    "2D 2D 72 65 73 74 6F 72 65 20 82 C9 82 CD 90 94 92 6C 82 E0 20 2D 2D 64 72 79 2D 72 75 6E 20 82 "
+    "E0 8E 77 92 E8 82 C5 82 AB 82 DC 82 B9 82 F1 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedPreview = {
+    "kPreviewMessage",
+    "25 73 82 CD 95 CF 8D 58 82 B5 82 C4 82 A2 82 DC 82 B9 82 F1 28 8A 6D 94 46 82 CC 82 DD 29 81 42 "
+    "0D 0A",
+};
+
+const ExpectedText kExpectedPreviewNotWritable = {
+    "kPreviewNotWritableMessage",
+    "25 73 82 CD 95 CF 8D 58 82 B5 82 C4 82 A2 82 DC 82 B9 82 F1 28 8A 6D 94 46 82 CC 82 DD 29 81 42 "
+    "8F 91 82 AB 8D 9E 82 DF 82 C8 82 A2 82 BD 82 DF 81 41 95 CF 8D 58 82 CD 8E B8 94 73 82 B5 82 DC "
+    "82 B7 81 42 63 6F 64 65 3D 25 64 0D 0A",
+};
+
+#if defined(_WIN32)
+const ExpectedText kExpectedKeepsOriginal = {
+    "kKeepsOriginalLine",
+    "8C B3 82 CC 25 73 82 F0 25 73 82 C6 82 B5 82 C4 8E 63 82 B5 82 DC 82 B7 81 42 8C B3 82 C9 96 DF "
+    "82 B7 82 C9 82 CD 20 2E 5C 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E C0 8D "
+    "73 82 B7 82 E9 82 A9 81 41 83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 CC 90 94 92 6C 82 CC 91 "
+    "E3 82 ED 82 E8 82 C9 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E 77 92 E8 82 B5 82 C4 89 BA 82 B3 "
+    "82 A2 81 42 0D 0A",
+};
+#else
+const ExpectedText kExpectedKeepsOriginal = {
+    "kKeepsOriginalLine",
+    "8C B3 82 CC 25 73 82 F0 25 73 82 C6 82 B5 82 C4 8E 63 82 B5 82 DC 82 B7 81 42 8C B3 82 C9 96 DF "
+    "82 B7 82 C9 82 CD 20 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E C0 8D 73 82 "
+    "B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+#endif
+
+#if defined(_WIN32)
+const ExpectedText kExpectedOriginalKept = {
+    "kOriginalKeptLine",
+    "8C B3 82 CC 25 73 82 CD 25 73 82 C9 8E 63 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 8C B3 82 C9 96 DF "
+    "82 B7 82 C9 82 CD 20 2E 5C 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E C0 8D "
+    "73 82 B7 82 E9 82 A9 81 41 83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 CC 90 94 92 6C 82 CC 91 "
+    "E3 82 ED 82 E8 82 C9 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E 77 92 E8 82 B5 82 C4 89 BA 82 B3 "
+    "82 A2 81 42 0D 0A",
+};
+#else
+const ExpectedText kExpectedOriginalKept = {
+    "kOriginalKeptLine",
+    "8C B3 82 CC 25 73 82 CD 25 73 82 C9 8E 63 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 8C B3 82 C9 96 DF "
+    "82 B7 82 C9 82 CD 20 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E C0 8D 73 82 "
+    "B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+#endif
+
 const ExpectedText* const kExpectedTexts[] = {
-    &kExpectedErrorIsTheFile, &kExpectedOutputIsTheFile,  &kExpectedReportFailure, &kExpectedUsage,
-    &kExpectedVersion,        &kExpectedArgumentMessage,  &kExpectedRangeMessage,  &kExpectedPrompt,
-    &kExpectedQuestion,       &kExpectedAnswerLineBreaks, &kExpectedLineBreak,     &kExpectedRefusal,
-    &kExpectedNoConsole,      &kExpectedOpenFailure,      &kExpectedReadFailure,   &kExpectedWriteFailure,
-    &kExpectedTooLarge,       &kExpectedSuccess,          &kExpectedReportLine,    &kExpectedPressAnyKey,
+    &kExpectedOriginalKept,
+    &kExpectedKeepsOriginal,
+    &kExpectedPreviewNotWritable,
+    &kExpectedPreview,
+    &kExpectedRestoreWithOthers,
+    &kExpectedRestored,
+    &kExpectedRestorePrompt,
+    &kExpectedKeptUnusable,
+    &kExpectedKeptFailure,
+    &kExpectedErrorIsTheFile,
+    &kExpectedOutputIsTheFile,
+    &kExpectedReportFailure,
+    &kExpectedUsage,
+    &kExpectedVersion,
+    &kExpectedArgumentMessage,
+    &kExpectedRangeMessage,
+    &kExpectedPrompt,
+    &kExpectedQuestion,
+    &kExpectedAnswerLineBreaks,
+    &kExpectedLineBreak,
+    &kExpectedRefusal,
+    &kExpectedNoConsole,
+    &kExpectedOpenFailure,
+    &kExpectedReadFailure,
+    &kExpectedWriteFailure,
+    &kExpectedTooLarge,
+    &kExpectedSuccess,
+    &kExpectedReportLine,
+    &kExpectedPressAnyKey,
 };
 const std::size_t kExpectedTextCount = sizeof kExpectedTexts / sizeof kExpectedTexts[0];
 
@@ -235,4 +337,49 @@ std::string reportFailure(int code, Form form) {
 
 std::string streamIsTheFile(int stream, const char* name, Form form) {
     return expectedText(stream == 1 ? &kExpectedOutputIsTheFile : &kExpectedErrorIsTheFile, form, name);
+}
+
+namespace {
+
+std::string keptNameOf(const char* name) {
+    return std::string(name) + ".orig";
+}
+
+}  // namespace
+
+std::string keepsOriginal(Form form, const char* name) {
+    return expectedText(&kExpectedKeepsOriginal, form, name, keptNameOf(name).c_str());
+}
+
+std::string originalKept(Form form, const char* name) {
+    return expectedText(&kExpectedOriginalKept, form, name, keptNameOf(name).c_str());
+}
+
+std::string keptFailure(int code, Form form, const char* name) {
+    return expectedText(&kExpectedKeptFailure, form, keptNameOf(name).c_str(), code);
+}
+
+std::string keptUnusable(Form form, const char* name) {
+    return expectedText(&kExpectedKeptUnusable, form, keptNameOf(name).c_str());
+}
+
+std::string answeredRestorePrompt(Form form) {
+    return expectedText(&kExpectedRestorePrompt, form, kFileName, keptNameOf(kFileName).c_str()) +
+           question(form) + expectedText(&kExpectedAnswerLineBreaks, form);
+}
+
+std::string restored(Form form) {
+    return expectedText(&kExpectedRestored, form, kFileName);
+}
+
+std::string restoreWithOthers(Form form) {
+    return expectedText(&kExpectedRestoreWithOthers, form);
+}
+
+std::string previewed(Form form) {
+    return expectedText(&kExpectedPreview, form, kFileName);
+}
+
+std::string previewedNotWritable(int code, Form form) {
+    return expectedText(&kExpectedPreviewNotWritable, form, kFileName, code);
 }

@@ -13,11 +13,13 @@ struct ExpectedText {
     const char* codePage932Hex;
 };
 
-extern const ExpectedText kExpectedErrorIsTheFile, kExpectedOutputIsTheFile, kExpectedReportFailure,
-    kExpectedUsage, kExpectedVersion, kExpectedArgumentMessage, kExpectedRangeMessage, kExpectedPrompt,
-    kExpectedQuestion, kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal, kExpectedNoConsole,
-    kExpectedOpenFailure, kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge, kExpectedSuccess,
-    kExpectedReportLine, kExpectedPressAnyKey;
+extern const ExpectedText kExpectedOriginalKept, kExpectedKeepsOriginal, kExpectedPreviewNotWritable,
+    kExpectedPreview, kExpectedRestoreWithOthers, kExpectedRestored, kExpectedRestorePrompt,
+    kExpectedKeptUnusable, kExpectedKeptFailure, kExpectedErrorIsTheFile, kExpectedOutputIsTheFile,
+    kExpectedReportFailure, kExpectedUsage, kExpectedVersion, kExpectedArgumentMessage, kExpectedRangeMessage,
+    kExpectedPrompt, kExpectedQuestion, kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal,
+    kExpectedNoConsole, kExpectedOpenFailure, kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge,
+    kExpectedSuccess, kExpectedReportLine, kExpectedPressAnyKey;
 
 // All of them.
 extern const ExpectedText* const kExpectedTexts[];
@@ -54,5 +56,18 @@ std::string tooLarge(Form form = Form::kCodePage932);
 std::string success(Form form = Form::kCodePage932, const char* name = kFileName);
 std::string pressAnyKey(Form form = Form::kCodePage932);
 std::string reportFailure(int code, Form form = Form::kCodePage932);
+// The kept original: the terminal's line before the question of the run that
+// keeps it, and after a write that failed part-way; the messages about it.
+std::string keepsOriginal(Form form = Form::kCodePage932, const char* name = kFileName);
+std::string originalKept(Form form = Form::kCodePage932, const char* name = kFileName);
+std::string keptFailure(int code, Form form = Form::kCodePage932, const char* name = kFileName);
+std::string keptUnusable(Form form = Form::kCodePage932, const char* name = kFileName);
+// The restore: what it is about to do and its question, answered; success.
+std::string answeredRestorePrompt(Form form = Form::kCodePage932);
+std::string restored(Form form = Form::kCodePage932);
+std::string restoreWithOthers(Form form = Form::kCodePage932);
+// A preview's last line; with a code, a change would fail with it.
+std::string previewed(Form form = Form::kCodePage932);
+std::string previewedNotWritable(int code, Form form = Form::kCodePage932);
 // A standard stream, 1 or 2, that leads into the file of that name.
 std::string streamIsTheFile(int stream, const char* name, Form form = Form::kCodePage932);
