@@ -27,7 +27,7 @@ Option optionOf(const char* argument) {
 }  // namespace
 
 ArgumentProblem readArguments(int count, const char* const* arguments, Arguments& read) {
-    read = Arguments{Request::kChange, 0, false, nullptr};
+    read = Arguments{Request::kChange, 0, false, nullptr, 0};
     bool help = false;
     bool version = false;
     bool dryRun = false;
@@ -40,7 +40,9 @@ ArgumentProblem readArguments(int count, const char* const* arguments, Arguments
         case Option::kRestore: restore = true; break;
         case Option::kNoBackup: read.noBackup = true; break;
         case Option::kNone:
-            if (read.percentage == nullptr) read.percentage = arguments[i];
+            if (read.percentage != nullptr) break;
+            read.percentage = arguments[i];
+            read.percentageAt = i;
             break;
         }
     }

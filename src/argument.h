@@ -25,6 +25,7 @@ struct Arguments {
     int ratioPercent;        // with kChange and kPreview
     bool noBackup;           // --no-backup: no original kept by a change
     const char* percentage;  // the argument taken for the percentage, as typed; null when none
+    int percentageAt;        // its place among the arguments, from 0
 };
 
 // Reads the arguments after the program's name. The percentage is the first

@@ -39,6 +39,17 @@ void temporaryNameOf(const char* name, char (&temporary)[kNameRoom]) {
     nameWithSuffix(name, ".orig.tmp", temporary);
 }
 
+void reportOpenFailure(const char* name, int error) {
+    printMessage(kOpenFailedMessage, name, error);
+    switch (openProblemOf(error)) {
+    case OpenProblem::kMissing: printHint(kNoFileHint, kDatabaseFileName); break;
+    case OpenProblem::kNotWritable: printHint(kNotWritableHint, name, name); break;
+    case OpenProblem::kInUse: printHint(kInUseHint, name); break;
+    case OpenProblem::kFolder: printHint(kFolderHint, name); break;
+    case OpenProblem::kOther: break;
+    }
+}
+
 bool openDatabase(DatabaseFile& file, Access access) {
     bool shared = access == Access::kRead;
     for (;;) {
@@ -46,10 +57,15 @@ bool openDatabase(DatabaseFile& file, Access access) {
         int failure =
             shared ? openFileForReading(file.name, file.handle) : openFileForUpdate(file.name, file.handle);
         if (failure != 0) {
-            printMessage(kOpenFailedMessage, file.name, failure);
+            reportOpenFailure(file.name, failure);
             return false;
         }
-        lockFile(file.handle, shared);
+        // A run that waits for another says so, where a person would
+        // otherwise see nothing happen.
+        if (!tryLockFile(file.handle, shared)) {
+            printOnTerminal(kLockWaitLine, file.name);
+            lockFile(file.handle, shared);
+        }
         if (fileStillHasName(file.handle, file.name)) return true;
         closeFile(file.handle);  // and so its lock: look again
     }

@@ -70,6 +70,10 @@ void findDatabaseName(char (&name)[kNameRoom]);
 void keptNameOf(const char* name, char (&kept)[kNameRoom]);
 void temporaryNameOf(const char* name, char (&temporary)[kNameRoom]);
 
+// Prints that opening the file of that name failed, with the system's
+// error number, and on a terminal what to do about it.
+void reportOpenFailure(const char* name, int error);
+
 enum class Access {
     kUpdate,  // to change it: held alone
     kRead,    // to read it: held shared with other readers

@@ -76,6 +76,14 @@ bool writeWithSignalsHeld(const DatabaseFile& file, const unsigned char* bytes, 
     return failure == 0;
 }
 
+// A file too short to hold one record, as it may have become since it was
+// looked up, is none of the game's.
+bool holdsRecords(const DatabaseFile& file, const DatabaseImage& image) {
+    if (image.bytesLoaded >= kSmallestFileSize) return true;
+    printMessage(kTooShortMessage, file.name, static_cast<int>(image.bytesLoaded));
+    return false;
+}
+
 bool giveUp(const DatabaseFile& file) {
     closeFile(file.handle);  // nothing was written, so a failure here changes nothing
     return false;
@@ -86,7 +94,7 @@ bool giveUp(const DatabaseFile& file) {
 bool rewriteDatabase(DatabaseImage& image, int ratioPercent, bool keepTheOriginal) {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return false;
-    if (!streamsLeadElsewhere(file) || !loadDatabase(file, image) ||
+    if (!streamsLeadElsewhere(file) || !loadDatabase(file, image) || !holdsRecords(file, image) ||
         !withinSizeLimit(file, image.bytesLoaded))
         return giveUp(file);
     if (keepTheOriginal && !keepOriginal(file, image)) return giveUp(file);
@@ -113,7 +121,7 @@ bool previewDatabase(DatabaseImage& image, int ratioPercent, int writeFailure) {
     // Read under the lock, shared with other readers, so that a change in
     // progress is never seen half made; let go before the report, so that a
     // slow reader of it holds up no change.
-    bool loaded = streamsLeadElsewhere(file) && loadDatabase(file, image);
+    bool loaded = streamsLeadElsewhere(file) && loadDatabase(file, image) && holdsRecords(file, image);
     closeFile(file.handle);
     if (!loaded) return false;
     rescaleResistances(image, ratioPercent);

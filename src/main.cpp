@@ -7,6 +7,8 @@
 #include "job.h"
 #include "look_up.h"
 #include "output.h"
+#include "platform/characters.h"
+#include "platform/console.h"
 #include "platform/standard_streams.h"
 #include "prompt.h"
 #include "texts.h"
@@ -34,10 +36,54 @@ bool streamsLeadElsewhere() {
     return true;
 }
 
-// Tells, before the question, what the change does beyond it: on a terminal
-// only, where a person reads it.
-void tellBeforeTheQuestion(const LookedUp& found) {
+// Room for an argument as typed, in code page 932, as the terminal is shown it.
+constexpr std::size_t kShownArgumentRoom = 64;
+
+// The percentage's argument as typed, in code page 932.
+void percentageAsTyped(const Arguments& arguments, char (&typed)[kShownArgumentRoom]) {
+    argumentInCodePage932(arguments.percentageAt + 1, arguments.percentage, typed, sizeof typed);
+}
+
+// A percentage that is no number, typed with the input method on, begins
+// with a full-width digit: ０ to ９, 82 4F to 82 58 in code page 932.
+bool beginsWithFullWidthDigit(const Arguments& arguments) {
+    char typed[kShownArgumentRoom];
+    percentageAsTyped(arguments, typed);
+    auto lead = static_cast<unsigned char>(typed[0]);
+    auto trail = static_cast<unsigned char>(typed[1]);
+    return lead == 0x82 && trail >= 0x4F && trail <= 0x58;
+}
+
+// Tells, before the question or a preview's report, what a person would
+// otherwise not know: how many monsters a short file holds, the number taken
+// from an argument with more than its digits, and where the original is to
+// be kept. On a terminal only, where a person reads it.
+void tellBeforeTheQuestion(const Arguments& arguments, const LookedUp& found) {
+    std::size_t held = heldRecordCount(found.database.size);
+    if (arguments.request != Request::kRestore && held < kRecordCount)
+        printOnTerminal(kHeldRecordsLine, found.name, static_cast<int>(held));
+    if (arguments.percentage != nullptr && hasMoreThanItsNumber(arguments.percentage)) {
+        char typed[kShownArgumentRoom];
+        percentageAsTyped(arguments, typed);
+        printOnTerminal(kNumberTakenLine, textForTerminal(typed), arguments.ratioPercent);
+    }
     if (found.keepsOriginal) printOnTerminal(kKeepsOriginalLine, found.name, found.kept);
+}
+
+// Says what is wrong with the command line, and on a terminal what to do.
+void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments) {
+    switch (problem) {
+    case ArgumentProblem::kNone: return;
+    case ArgumentProblem::kNotANumber:
+        printMessage(kArgumentMessage);
+        printHint(beginsWithFullWidthDigit(arguments) ? kFullWidthDigitsHint : kDigitsHint);
+        return;
+    case ArgumentProblem::kOutOfRange:
+        printMessage(kRangeMessage);
+        printHint(kDigitsHint);
+        return;
+    case ArgumentProblem::kRestoreWithOthers: printMessage(kRestoreWithOthersMessage); return;
+    }
 }
 
 // Returns the exit status: 0 when the file was rewritten, restored or
@@ -46,23 +92,27 @@ void tellBeforeTheQuestion(const LookedUp& found) {
 int run(int argc, char** argv) {
     if (!streamsLeadElsewhere()) return 1;
     Arguments arguments{};
-    switch (readArguments(argc - 1, argv + 1, arguments)) {
-    case ArgumentProblem::kNone: break;
-    case ArgumentProblem::kNotANumber: printMessage(kArgumentMessage); return 1;
-    case ArgumentProblem::kOutOfRange: printMessage(kRangeMessage); return 1;
-    case ArgumentProblem::kRestoreWithOthers: printMessage(kRestoreWithOthersMessage); return 1;
+    ArgumentProblem problem = readArguments(argc - 1, argv + 1, arguments);
+    if (problem != ArgumentProblem::kNone) {
+        reportArgumentProblem(problem, arguments);
+        return 1;
     }
     switch (arguments.request) {
     case Request::kHelp: printReport(kUsageText, kDatabaseFileName); return 0;
     case Request::kVersion: printReport(kVersionText, KELVARO_VERSION); return 0;
-    case Request::kUsage: printMessage(kUsageText, kDatabaseFileName); return 1;
+    case Request::kUsage:
+        printMessage(kUsageText, kDatabaseFileName);
+        // A window that closes at the end was opened by a double-click, where a shortcut could give the
+        // number.
+        if (consoleClosesAtExit()) printOnTerminal(kShortcutHint);
+        return 1;
     case Request::kChange:
     case Request::kPreview:
     case Request::kRestore: break;
     }
     LookedUp found{};
     if (!lookUp(arguments, found)) return 1;
-    tellBeforeTheQuestion(found);
+    tellBeforeTheQuestion(arguments, found);
     switch (arguments.request) {
     case Request::kPreview:
         return previewDatabase(databaseImage, arguments.ratioPercent, found.writeFailure) ? 0 : 1;

@@ -156,6 +156,19 @@ void printOnTerminal(Text text, ...) {
     va_end(arguments);
 }
 
+void printHint(Text text, ...) {
+    va_list arguments;
+    va_start(arguments, text);
+    if (onTerminal(messages)) sendFormatted(messages, text, arguments);
+    va_end(arguments);
+}
+
+const char* textForTerminal(const char* codePage932) {
+    static char shown[256 * 4];
+    terminalNameOf(codePage932, terminalForm, shown, sizeof shown);
+    return shown;
+}
+
 void printReport(Text text, ...) {
     va_list arguments;
     va_start(arguments, text);

@@ -32,6 +32,15 @@ void printToPlayer(Text text, ...);
 // nowhere else: what a file or a pipe can do without.
 void printOnTerminal(Text text, ...);
 
+// Writes what to do after a failure, on standard error when it is a
+// terminal, where a person reads it; files and pipes do without.
+void printHint(Text text, ...);
+
+// Code page 932 text, such as an argument as typed, as the terminal that
+// keys are read from is to show it, for printOnTerminal's %s, with its
+// control characters as "?". Valid until the next call.
+const char* textForTerminal(const char* codePage932);
+
 // Adds one of the tool's texts, with its arguments, to the report.
 void printReport(Text text, ...);
 

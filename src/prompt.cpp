@@ -38,25 +38,30 @@ Answer waitForAnswer() {
 // Asks the question and waits for the answer: true when the user agreed,
 // false after printing why not.
 bool askYesOrNo() {
-    printMessage(kQuestion);
+    printToPlayer(kQuestion);
     Answer answer = startKeyWait() ? waitForAnswer() : Answer::kNoKeys;
     endKeyWait();
-    printMessage(kAnswerLineBreaks);
+    printToPlayer(kAnswerLineBreaks);
     if (answer == Answer::kYes) return true;
+    if (answer == Answer::kNo) {
+        printToPlayer(kRefusedMessage);
+        return false;
+    }
     // With no key to come, refuse rather than wait for ever.
-    printMessage(answer == Answer::kNo ? kRefusedMessage : kNoConsoleMessage);
+    printToPlayer(kNoConsoleMessage);
+    printHint(kNoConsoleHint);
     return false;
 }
 
 }  // namespace
 
 bool confirmChange(int ratioPercent) {
-    printMessage(kPromptText, ratioPercent, kDatabaseFileName);
+    printToPlayer(kPromptText, ratioPercent, kDatabaseFileName);
     return askYesOrNo();
 }
 
 bool confirmRestore(const char* name, const char* kept) {
-    printMessage(kRestorePromptText, name, kept);
+    printToPlayer(kRestorePromptText, name, kept);
     return askYesOrNo();
 }
 

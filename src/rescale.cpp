@@ -36,7 +36,8 @@ void reportRecord(std::size_t index, const char* name, const unsigned char* old,
 }  // namespace
 
 void rescaleResistances(DatabaseImage& image, int ratioPercent) {
-    for (std::size_t index = 0; index < kRecordCount; ++index) {
+    std::size_t held = heldRecordCount(image.bytesLoaded);
+    for (std::size_t index = 0; index < held; ++index) {
         std::size_t values = kHeaderSize + index * kRecordSize + kResistanceOffset;
         unsigned char old[kResistanceCount];
         std::memcpy(old, image.bytes + values, sizeof old);

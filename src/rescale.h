@@ -7,9 +7,9 @@
 // The given percentage of a value, remainder dropped, capped at 255.
 unsigned char rescaleValue(unsigned char value, int ratioPercent);
 
-// Rescales the resistances of all 595 records in the image, whatever was
-// loaded, and reports one line per record: index, name up to any "#", old
-// values, new values.
+// Rescales the resistances of the records that the file as loaded holds,
+// and reports one line per record: index, name up to any "#", old values,
+// new values. The rest of the image is left as it was read.
 void rescaleResistances(DatabaseImage& image, int ratioPercent);
 
 // Reports what putting kept back over now changes, one line per record held

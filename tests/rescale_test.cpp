@@ -33,6 +33,7 @@ std::string reportOf(DatabaseImage& image, int percent) {
 TEST(RescaleResistances, ReportsEveryRecordAndChangesOnlyTheValues) {
     static DatabaseImage image;
     std::memset(&image, 0, sizeof image);
+    image.bytesLoaded = kExpectedFileSize;
     unsigned char* record = image.bytes + 4 + 7 * 663;
     const char name[] = "E\0x\0a\0m\0p\0l\0e\0 \0B\0e\0a\0s\0t";
     std::memcpy(record, name, sizeof name);
@@ -56,6 +57,7 @@ TEST(RescaleResistances, ReportsEveryRecordAndChangesOnlyTheValues) {
 TEST(RescaleResistances, CutsTheNameAtTheFirstHash) {
     static DatabaseImage image;
     std::memset(&image, 0, sizeof image);
+    image.bytesLoaded = kExpectedFileSize;
     std::memcpy(image.bytes + 4,
                 "G\0o\0b\0#\0"
                 "2\0#\0"

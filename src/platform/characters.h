@@ -32,3 +32,10 @@ std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, ch
 // for kLongestCharacter bytes, and returns its length; returns 0 when the set
 // has no such character.
 std::size_t encodeInLocale(char32_t character, char* out);
+
+// The command-line argument at index, which the system gave as given, in
+// code page 932, as the tool's texts and names are, into out, which has
+// room bytes: decoded from the locale's character set, or on Windows read
+// again from the wide command line, since the given one is in the ANSI
+// code page. A character that code page 932 lacks is "?".
+void argumentInCodePage932(int index, const char* given, char* out, std::size_t room);

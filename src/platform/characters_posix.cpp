@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <cwchar>
@@ -71,4 +72,33 @@ std::size_t encodeInLocale(char32_t character, char* out) {
     std::mbstate_t state{};
     std::size_t length = std::wcrtomb(out, static_cast<wchar_t>(character), &state);
     return length == static_cast<std::size_t>(-1) ? 0 : length;
+}
+
+void argumentInCodePage932(int /*index*/, const char* given, char* out, std::size_t room) {
+    // As typed at the terminal, in its character set: UTF-8 where the
+    // locale says nothing, as for the terminal's own texts.
+    const char* name = std::setlocale(LC_CTYPE, nullptr);
+    bool unset = name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
+    const char* from = unset ? "UTF-8" : nl_langinfo(CODESET);
+    bool utf8 = strcasecmp(from, "UTF-8") == 0;
+    iconv_t converter = iconv_open("CP932", from);
+    // iconv takes char** for its input but does not write through it.
+    char* in = const_cast<char*>(given);
+    std::size_t inLeft = std::strlen(given);
+    char* at = out;
+    std::size_t outLeft = room - 1;  // and the zero
+    while (inLeft > 0 && outLeft > 0) {
+        bool converted = converter != kNoDecoder &&
+                         iconv(converter, &in, &inLeft, &at, &outLeft) != static_cast<std::size_t>(-1);
+        if (converted || (converter != kNoDecoder && errno == E2BIG)) break;
+        // A character that begins badly, or that the code page lacks.
+        *at++ = '?';
+        --outLeft;
+        do {
+            ++in;
+            --inLeft;
+        } while (utf8 && inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
+    }
+    *at = '\0';
+    if (converter != kNoDecoder) iconv_close(converter);
 }

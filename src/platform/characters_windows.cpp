@@ -1,6 +1,8 @@
 // Windows: the console shows every character, handed to it as UTF-8 here and
 // as UTF-16 at the end; code page 932 is decoded by the system's own tables.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "characters.h"
 
@@ -30,4 +32,16 @@ std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, ch
 
 std::size_t encodeInLocale(char32_t /*character*/, char* /*out*/) {
     return 0;  // never asked: the console takes UTF-8
+}
+
+void argumentInCodePage932(int index, const char* given, char* out, std::size_t room) {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    int length = 0;
+    if (arguments != nullptr && index < count) {
+        length = WideCharToMultiByte(kCodePage932, 0, arguments[index], -1, out, static_cast<int>(room), "?",
+                                     nullptr);
+    }
+    if (arguments != nullptr) LocalFree(arguments);
+    if (length == 0) lstrcpynA(out, given, static_cast<int>(room));  // what the system gave, at least
 }

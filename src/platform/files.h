@@ -63,6 +63,16 @@ extern const char* const kCurrentFolder;
 extern const int kMissingFileError;
 extern const int kFolderError;
 
+// What an error number of a failed open says that a person can act on.
+enum class OpenProblem {
+    kMissing,      // no such file, or no such folder on the way
+    kNotWritable,  // read-only, a folder's permissions, a read-only disk
+    kInUse,        // another program holds the file, as the game does
+    kFolder,       // a folder of that name
+    kOther,
+};
+OpenProblem openProblemOf(int error);
+
 // Opens an existing file for reading and writing, neither creating nor
 // truncating it, and letting other programs read and write it meanwhile.
 int openFileForUpdate(const char* name, FileHandle& file);

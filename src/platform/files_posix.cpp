@@ -72,6 +72,19 @@ const char* const kCurrentFolder = ".";
 const int kMissingFileError = ENOENT;
 const int kFolderError = EISDIR;
 
+OpenProblem openProblemOf(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return OpenProblem::kMissing;
+    case EACCES:
+    case EPERM:
+    case EROFS: return OpenProblem::kNotWritable;
+    case ETXTBSY: return OpenProblem::kInUse;
+    case EISDIR: return OpenProblem::kFolder;
+    default: return OpenProblem::kOther;
+    }
+}
+
 int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
     struct stat status {};
     entry = FileEntry{EntryKind::kMissing, 0, {false, 0, 0}};

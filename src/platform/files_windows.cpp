@@ -62,6 +62,18 @@ const char* const kCurrentFolder = ".";
 const int kMissingFileError = ERROR_FILE_NOT_FOUND;
 const int kFolderError = ERROR_ACCESS_DENIED;
 
+OpenProblem openProblemOf(int error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return OpenProblem::kMissing;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT: return OpenProblem::kNotWritable;  // a folder of that name is told apart before
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return OpenProblem::kInUse;
+    default: return OpenProblem::kOther;
+    }
+}
+
 int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
     entry = FileEntry{EntryKind::kMissing, 0, {false, 0, 0}};
     WIN32_FILE_ATTRIBUTE_DATA data{};

@@ -101,6 +101,11 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
         if (!c.usable) {
             expectRefusedBeforeTheQuestion(ToolProcess(folder.path(), {"50"}).finish(3000), keptUnusable(),
                                            what);
+            ToolOptions onTerminal;
+            onTerminal.streams = Streams::kStderrOnTerminal;
+            EXPECT_EQ(ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000).terminal,
+                      keptUnusable(Form::kUtf8) + keptUnusableHint(Form::kUtf8))
+                << what;
             ToolResult result = runTool(folder.path(), {"50", "--no-backup"});
             EXPECT_EQ(result.exitStatus, 0) << what << ", with --no-backup";
             EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
@@ -296,6 +301,17 @@ TEST_F(KeptOriginal, RestorePutsTheOriginalBack) {
 }
 
 TEST_F(KeptOriginal, RestoreNeedsAKeptOriginal) {
+    // Where the file itself is missing, the kept original is copied by hand.
+    writeBytes(kept(), demo());
+    std::remove(database().c_str());
+    ToolOptions onTerminal;
+    onTerminal.streams = Streams::kStderrOnTerminal;
+    EXPECT_EQ(ToolProcess(folder.path(), {"--restore"}, onTerminal).finish(3000).terminal,
+              openFailure(2, Form::kUtf8) + copyKeptHint(Form::kUtf8));
+    EXPECT_FALSE(fileExists(database())) << "never created";
+    std::remove(kept().c_str());
+    writeBytes(database(), demo());
+
     expectRefusedBeforeTheQuestion(ToolProcess(folder.path(), {"--restore"}).finish(3000),
                                    openFailure(2, Form::kCodePage932, "MONSTERS.DBS.orig"), "none kept");
     writeBytes(kept(), Bytes(100, 7));

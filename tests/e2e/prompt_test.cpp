@@ -64,7 +64,8 @@ TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
         tool.type(key);
         ToolResult result = tool.finish();
         expectAgreed(result, key);
-        EXPECT_EQ(result.terminal, keepsOriginal(Form::kUtf8)) << "nothing echoed";
+        EXPECT_EQ(result.terminal, keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8))
+            << "nothing echoed";
         std::remove(folder.file("MONSTERS.DBS.orig").c_str());
         EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << key;
     }
@@ -142,7 +143,8 @@ TEST_F(Prompt, YThatComesWithOtherInputDoesNotAgree) {
     tool.type("y");
     ToolResult result = tool.finish();
     expectAgreed(result, "a lone y after the bursts");
-    EXPECT_EQ(result.terminal, keepsOriginal(Form::kUtf8)) << "nothing echoed";
+    EXPECT_EQ(result.terminal, keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8))
+        << "nothing echoed";
     EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings()));
 }
 
@@ -298,11 +300,49 @@ TEST_F(Prompt, StartedInTheBackgroundStopsAsAJobUntilFg) {
     }
 }
 
+// The question is shown where the key is read: with standard error in a
+// file, on /dev/null or closed, the terminal shows it, readable in its
+// locale, and the answer's line breaks and any refusal after it; standard
+// error gets its bytes as ever.
+TEST_F(Prompt, QuestionShowsOnTheTerminalWhereverStandardErrorGoes) {
+    const struct {
+        const char* what;
+        std::vector<int> nullStreams, closedStreams;
+    } cases[] = {{"in a file", {}, {}}, {"on /dev/null", {2}, {}}, {"closed", {}, {2}}};
+    for (const auto& c : cases) {
+        for (const char* key : {"y", "n"}) {
+            std::string what = std::string(c.what) + ", " + key;
+            writeBytes(database(), demo());
+            ToolOptions options;
+            options.nullStreams = c.nullStreams;
+            options.closedStreams = c.closedStreams;
+            ToolProcess tool(folder.path(), {"50", "--no-backup"}, options);
+            ASSERT_TRUE(tool.waitForKeyWait()) << what;
+            tool.type(key);
+            ToolResult result = tool.finish();
+            bool agreed = std::string(key) == "y";
+            EXPECT_EQ(result.exitStatus, agreed ? 0 : 1) << what;
+            EXPECT_EQ(result.terminal, answeredPrompt(50, Form::kUtf8) + (agreed ? "" : refusal(Form::kUtf8)))
+                << what;
+            if (c.nullStreams.empty() && c.closedStreams.empty()) {
+                EXPECT_EQ(result.err, answeredPrompt(50) + (agreed ? success() : refusal())) << what;
+            }
+        }
+    }
+}
+
 TEST_F(Prompt, WithoutATerminalRefusesAtOnce) {
     ToolOptions options;
     options.controllingTerminal = false;
     ToolResult result = ToolProcess(folder.path(), {"50"}, options).finish(3000);
     expectRefused(result, unreadable(), "no controlling terminal");
+
+    // Standard error on a terminal that keys cannot be read from: what to do follows.
+    options.streams = Streams::kStderrOnTerminal;
+    ToolResult told = ToolProcess(folder.path(), {"50"}, options).finish(3000);
+    EXPECT_EQ(told.exitStatus, 1);
+    EXPECT_EQ(told.terminal,
+              answeredPrompt(50, Form::kUtf8) + noConsole(Form::kUtf8) + noConsoleHint(Form::kUtf8));
 }
 
 TEST_F(Prompt, TerminalHangingUpNeverAgrees) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -124,8 +125,8 @@ TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
     options.streams = Streams::kStdoutOnTerminal;
     ToolResult result = runTool(folder.path(), {"150"}, options);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(result.terminal,
-                          keepsOriginal(Form::kUtf8) + utf8FromSjis(expectedReport(demoBytes(), 150))));
+    EXPECT_TRUE(sameBytes(result.terminal, keepsOriginal(Form::kUtf8) + answeredPrompt(150, Form::kUtf8) +
+                                               utf8FromSjis(expectedReport(demoBytes(), 150))));
     EXPECT_EQ(result.err, answeredPrompt(150) + success());
 }
 
@@ -140,21 +141,57 @@ TEST_F(Run, PutsTheSuccessMessageAfterTheWholeReport) {
     EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + expectedReport(demoBytes(), 50) + success()));
 }
 
-TEST_F(Run, MissingFileFailsAtTheFirstOpen) {
-    ToolResult result = runTool(folder.path(), {"50"});
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, answeredPrompt(50) + openFailure(2));
-    EXPECT_FALSE(fileExists(database()));
-}
-
-TEST_F(Run, FolderNamedLikeTheFileFailsToOpen) {
-    ASSERT_EQ(mkdir(database().c_str(), 0755), 0);
-    ToolResult result = runTool(folder.path(), {"50"});
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err,
-              answeredPrompt(50) + openFailure(21));  // EISDIR
+// Before the question the file is looked up, by the same name rule as the
+// open and without opening it: whatever stands in the way is said at once,
+// nothing is asked, and what to do follows on a terminal only.
+TEST_F(Run, LookUpSaysWhatStandsInTheWayBeforeTheQuestion) {
+    const struct {
+        const char* what;
+        void (*make)(const std::string& file);
+        std::string message;
+        std::string hint;
+    } cases[] = {
+        {"no file", [](const std::string&) {}, openFailure(2), noFileHint(Form::kUtf8)},
+        {"a folder", [](const std::string& file) { mkdir(file.c_str(), 0755); }, openFailure(21),  // EISDIR
+         folderHint(Form::kUtf8)},
+        {"a FIFO", [](const std::string& file) { mkfifo(file.c_str(), 0644); }, notTheGameFile(),
+         notTheGameFileHint(Form::kUtf8)},
+        {"an empty file", [](const std::string& file) { writeBytes(file, {}); }, tooShort(0),
+         notTheGameFileHint(Form::kUtf8)},
+        {"383 bytes, too few for one record",
+         [](const std::string& file) {
+             writeBytes(file, Bytes(demoBytes().begin(), demoBytes().begin() + 383));
+         },
+         tooShort(383), notTheGameFileHint(Form::kUtf8)},
+        {"394,493 bytes, too many",
+         [](const std::string& file) {
+             Bytes bytes = demoBytes();
+             bytes.insert(bytes.end(), 4, 0);
+             writeBytes(file, bytes);
+         },
+         tooLarge(), notTheGameFileHint(Form::kUtf8)},
+    };
+    for (const auto& c : cases) {
+        std::string clear = "rm -rf '" + database() + "'";
+        ASSERT_EQ(std::system(clear.c_str()), 0);
+        c.make(database());
+        for (Streams streams : {Streams::kSeparateFiles, Streams::kStderrOnTerminal}) {
+            bool onTerminal = streams == Streams::kStderrOnTerminal;
+            ToolOptions options;
+            options.streams = streams;
+            ToolResult result = ToolProcess(folder.path(), {"50"}, options).finish(3000);
+            EXPECT_FALSE(result.timedOut) << c.what << ": nothing asked";
+            EXPECT_EQ(result.exitStatus, 1) << c.what;
+            EXPECT_EQ(result.out, "") << c.what;
+            if (onTerminal) {
+                EXPECT_EQ(result.terminal, utf8FromSjis(c.message) + c.hint) << c.what;
+            } else {
+                EXPECT_EQ(result.err, c.message) << c.what << ": no hint in a file";
+                EXPECT_EQ(result.terminal, "") << c.what;
+            }
+        }
+        EXPECT_FALSE(fileExists(folder.file("MONSTERS.DBS.orig"))) << c.what;
+    }
 }
 
 // A game folder copied from a CD-ROM often holds monsters.dbs, as Linux
@@ -168,14 +205,16 @@ TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
     EXPECT_TRUE(sameBytes(found.out, expectedReport(demoBytes(), 50)));
     EXPECT_EQ(found.err, answeredPrompt(50) + success(Form::kCodePage932, "monsters.dbs"));
     EXPECT_TRUE(sameBytes(readBytes(lower), expectedFile(demoBytes(), 50)));
+    EXPECT_TRUE(sameBytes(readBytes(folder.file("monsters.dbs.orig")), demoBytes()))
+        << "kept by the same name";
     EXPECT_FALSE(fileExists(database()));
 
     // With two such entries and none named exactly, neither is taken.
     writeBytes(lower, demoBytes());
     writeBytes(folder.file("Monsters.Dbs"), demoBytes());
-    ToolResult twoOfThem = runTool(folder.path(), {"50"});
+    ToolResult twoOfThem = ToolProcess(folder.path(), {"50"}).finish(3000);
     EXPECT_EQ(twoOfThem.exitStatus, 1);
-    EXPECT_EQ(twoOfThem.err, answeredPrompt(50) + openFailure(2));
+    EXPECT_EQ(twoOfThem.err, openFailure(2));
     EXPECT_TRUE(sameBytes(readBytes(lower), demoBytes()));
 
     // The exact name comes first.
@@ -184,23 +223,27 @@ TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
     EXPECT_EQ(exact.err, answeredPrompt(50) + success());
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demoBytes(), 50)));
     EXPECT_TRUE(sameBytes(readBytes(lower), demoBytes()));
-}
 
-TEST_F(Run, FailureToOpenTheFileFoundNamesIt) {
+    // A folder so named is named as the folder has it.
+    std::string clear = "rm -rf '" + folder.path() + "'/*";
+    ASSERT_EQ(std::system(clear.c_str()), 0);
     ASSERT_EQ(mkdir(folder.file("Monsters.dbs").c_str(), 0755), 0);
-    ToolResult result = runTool(folder.path(), {"50"});
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, answeredPrompt(50) + openFailure(21, Form::kCodePage932, "Monsters.dbs"));
+    ToolResult named = ToolProcess(folder.path(), {"50"}).finish(3000);
+    EXPECT_EQ(named.exitStatus, 1);
+    EXPECT_EQ(named.err, openFailure(21, Form::kCodePage932, "Monsters.dbs"));
 }
 
-TEST_F(Run, ReadOnlyFileFailsBeforeAnyReportAndIsLeftAlone) {
-    // As root the tool runs as nobody, from copies in a folder that user can reach.
+// A file this user may not write is found before the question, with the
+// system's code; as root the tool runs as nobody, from a copy that user can
+// reach. A preview of it still shows the change, and says it would fail.
+TEST_F(Run, ReadOnlyFileIsFoundBeforeTheQuestionAndLeftAlone) {
     ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
     std::string binary = folder.file("kelvaro");
     writeBytes(binary, readBytes(builtTool()));
     ASSERT_EQ(chmod(binary.c_str(), 0755), 0);
     std::string game = folder.file("game");
-    ASSERT_EQ(mkdir(game.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(game.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(game.c_str(), 0777), 0);
     std::string file = game + "/MONSTERS.DBS";
     writeBytes(file, demoBytes());
     ASSERT_EQ(chmod(file.c_str(), 0444), 0);
@@ -208,10 +251,12 @@ TEST_F(Run, ReadOnlyFileFailsBeforeAnyReportAndIsLeftAlone) {
     ToolOptions options;
     options.unprivileged = true;
     options.binary = binary;
-    ToolResult result = runTool(game, {"50", "--no-backup"}, options);
+    options.streams = Streams::kStderrOnTerminal;
+    ToolResult result = ToolProcess(game, {"50"}, options).finish(3000);
+    EXPECT_FALSE(result.timedOut) << "nothing asked";
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.out, "") << "no report of changes that were never made";
-    EXPECT_EQ(result.err, answeredPrompt(50) + openFailure(13));
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.terminal, openFailure(13, Form::kUtf8) + notWritableHint(Form::kUtf8));  // EACCES
     EXPECT_TRUE(sameBytes(readBytes(file), demoBytes()));
 }
 
@@ -228,31 +273,41 @@ TEST_F(Run, ReadThatFailsChangesNothing) {
     EXPECT_TRUE(sameBytes(readBytes(database()), demoBytes()));
 }
 
-TEST_F(Run, ShortFilesKeepTheirLength) {
-    const size_t lengths[] = {0, 1, 4, 5, 667, 4 + 663 * 7 + 377, 394488};
-    for (size_t length : lengths) {
-        Bytes file = demoPrefix(length);
+// Record i is held, rescaled and reported, when the file has all of it up to
+// the end of its resistances, 4 + 663 * i + 380 bytes; the rest of a short
+// file is written back as it was read, and the file keeps its length. The
+// terminal says how many of the 595 a short file holds.
+TEST_F(Run, ShortFileRescalesTheRecordsItHolds) {
+    const struct {
+        size_t length;
+        int held;
+    } cases[] = {
+        {384, 1},
+        {1046, 1},
+        {1047, 2},
+        {4 + 663 * 7 + 379, 7},
+        {4 + 663 * 7 + 380, 8},
+        {4 + 663 * 594 + 379, 594},
+        {394488, 595},
+        {394489, 595},
+    };
+    for (const auto& c : cases) {
+        Bytes file = demoPrefix(c.length);
         writeBytes(database(), file);
         ToolResult result = runTool(folder.path(), {"150", "--no-backup"});
-        EXPECT_EQ(result.exitStatus, 0) << length;
-        EXPECT_TRUE(sameBytes(result.out, expectedReport(file, 150))) << length;
-        EXPECT_EQ(result.err, answeredPrompt(150) + success()) << length;
-        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(file, 150))) << length;
+        EXPECT_EQ(result.exitStatus, 0) << c.length;
+        EXPECT_TRUE(sameBytes(result.out, expectedReport(file, 150))) << c.length;
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), c.held) << c.length;
+        EXPECT_EQ(result.err, answeredPrompt(150) + success()) << c.length;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(file, 150))) << c.length;
+        std::string told = c.held < 595 ? heldRecords(c.held, Form::kUtf8) : "";
+        EXPECT_EQ(result.terminal, told + answeredPrompt(150, Form::kUtf8)) << c.length;
     }
 }
 
-TEST_F(Run, FileTooLargeForTheImageIsRefusedUntouched) {
-    for (size_t extra : {size_t{4}, size_t{5}, size_t{394489}}) {
-        Bytes file = demoBytes();
-        for (size_t i = 0; i < extra; ++i) file.push_back(static_cast<unsigned char>(i * 7));
-        writeBytes(database(), file);
-        ToolResult result = runTool(folder.path(), {"50"});
-        EXPECT_EQ(result.exitStatus, 1) << extra;
-        EXPECT_EQ(result.out, "") << extra;
-        EXPECT_EQ(result.err, answeredPrompt(50) + tooLarge()) << extra;
-        EXPECT_TRUE(sameBytes(readBytes(database()), file)) << extra;
-    }
-    // Three spare bytes still fit, and come back as they were.
+// A file that ends within the image's spare bytes is loaded and written
+// back with them as they were.
+TEST_F(Run, SpareBytesAfterTheRecordsComeBackAsTheyWere) {
     Bytes file = demoBytes();
     file.insert(file.end(), {0xAA, 0xBB, 0xCC});
     writeBytes(database(), file);
@@ -261,8 +316,6 @@ TEST_F(Run, FileTooLargeForTheImageIsRefusedUntouched) {
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(file, 50)));
 }
 
-// Under `ulimit -f`, a file the limit would cut short is refused before any
-// line of the report or any byte of the file is written.
 TEST_F(Run, FileSizeLimitBelowTheFileIsFoundBeforeAnythingIsWritten) {
     const struct {
         size_t length;

@@ -165,8 +165,9 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
 
     EXPECT_EQ(ToolProcess(folder.path(), {}, options).finish(3000).terminal, usage(Form::kUtf8));
     EXPECT_EQ(ToolProcess(folder.path(), {"abc"}, options).finish(3000).terminal,
-              argumentMessage(Form::kUtf8));
-    EXPECT_EQ(ToolProcess(folder.path(), {"300"}, options).finish(3000).terminal, rangeMessage(Form::kUtf8));
+              argumentMessage(Form::kUtf8) + digitsHint(Form::kUtf8));
+    EXPECT_EQ(ToolProcess(folder.path(), {"300"}, options).finish(3000).terminal,
+              rangeMessage(Form::kUtf8) + digitsHint(Form::kUtf8));
 
     ToolProcess refused(folder.path(), {"50"}, options);
     ASSERT_TRUE(refused.waitForKeyWait());
@@ -175,6 +176,50 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.terminal,
               keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8) + refusal(Form::kUtf8));
+}
+
+// The argument as typed, in each terminal's own character set: a number
+// taken from more than its digits is told before the question, shown as a
+// name is; a full-width digit, as the input method types it, gets its own
+// hint. Neither reaches a file.
+TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
+    writeBytes(database(), makeDemoDatabase());
+    const std::vector<LocaleCase> cases = {
+        {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
+        {"C", "C", {}, Shown::kUtf8},
+        made("Shift-JIS", "ja_JP.SJIS", Shown::kSjis),
+        made("EUC-JP", "ja_JP.EUC-JP", Shown::kEucJp),
+    };
+    for (const LocaleCase& c : cases) {
+        auto typed = [&](const std::string& utf8) { return shownAs(c.shown, utf8); };
+        for (const char* argument : {"1.5", "50％", "12\x1b[2Jabc"}) {
+            ToolProcess tool(folder.path(), {typed(argument), "--no-backup"},
+                             optionsFor(c, Streams::kBothOnTerminal));
+            ASSERT_TRUE(tool.waitForKeyWait()) << c.what << " " << argument;
+            tool.type("n");
+            ToolResult result = tool.finish(3000);
+            std::string shown = std::string(argument) == "12\x1b[2Jabc" ? "12?[2Jabc" : argument;
+            int number = std::atoi(argument);
+            std::string told = numberTaken(shown, number, Form::kUtf8);
+            EXPECT_TRUE(sameBytes(result.terminal.substr(0, typed(told).size()), typed(told)))
+                << c.what << " " << argument;
+        }
+        ToolProcess lonePercent(folder.path(), {"50%", "--no-backup"},
+                                optionsFor(c, Streams::kBothOnTerminal));
+        ASSERT_TRUE(lonePercent.waitForKeyWait()) << c.what;
+        lonePercent.type("n");
+        EXPECT_EQ(lonePercent.finish(3000).terminal.find(typed("として扱います")), std::string::npos)
+            << c.what << ": 50% is 50";
+        ToolResult fullWidth =
+            ToolProcess(folder.path(), {typed("５０")}, optionsFor(c, Streams::kBothOnTerminal)).finish(3000);
+        EXPECT_EQ(fullWidth.exitStatus, 1);
+        EXPECT_TRUE(sameBytes(fullWidth.terminal,
+                              typed(argumentMessage(Form::kUtf8) + fullWidthDigitsHint(Form::kUtf8))))
+            << c.what;
+    }
+    ToolResult inFiles =
+        ToolProcess(folder.path(), {"５０"}, at("C.UTF-8", Streams::kSeparateFiles)).finish(3000);
+    EXPECT_EQ(inFiles.err, argumentMessage()) << "no hint in a file";
 }
 
 // Where the locale says nothing of the terminal, as with no LANG at all or

@@ -209,36 +209,187 @@ const ExpectedText kExpectedOriginalKept = {
 };
 #endif
 
+const ExpectedText kExpectedNotTheGameFile = {
+    "kNotTheGameFileMessage",
+    "25 73 82 CD 83 51 81 5B 83 80 82 CC 83 74 83 40 83 43 83 8B 82 C5 82 CD 82 A0 82 E8 82 DC 82 B9 "
+    "82 F1 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedTooShort = {
+    "kTooShortMessage",
+    "25 73 82 CC 83 54 83 43 83 59 82 AA 25 64 83 6F 83 43 83 67 82 B5 82 A9 82 A0 82 E8 82 DC 82 B9 "
+    "82 F1 28 83 51 81 5B 83 80 82 CC 83 74 83 40 83 43 83 8B 82 CD 33 39 34 34 38 39 83 6F 83 43 83 "
+    "67 82 C5 82 B7 29 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedHeldRecords = {
+    "kHeldRecordsLine",
+    "25 73 82 C9 82 CD 35 39 35 91 CC 82 CC 82 A4 82 BF 25 64 91 CC 82 CC 83 82 83 93 83 58 83 5E 81 "
+    "5B 82 B5 82 A9 82 A0 82 E8 82 DC 82 B9 82 F1 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedNumberTaken = {
+    "kNumberTakenLine",
+    "81 75 25 73 81 76 82 F0 25 64 82 C6 82 B5 82 C4 88 B5 82 A2 82 DC 82 B7 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedLockWait = {
+    "kLockWaitLine",
+    "82 D9 82 A9 82 CC 20 6B 65 6C 76 61 72 6F 20 82 AA 20 25 73 20 82 F0 8E 67 82 C1 82 C4 82 A2 82 "
+    "E9 82 BD 82 DF 81 41 8F 49 82 ED 82 E9 82 DC 82 C5 91 D2 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 0D "
+    "0A",
+};
+
+#if defined(_WIN32)
+const ExpectedText kExpectedNoFileHint = {
+    "kNoFileHint",
+    "83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 5B 28 25 73 82 CC 82 A0 82 "
+    "E9 83 74 83 48 83 8B 83 5F 81 5B 29 82 C5 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 83 56 "
+    "83 87 81 5B 83 67 83 4A 83 62 83 67 82 A9 82 E7 8B 4E 93 AE 82 B7 82 E9 8F EA 8D 87 82 CD 81 41 "
+    "83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 CC 81 75 8D EC 8B C6 83 74 83 48 83 8B 83 5F 81 5B "
+    "81 76 82 F0 82 BB 82 CC 83 74 83 48 83 8B 83 5F 81 5B 82 C9 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 "
+    "0D 0A",
+};
+#else
+const ExpectedText kExpectedNoFileHint = {
+    "kNoFileHint",
+    "83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 5B 28 25 73 82 CC 82 A0 82 "
+    "E9 83 74 83 48 83 8B 83 5F 81 5B 29 82 C5 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+#endif
+
+#if defined(_WIN32)
+const ExpectedText kExpectedNotWritableHint = {
+    "kNotWritableHint",
+    "25 73 82 AA 93 C7 82 DD 8E E6 82 E8 90 EA 97 70 82 A9 81 41 83 74 83 48 83 8B 83 5F 81 5B 82 CC "
+    "8C A0 8C C0 82 AA 91 AB 82 E8 82 DC 82 B9 82 F1 81 42 25 73 82 CC 81 75 83 76 83 8D 83 70 83 65 "
+    "83 42 81 76 82 C5 81 75 93 C7 82 DD 8E E6 82 E8 90 EA 97 70 81 76 82 F0 8A 4F 82 B5 82 C4 89 BA "
+    "82 B3 82 A2 81 42 43 3A 5C 50 72 6F 67 72 61 6D 20 46 69 6C 65 73 20 82 CC 89 BA 82 CC 83 51 81 "
+    "5B 83 80 82 CD 81 41 82 D9 82 A9 82 CC 8F EA 8F 8A 82 C9 83 52 83 73 81 5B 82 B7 82 E9 82 A9 81 "
+    "41 8A C7 97 9D 8E D2 82 C6 82 B5 82 C4 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+#else
+const ExpectedText kExpectedNotWritableHint = {
+    "kNotWritableHint",
+    "25 73 82 AA 93 C7 82 DD 8E E6 82 E8 90 EA 97 70 82 A9 81 41 83 74 83 48 83 8B 83 5F 81 5B 82 CC "
+    "8C A0 8C C0 82 AA 91 AB 82 E8 82 DC 82 B9 82 F1 81 42 63 68 6D 6F 64 20 75 2B 77 20 25 73 20 82 "
+    "C5 8F 91 82 AB 8D 9E 82 DF 82 E9 82 E6 82 A4 82 C9 82 B7 82 E9 82 A9 81 41 8F 91 82 AB 8D 9E 82 "
+    "DF 82 E9 83 66 83 42 83 58 83 4E 82 C9 83 51 81 5B 83 80 82 F0 83 52 83 73 81 5B 82 B5 82 C4 89 "
+    "BA 82 B3 82 A2 81 42 0D 0A",
+};
+#endif
+
+const ExpectedText kExpectedInUseHint = {
+    "kInUseHint",
+    "82 D9 82 A9 82 CC 83 76 83 8D 83 4F 83 89 83 80 28 82 A8 82 BB 82 E7 82 AD 83 51 81 5B 83 80 29 "
+    "82 AA 25 73 82 F0 8E 67 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 82 BB 82 CC 83 76 83 8D 83 4F 83 89 "
+    "83 80 82 F0 8F 49 97 B9 82 B5 82 C4 82 A9 82 E7 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 "
+    "0D 0A",
+};
+
+const ExpectedText kExpectedFolderHint = {
+    "kFolderHint",
+    "25 73 82 C6 82 A2 82 A4 96 BC 91 4F 82 CC 83 74 83 48 83 8B 83 5F 81 5B 82 AA 82 A0 82 E8 82 DC "
+    "82 B7 81 42 83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 5B 82 C5 8E C0 "
+    "8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedNotTheGameFileHint = {
+    "kNotTheGameFileHint",
+    "25 73 82 CD 83 51 81 5B 83 80 82 CC 83 82 83 93 83 58 83 5E 81 5B 83 66 81 5B 83 5E 83 78 81 5B "
+    "83 58 82 C5 82 CD 82 C8 82 A2 82 E6 82 A4 82 C5 82 B7 81 42 83 51 81 5B 83 80 82 CC 83 66 81 5B "
+    "83 5E 83 74 83 48 83 8B 83 5F 81 5B 82 C5 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedDigitsHint = {
+    "kDigitsHint",
+    "90 94 92 6C 82 CD 20 6B 65 6C 76 61 72 6F 20 35 30 20 82 CC 82 E6 82 A4 82 C9 94 BC 8A 70 90 94 "
+    "8E 9A 82 C5 8E 77 92 E8 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedFullWidthDigitsHint = {
+    "kFullWidthDigitsHint",
+    "91 53 8A 70 82 CC 90 94 8E 9A 82 CD 8E 67 82 A6 82 DC 82 B9 82 F1 81 42 6B 65 6C 76 61 72 6F 20 "
+    "35 30 20 82 CC 82 E6 82 A4 82 C9 94 BC 8A 70 90 94 8E 9A 82 C5 8E 77 92 E8 82 B5 82 C4 89 BA 82 "
+    "B3 82 A2 81 42 0D 0A",
+};
+
+#if defined(_WIN32)
+const ExpectedText kExpectedNoConsoleHint = {
+    "kNoConsoleHint",
+    "83 52 83 7D 83 93 83 68 83 76 83 8D 83 93 83 76 83 67 82 C8 82 C7 82 CC 83 52 83 93 83 5C 81 5B "
+    "83 8B 82 A9 82 E7 81 41 82 DC 82 BD 82 CD 83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 A9 82 E7 "
+    "8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+#else
+const ExpectedText kExpectedNoConsoleHint = {
+    "kNoConsoleHint",
+    "92 5B 96 96 82 A9 82 E7 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+#endif
+
+const ExpectedText kExpectedKeptUnusableHint = {
+    "kKeptUnusableHint",
+    "25 73 82 F0 8D ED 8F 9C 82 B7 82 E9 82 A9 96 BC 91 4F 82 F0 95 CF 82 A6 82 C4 89 BA 82 B3 82 A2 "
+    "81 42 8D 54 82 A6 82 F0 8E A9 95 AA 82 C5 8E E6 82 C1 82 C4 82 A0 82 E9 8F EA 8D 87 82 CD 81 41 "
+    "2D 2D 6E 6F 2D 62 61 63 6B 75 70 20 82 F0 95 74 82 AF 82 C4 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 "
+    "82 A2 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedNoBackupHint = {
+    "kNoBackupHint",
+    "8D 54 82 A6 82 F0 8E A9 95 AA 82 C5 8E E6 82 C1 82 C4 82 A0 82 E9 8F EA 8D 87 82 CD 81 41 2D 2D "
+    "6E 6F 2D 62 61 63 6B 75 70 20 82 F0 95 74 82 AF 82 C4 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 "
+    "81 42 0D 0A",
+};
+
+#if defined(_WIN32)
+const ExpectedText kExpectedCopyKeptHint = {
+    "kCopyKeptHint",
+    "8C B3 82 C9 96 DF 82 B7 82 C9 82 CD 81 41 63 6F 70 79 20 25 73 20 25 73 20 82 C5 8D 54 82 A6 82 "
+    "F0 83 52 83 73 81 5B 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+#else
+const ExpectedText kExpectedCopyKeptHint = {
+    "kCopyKeptHint",
+    "8C B3 82 C9 96 DF 82 B7 82 C9 82 CD 81 41 63 70 20 25 73 20 25 73 20 82 C5 8D 54 82 A6 82 F0 83 "
+    "52 83 73 81 5B 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+#endif
+
+const ExpectedText kExpectedShortcutHint = {
+    "kShortcutHint",
+    "83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 F0 8D EC 82 E8 81 41 81 75 83 8A 83 93 83 4E 90 E6 "
+    "81 76 82 CC 20 6B 65 6C 76 61 72 6F 2E 65 78 65 20 82 CC 8C E3 82 C9 8B F3 94 92 82 C6 20 35 30 "
+    "20 82 CC 82 E6 82 A4 82 C8 90 94 92 6C 82 F0 95 74 82 AF 82 C4 81 41 81 75 8D EC 8B C6 83 74 83 "
+    "48 83 8B 83 5F 81 5B 81 76 82 F0 83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 "
+    "5F 81 5B 82 C9 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+
 const ExpectedText* const kExpectedTexts[] = {
-    &kExpectedOriginalKept,
-    &kExpectedKeepsOriginal,
-    &kExpectedPreviewNotWritable,
-    &kExpectedPreview,
-    &kExpectedRestoreWithOthers,
-    &kExpectedRestored,
-    &kExpectedRestorePrompt,
-    &kExpectedKeptUnusable,
-    &kExpectedKeptFailure,
-    &kExpectedErrorIsTheFile,
-    &kExpectedOutputIsTheFile,
-    &kExpectedReportFailure,
-    &kExpectedUsage,
-    &kExpectedVersion,
-    &kExpectedArgumentMessage,
-    &kExpectedRangeMessage,
-    &kExpectedPrompt,
-    &kExpectedQuestion,
-    &kExpectedAnswerLineBreaks,
-    &kExpectedLineBreak,
-    &kExpectedRefusal,
-    &kExpectedNoConsole,
-    &kExpectedOpenFailure,
-    &kExpectedReadFailure,
-    &kExpectedWriteFailure,
-    &kExpectedTooLarge,
-    &kExpectedSuccess,
-    &kExpectedReportLine,
-    &kExpectedPressAnyKey,
+    &kExpectedShortcutHint,    &kExpectedCopyKeptHint,
+    &kExpectedNoBackupHint,    &kExpectedKeptUnusableHint,
+    &kExpectedNoConsoleHint,   &kExpectedFullWidthDigitsHint,
+    &kExpectedDigitsHint,      &kExpectedNotTheGameFileHint,
+    &kExpectedFolderHint,      &kExpectedInUseHint,
+    &kExpectedNotWritableHint, &kExpectedNoFileHint,
+    &kExpectedLockWait,        &kExpectedNumberTaken,
+    &kExpectedHeldRecords,     &kExpectedTooShort,
+    &kExpectedNotTheGameFile,  &kExpectedOriginalKept,
+    &kExpectedKeepsOriginal,   &kExpectedPreviewNotWritable,
+    &kExpectedPreview,         &kExpectedRestoreWithOthers,
+    &kExpectedRestored,        &kExpectedRestorePrompt,
+    &kExpectedKeptUnusable,    &kExpectedKeptFailure,
+    &kExpectedErrorIsTheFile,  &kExpectedOutputIsTheFile,
+    &kExpectedReportFailure,   &kExpectedUsage,
+    &kExpectedVersion,         &kExpectedArgumentMessage,
+    &kExpectedRangeMessage,    &kExpectedPrompt,
+    &kExpectedQuestion,        &kExpectedAnswerLineBreaks,
+    &kExpectedLineBreak,       &kExpectedRefusal,
+    &kExpectedNoConsole,       &kExpectedOpenFailure,
+    &kExpectedReadFailure,     &kExpectedWriteFailure,
+    &kExpectedTooLarge,        &kExpectedSuccess,
+    &kExpectedReportLine,      &kExpectedPressAnyKey,
 };
 const std::size_t kExpectedTextCount = sizeof kExpectedTexts / sizeof kExpectedTexts[0];
 
@@ -382,4 +533,72 @@ std::string previewed(Form form) {
 
 std::string previewedNotWritable(int code, Form form) {
     return expectedText(&kExpectedPreviewNotWritable, form, kFileName, code);
+}
+
+std::string notTheGameFile(Form form) {
+    return expectedText(&kExpectedNotTheGameFile, form, kFileName);
+}
+
+std::string tooShort(int size, Form form) {
+    return expectedText(&kExpectedTooShort, form, kFileName, size);
+}
+
+std::string heldRecords(int count, Form form) {
+    return expectedText(&kExpectedHeldRecords, form, kFileName, count);
+}
+
+std::string numberTaken(const std::string& typed, int number, Form form) {
+    return expectedText(&kExpectedNumberTaken, form, typed.c_str(), number);
+}
+
+std::string lockWait(Form form) {
+    return expectedText(&kExpectedLockWait, form, kFileName);
+}
+
+std::string noFileHint(Form form) {
+    return expectedText(&kExpectedNoFileHint, form, kFileName);
+}
+
+std::string notWritableHint(Form form) {
+    return expectedText(&kExpectedNotWritableHint, form, kFileName, kFileName);
+}
+
+std::string inUseHint(Form form) {
+    return expectedText(&kExpectedInUseHint, form, kFileName);
+}
+
+std::string folderHint(Form form, const char* name) {
+    return expectedText(&kExpectedFolderHint, form, name);
+}
+
+std::string notTheGameFileHint(Form form) {
+    return expectedText(&kExpectedNotTheGameFileHint, form, kFileName);
+}
+
+std::string digitsHint(Form form) {
+    return expectedText(&kExpectedDigitsHint, form);
+}
+
+std::string fullWidthDigitsHint(Form form) {
+    return expectedText(&kExpectedFullWidthDigitsHint, form);
+}
+
+std::string noConsoleHint(Form form) {
+    return expectedText(&kExpectedNoConsoleHint, form);
+}
+
+std::string keptUnusableHint(Form form) {
+    return expectedText(&kExpectedKeptUnusableHint, form, keptNameOf(kFileName).c_str());
+}
+
+std::string noBackupHint(Form form) {
+    return expectedText(&kExpectedNoBackupHint, form);
+}
+
+std::string copyKeptHint(Form form) {
+    return expectedText(&kExpectedCopyKeptHint, form, keptNameOf(kFileName).c_str(), kFileName);
+}
+
+std::string shortcutHint(Form form) {
+    return expectedText(&kExpectedShortcutHint, form);
 }

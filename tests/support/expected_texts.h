@@ -13,7 +13,11 @@ struct ExpectedText {
     const char* codePage932Hex;
 };
 
-extern const ExpectedText kExpectedOriginalKept, kExpectedKeepsOriginal, kExpectedPreviewNotWritable,
+extern const ExpectedText kExpectedShortcutHint, kExpectedCopyKeptHint, kExpectedNoBackupHint,
+    kExpectedKeptUnusableHint, kExpectedNoConsoleHint, kExpectedFullWidthDigitsHint, kExpectedDigitsHint,
+    kExpectedNotTheGameFileHint, kExpectedFolderHint, kExpectedInUseHint, kExpectedNotWritableHint,
+    kExpectedNoFileHint, kExpectedLockWait, kExpectedNumberTaken, kExpectedHeldRecords, kExpectedTooShort,
+    kExpectedNotTheGameFile, kExpectedOriginalKept, kExpectedKeepsOriginal, kExpectedPreviewNotWritable,
     kExpectedPreview, kExpectedRestoreWithOthers, kExpectedRestored, kExpectedRestorePrompt,
     kExpectedKeptUnusable, kExpectedKeptFailure, kExpectedErrorIsTheFile, kExpectedOutputIsTheFile,
     kExpectedReportFailure, kExpectedUsage, kExpectedVersion, kExpectedArgumentMessage, kExpectedRangeMessage,
@@ -69,5 +73,26 @@ std::string restoreWithOthers(Form form = Form::kCodePage932);
 // A preview's last line; with a code, a change would fail with it.
 std::string previewed(Form form = Form::kCodePage932);
 std::string previewedNotWritable(int code, Form form = Form::kCodePage932);
+// What the look-up finds before the question.
+std::string notTheGameFile(Form form = Form::kCodePage932);
+std::string tooShort(int size, Form form = Form::kCodePage932);
+// The terminal's lines before the question: how many monsters a short file
+// holds; the number taken from an argument as typed, in the form given.
+std::string heldRecords(int count, Form form = Form::kCodePage932);
+std::string numberTaken(const std::string& typed, int number, Form form = Form::kCodePage932);
+std::string lockWait(Form form = Form::kCodePage932);
+// What to do, on a terminal after a failure; the file's names filled in.
+std::string noFileHint(Form form = Form::kCodePage932);
+std::string notWritableHint(Form form = Form::kCodePage932);
+std::string inUseHint(Form form = Form::kCodePage932);
+std::string folderHint(Form form = Form::kCodePage932, const char* name = kFileName);
+std::string notTheGameFileHint(Form form = Form::kCodePage932);
+std::string digitsHint(Form form = Form::kCodePage932);
+std::string fullWidthDigitsHint(Form form = Form::kCodePage932);
+std::string noConsoleHint(Form form = Form::kCodePage932);
+std::string keptUnusableHint(Form form = Form::kCodePage932);
+std::string noBackupHint(Form form = Form::kCodePage932);
+std::string copyKeptHint(Form form = Form::kCodePage932);
+std::string shortcutHint(Form form = Form::kCodePage932);
 // A standard stream, 1 or 2, that leads into the file of that name.
 std::string streamIsTheFile(int stream, const char* name, Form form = Form::kCodePage932);

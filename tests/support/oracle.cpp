@@ -37,23 +37,27 @@ std::string reportLineOf(const std::string& report, int index) {
     return report.substr(at, report.find(lineBreak, at) - at);
 }
 
+size_t heldRecords(const Bytes& file) {
+    size_t held = 0;
+    while (held < 595 && file.size() >= kFirstRecord + held * kStride + kValues + 6) ++held;
+    return held;
+}
+
 Bytes expectedFile(const Bytes& file, int percent) {
     Bytes result = file;
-    for (size_t record = 0; record < 595; ++record) {
+    for (size_t record = 0; record < heldRecords(file); ++record) {
         for (size_t k = 0; k < 6; ++k) {
             size_t at = kFirstRecord + record * kStride + kValues + k;
-            if (at < result.size()) result[at] = static_cast<unsigned char>(scaled(result[at], percent));
+            result[at] = static_cast<unsigned char>(scaled(result[at], percent));
         }
     }
     return result;
 }
 
 std::string expectedReport(const Bytes& file, int percent) {
-    Bytes image(394493, 0);
-    std::copy(file.begin(), file.begin() + std::min(file.size(), image.size()), image.begin());
     std::string report;
-    for (size_t record = 0; record < 595; ++record) {
-        const unsigned char* base = image.data() + kFirstRecord + record * kStride;
+    for (size_t record = 0; record < heldRecords(file); ++record) {
+        const unsigned char* base = file.data() + kFirstRecord + record * kStride;
         std::string before, after;
         for (size_t k = 0; k < 6; ++k) {
             int value = base[kValues + k];

@@ -3,9 +3,14 @@
 // principles rather than with the tool's code.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "bytes.h"
+
+// The records a file holds: record i when it has all the bytes up to the
+// end of its resistances, 4 + 663 * i + 380.
+size_t heldRecords(const Bytes& file);
 
 // The file as the tool should leave it after a run at percent.
 Bytes expectedFile(const Bytes& file, int percent);
