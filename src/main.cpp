@@ -130,6 +130,7 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Before any file is opened, so that none can take a standard stream's place.
     if (!openStandardStreams()) return 1;
+    takeNoteOfTheConsole();
     setupOutput();
     int status = run(argc, argv);
     flushReport();

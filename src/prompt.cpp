@@ -10,6 +10,18 @@ namespace {
 constexpr int kCtrlC = 3;
 constexpr int kCtrlZ = 26;
 constexpr int kEscape = 27;
+// As the Japanese input method types Y and N: full width, in either case.
+constexpr int kFullWidthY = 0xFF39, kFullWidthSmallY = 0xFF59;
+constexpr int kFullWidthN = 0xFF2E, kFullWidthSmallN = 0xFF4E;
+
+bool isYes(int c) {
+    return c == 'Y' || c == 'y' || c == kFullWidthY || c == kFullWidthSmallY;
+}
+
+bool isNo(int c) {
+    return c == 'N' || c == 'n' || c == kFullWidthN || c == kFullWidthSmallN || c == kEscape || c == kCtrlZ ||
+           c == kCtrlC;
+}
 
 enum class Answer { kYes, kNo, kNoKeys };
 
@@ -29,9 +41,8 @@ Answer waitForAnswer() {
         case KeyKind::kWithoutCharacter: continue;
         case KeyKind::kCharacter: break;
         }
-        int c = key.character;
-        if (c == 'N' || c == 'n' || c == kEscape || c == kCtrlZ || c == kCtrlC) return Answer::kNo;
-        if ((c == 'Y' || c == 'y') && key.alone) return Answer::kYes;
+        if (isNo(key.character)) return Answer::kNo;
+        if (isYes(key.character) && key.alone) return Answer::kYes;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "characters.h"
+#include "locale_posix.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ const iconv_t kNoDecoder = reinterpret_cast<iconv_t>(-1);
 // its way to a terminal: a run that shows none never loads the converter.
 iconv_t decoder = kNoDecoder;
 bool decoderTried = false;
+
+CharacterSet taken = CharacterSet::kUnset;
 
 bool isCodePage932(const char* codeset) {
     const char* const names[] = {"CP932", "WINDOWS-31J", "SHIFT_JIS", "SHIFT-JIS", "SJIS", "MS_KANJI"};
@@ -37,13 +40,25 @@ bool isLeadByte(unsigned char byte) {
 CharacterSet takeLocale() {
     // By its name: the C locale's ASCII says nothing of the terminal.
     const char* name = std::setlocale(LC_CTYPE, "");
-    if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) {
-        return CharacterSet::kUnset;
-    }
     const char* codeset = nl_langinfo(CODESET);
-    if (isCodePage932(codeset)) return CharacterSet::kCodePage932;
-    if (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0) return CharacterSet::kUtf8;
-    return CharacterSet::kOther;
+    if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) {
+        taken = CharacterSet::kUnset;
+    } else if (isCodePage932(codeset)) {
+        taken = CharacterSet::kCodePage932;
+    } else if (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0) {
+        taken = CharacterSet::kUtf8;
+    } else {
+        taken = CharacterSet::kOther;
+    }
+    return taken;
+}
+
+CharacterSet localeCharacterSet() {
+    return taken;
+}
+
+const char* localeCharacterSetName() {
+    return taken == CharacterSet::kUnset || taken == CharacterSet::kUtf8 ? "UTF-8" : nl_langinfo(CODESET);
 }
 
 std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, char32_t& character) {
@@ -75,11 +90,8 @@ std::size_t encodeInLocale(char32_t character, char* out) {
 }
 
 void argumentInCodePage932(int /*index*/, const char* given, char* out, std::size_t room) {
-    // As typed at the terminal, in its character set: UTF-8 where the
-    // locale says nothing, as for the terminal's own texts.
-    const char* name = std::setlocale(LC_CTYPE, nullptr);
-    bool unset = name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
-    const char* from = unset ? "UTF-8" : nl_langinfo(CODESET);
+    // As typed at the terminal, in its character set.
+    const char* from = localeCharacterSetName();
     bool utf8 = strcasecmp(from, "UTF-8") == 0;
     iconv_t converter = iconv_open("CP932", from);
     // iconv takes char** for its input but does not write through it.

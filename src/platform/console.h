@@ -14,7 +14,7 @@ enum class KeyKind {
 
 struct Key {
     KeyKind kind;
-    int character;  // with kCharacter, its code: Escape 27, Ctrl-Z 26, Ctrl-C 3
+    int character;  // with kCharacter, its Unicode code point: Escape 27, Ctrl-Z 26, Ctrl-C 3
     bool alone;     // no other input came within 50 ms before or after it, as it would in a paste
 };
 
@@ -40,10 +40,16 @@ void endKeyWait();
 void holdInterrupts();
 
 // Lets what was held back act as it would have: the process then ends, as
-// by the interrupt or the signal itself.
+// by the interrupt or the signal itself; where the console window closes
+// at exit, once its key is pressed.
 void releaseInterrupts();
+
+// Finds out, at the start, before another process can join the console,
+// whether the console window closes as the tool ends.
+void takeNoteOfTheConsole();
 
 // True when the console window was opened for this run and closes the moment
 // the tool ends, so that its last lines could not be read: on Windows, when
-// the tool was started from Explorer by a double-click.
+// a double-click in Explorer, a shortcut, a launcher or a scheduled task
+// started it in a window of its own.
 bool consoleClosesAtExit();

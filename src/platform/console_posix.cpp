@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cwchar>
 
 #include "console.h"
+#include "locale_posix.h"
 #include "signals_posix.h"
 #include "terminal_keys.h"
 
@@ -29,7 +31,8 @@ bool waiting = false;
 bool resumed = false;  // continued after a stop, and not yet told
 
 long long lastInputMs = kLongAgo;
-int pushedBack = -1;  // a byte read that begins the next key
+int pushedBack = -1;   // a byte read that begins the next key
+bool utf8Keys = true;  // the terminal types UTF-8, decoded here; otherwise the locale's set
 
 long long nowMs() {
     timespec now{};
@@ -189,6 +192,52 @@ bool swallowEscapeSequence() {
     }
 }
 
+// The next byte of a key that goes on, within the time a key's bytes take
+// to come; false when none comes.
+bool nextByteOfTheKey(unsigned char& byte) {
+    Input input = nextByte(byte, kEscapeSequenceWaitMs);
+    if (input == Input::kResumed) resumed = true;  // told after this key
+    return input == Input::kReady;
+}
+
+// Reads the rest of a character that begins with lead, in the terminal's
+// character set, so that each character is one key, however many bytes it
+// takes: with the input method on, a Ｙ is three bytes in UTF-8 and two in
+// Shift-JIS, where a trail byte may be an N. UTF-8 is decoded here, so that
+// no converter is loaded for it.
+Key characterBeginningWith(unsigned char lead) {
+    const Key none{KeyKind::kWithoutCharacter, 0, false};
+    if (utf8Keys) {
+        int size = lead >= 0xC2 && lead <= 0xDF   ? 2
+                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                  : 0;
+        if (size == 0) return none;
+        int character = lead & (0x7F >> size);
+        for (int i = 1; i < size; ++i) {
+            unsigned char next = 0;
+            if (!nextByteOfTheKey(next)) return none;
+            if ((next & 0xC0) != 0x80) {
+                pushedBack = next;
+                return none;
+            }
+            character = (character << 6) | (next & 0x3F);
+        }
+        return {KeyKind::kCharacter, character, false};
+    }
+    std::mbstate_t state{};
+    char byte = static_cast<char>(lead);
+    for (;;) {
+        wchar_t wide = 0;
+        std::size_t used = std::mbrtowc(&wide, &byte, 1, &state);
+        if (used == static_cast<std::size_t>(-1)) return none;
+        if (used != static_cast<std::size_t>(-2)) return {KeyKind::kCharacter, static_cast<int>(wide), false};
+        unsigned char next = 0;
+        if (!nextByteOfTheKey(next)) return none;
+        byte = static_cast<char>(next);
+    }
+}
+
 }  // namespace
 
 bool startKeyWait() {
@@ -196,6 +245,8 @@ bool startKeyWait() {
     if (terminal < 0) terminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal < 0 || !isatty(terminal)) return false;
     settingsTaken = false;
+    CharacterSet set = localeCharacterSet();
+    utf8Keys = set == CharacterSet::kUnset || set == CharacterSet::kUtf8;
     catchSignalsOfTheWait(giveTerminalBackNow);
     // Input still coming as the question appears, such as a paste, makes
     // the first key after it part of it.
@@ -232,6 +283,8 @@ Key readKey() {
         if (swallowEscapeSequence()) key.kind = KeyKind::kWithoutCharacter;  // else Escape alone
     } else if (byte == 0) {
         key.kind = KeyKind::kWithoutCharacter;  // Ctrl-@
+    } else if (byte >= 0x80) {
+        key = characterBeginningWith(byte);
     }
     // Alone: nothing came in the 50 ms before it, nor comes in the 50 ms after.
     bool cameWithOthers = lastInputMs - before < kEscapeSequenceWaitMs || pushedBack >= 0;
@@ -255,6 +308,8 @@ void holdInterrupts() {
 void releaseInterrupts() {
     releaseHeldSignals();
 }
+
+void takeNoteOfTheConsole() {}
 
 bool consoleClosesAtExit() {
     return false;  // a terminal outlives the programs started in it

@@ -6,7 +6,6 @@
 #include <tlhelp32.h>
 
 #include "console.h"
-#include "explorer.h"
 #include "key_event.h"
 
 namespace {
@@ -25,7 +24,9 @@ ULONGLONG lastCharacterMs = 0;
 enum : LONG { kNothing, kKeyWait, kSave };
 volatile LONG handling = kNothing;
 volatile LONG interruptedDuringTheSave = 0;
-HANDLE saveDone = nullptr;  // set once the save's message and the report are out
+HANDLE saveDone = nullptr;          // set once the save's message is out
+bool interruptAfterTheKey = false;  // a Ctrl-C held during a save, that waits for the window's key
+bool closesAtExit = false;
 
 bool openConsoleInput() {
     if (input == INVALID_HANDLE_VALUE) {
@@ -107,30 +108,51 @@ bool characterComesWithin(ULONGLONG ms) {
     }
 }
 
-// The executable name of this process's parent, from a snapshot of the
-// processes; false when the parent is not found.
-bool findParent(char (&name)[MAX_PATH]) {
+// The process that started this one, from a snapshot of the processes; 0
+// when it is not found.
+DWORD parentProcess() {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
     DWORD self = GetCurrentProcessId();
     DWORD parent = 0;
-    bool found = false;
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32First(snapshot, &entry); more && parent == 0;
          more = Process32Next(snapshot, &entry)) {
         if (entry.th32ProcessID == self) parent = entry.th32ParentProcessID;
     }
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot, &entry); more && parent != 0 && !found;
-         more = Process32Next(snapshot, &entry)) {
-        if (entry.th32ProcessID == parent) {
-            lstrcpynA(name, entry.szExeFile, MAX_PATH);
-            found = true;
-        }
-    }
     CloseHandle(snapshot);
-    return found;
+    return parent;
+}
+
+bool isRunning(DWORD process) {
+    HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, process);
+    if (handle == nullptr) return false;
+    bool running = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+    CloseHandle(handle);
+    return running;
+}
+
+// A console window that was opened for this run and that nobody else uses
+// closes the moment the tool ends: as when Explorer, a game launcher or the
+// Task Scheduler starts it. Not so where a shell shares the console, nor
+// under Wine from a Unix terminal, where no Windows process started it, nor
+// where no window shows: on a hidden window station, or started hidden.
+bool windowClosesAtExit() {
+    DWORD processes[2];
+    if (GetConsoleProcessList(processes, 2) != 1) return false;
+    DWORD parent = parentProcess();
+    if (parent == 0 || !isRunning(parent)) return false;
+    USEROBJECTFLAGS station{};
+    DWORD needed = 0;
+    if (!GetUserObjectInformationW(GetProcessWindowStation(), UOI_FLAGS, &station, sizeof station, &needed) ||
+        (station.dwFlags & WSF_VISIBLE) == 0) {
+        return false;
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    return (startup.dwFlags & STARTF_USESHOWWINDOW) == 0 || startup.wShowWindow != SW_HIDE;
 }
 
 }  // namespace
@@ -185,6 +207,7 @@ Key readKey() {
 
 void endKeyWait() {
     restoreMode();
+    if (interruptAfterTheKey) ExitProcess(STATUS_CONTROL_C_EXIT);
     if (InterlockedExchange(&handling, kNothing) != kKeyWait) return;
     SetConsoleCtrlHandler(onConsoleEvent, FALSE);
     // Ctrl-C after the last key read ends the run, as Windows' own handler would.
@@ -201,14 +224,19 @@ void releaseInterrupts() {
     InterlockedExchange(&handling, kNothing);
     SetEvent(saveDone);
     SetConsoleCtrlHandler(onConsoleEvent, FALSE);
-    // Ends as Windows' own handler ends a process on Ctrl-C.
-    if (interruptedDuringTheSave) ExitProcess(STATUS_CONTROL_C_EXIT);
+    if (!interruptedDuringTheSave) return;
+    // Where the window would close with the result unread, after its key.
+    if (closesAtExit) {
+        interruptAfterTheKey = true;
+        return;
+    }
+    ExitProcess(STATUS_CONTROL_C_EXIT);  // as Windows' own handler ends a process on Ctrl-C
 }
 
-// Explorer starts a double-clicked console program in a new console that
-// closes with it. Asking the console whether it has other processes would
-// not do: under Wine, started from a Unix shell, it has none either.
+void takeNoteOfTheConsole() {
+    closesAtExit = windowClosesAtExit();
+}
+
 bool consoleClosesAtExit() {
-    char parent[MAX_PATH];
-    return findParent(parent) && isExplorer(parent);
+    return closesAtExit;
 }

@@ -222,6 +222,47 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
     EXPECT_EQ(inFiles.err, argumentMessage()) << "no hint in a file";
 }
 
+// With the Japanese input method on, the answer comes full width, as one
+// character of two or three bytes in the terminal's own set: Ｙ or ｙ alone
+// agrees, Ｎ or ｎ refuses, and any other character, such as ク, whose
+// Shift-JIS trail byte is an N, does neither.
+TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
+    const Bytes demo = makeDemoDatabase();
+    const std::vector<LocaleCase> cases = {
+        {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
+        {"C", "C", {}, Shown::kUtf8},
+        made("Shift-JIS", "ja_JP.SJIS", Shown::kSjis),
+        made("EUC-JP", "ja_JP.EUC-JP", Shown::kEucJp),
+    };
+    for (const LocaleCase& c : cases) {
+        // Each case of Ｙ in half the locales.
+        const char* yes = (&c - cases.data()) % 2 == 0 ? "Ｙ" : "ｙ";
+        {
+            writeBytes(database(), demo);
+            ToolProcess tool(folder.path(), {"50", "--no-backup"}, optionsFor(c, Streams::kSeparateFiles));
+            ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
+            for (const char* neither : {"ク", "あ", "ＹＹ"}) {
+                tool.type(shownAs(c.shown, neither));
+                EXPECT_TRUE(tool.runningAfter(300)) << c.what << ": " << neither;
+            }
+            tool.type(shownAs(c.shown, yes));
+            ToolResult result = tool.finish();
+            EXPECT_EQ(result.exitStatus, 0) << c.what << ": " << yes;
+            EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo, 50))) << c.what << ": " << yes;
+        }
+        for (const char* no : {"Ｎ", "ｎ", "クＮ"}) {
+            writeBytes(database(), demo);
+            ToolProcess tool(folder.path(), {"50", "--no-backup"}, optionsFor(c, Streams::kSeparateFiles));
+            ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
+            tool.type(shownAs(c.shown, no));
+            ToolResult result = tool.finish(3000);
+            EXPECT_EQ(result.exitStatus, 1) << c.what << ": " << no;
+            EXPECT_EQ(result.err, answeredPrompt(50) + refusal()) << c.what << ": " << no;
+            EXPECT_TRUE(sameBytes(readBytes(database()), demo)) << c.what << ": " << no;
+        }
+    }
+}
+
 // Where the locale says nothing of the terminal, as with no LANG at all or
 // one that names a locale not installed, the terminal gets UTF-8, as most
 // terminals take it; a locale that names a character set gets that set.

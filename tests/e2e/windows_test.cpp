@@ -174,27 +174,75 @@ TEST_F(Windows, ReportThatCannotBeWrittenStopsTheChange) {
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
+// What stands in the way is found before the question where the look-up can
+// find it: a missing file, a folder of that name, the read-only attribute;
+// what only the open finds, such as the game holding the file, after the
+// answer. On the console, what to do follows.
 TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
-    WindowsResult missing = runWindowsTool(folder.path(), {"50"});
+    WindowsResult missing = WindowsSession(folder.path(), {"50"}).finish(5000);
+    EXPECT_FALSE(missing.timedOut) << "nothing asked";
     EXPECT_EQ(missing.exitCode, 1u);
-    EXPECT_EQ(missing.err, answeredPrompt(50) + openFailure(2));
+    EXPECT_EQ(missing.err, openFailure(2));
 
     ASSERT_TRUE(CreateDirectoryA(database().c_str(), nullptr));
-    WindowsResult folderNamedLikeTheFile = runWindowsTool(folder.path(), {"50"});
+    WindowsResult folderNamedLikeTheFile = WindowsSession(folder.path(), {"50"}).finish(5000);
     EXPECT_EQ(folderNamedLikeTheFile.exitCode, 1u);
     EXPECT_EQ(folderNamedLikeTheFile.out, "");
-    EXPECT_EQ(folderNamedLikeTheFile.err, answeredPrompt(50) + openFailure(5));
+    EXPECT_EQ(folderNamedLikeTheFile.err, openFailure(5));
     ASSERT_TRUE(RemoveDirectoryA(database().c_str()));
+
+    writeBytes(database(), demo());
+    ASSERT_TRUE(SetFileAttributesA(database().c_str(), FILE_ATTRIBUTE_READONLY));
+    WindowsOptions onConsole;
+    onConsole.streams = WindowsStreams::kConsole;
+    WindowsSession readOnly(folder.path(), {"50"}, onConsole);
+    EXPECT_EQ(readOnly.finish(5000).exitCode, 1u);
+    EXPECT_NE(readOnly.screen().find(L"MONSTERS.DBSのオープンに失敗しました。code=5"), std::wstring::npos);
+    EXPECT_NE(readOnly.screen().find(L"「読み取り専用」を外して下さい。"), std::wstring::npos);
+    ASSERT_TRUE(SetFileAttributesA(database().c_str(), FILE_ATTRIBUTE_NORMAL));
 
     // The game, or another program, holding the file open without letting
     // others write it: refused at once, before any line of a report.
-    writeBytes(database(), demo());
     HANDLE game =
         CreateFileA(database().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(game, INVALID_HANDLE_VALUE);
-    WindowsResult inUse = runWindowsTool(folder.path(), {"50"});
+    WindowsResult inUse = runWindowsTool(folder.path(), {"50", "--no-backup"});
+    WindowsSession inUseOnConsole(folder.path(), {"50", "--no-backup"}, onConsole);
+    ASSERT_TRUE(inUseOnConsole.waitForKeyWait());
+    inUseOnConsole.press({keyDown('Y', 21, L'y')});
+    inUseOnConsole.finish();
     CloseHandle(game);
     expectUntouched(inUse, answeredPrompt(50) + openFailure(32), "held open by another program");
+    EXPECT_NE(inUseOnConsole.screen().find(L"ほかのプログラム(おそらくゲーム)がMONSTERS.DBSを使っています。"),
+              std::wstring::npos);
+}
+
+// The argument as typed, read again from the wide command line: a number
+// taken from more than its digits is told on the console before the
+// question. (A full-width digit never reaches the tool under Wine's ANSI
+// code page, whose best fit makes it an ASCII digit.)
+TEST_F(Windows, ArgumentAsTypedIsToldOnTheConsole) {
+    writeBytes(database(), demo());
+    WindowsOptions onConsole;
+    onConsole.streams = WindowsStreams::kConsole;
+    WindowsSession decimal(folder.path(), {"1.5", "--no-backup"}, onConsole);
+    ASSERT_TRUE(decimal.waitForKeyWait());
+    EXPECT_NE(decimal.screen().find(L"「1.5」を1として扱います。"), std::wstring::npos);
+    decimal.press({keyDown('N', 49, L'n')});
+    EXPECT_EQ(decimal.finish().exitCode, 1u);
+}
+
+// With standard error in a file, the question shows on the console, where
+// the key is read.
+TEST_F(Windows, QuestionShowsOnTheConsoleWhereverStandardErrorGoes) {
+    writeBytes(database(), demo());
+    WindowsSession tool(folder.path(), {"50", "--no-backup"});
+    ASSERT_TRUE(tool.waitForKeyWait());
+    EXPECT_NE(tool.screen().find(L"よろしいですか？(Y/N)"), std::wstring::npos);
+    tool.press({keyDown('N', 49, L'n')});
+    WindowsResult result = tool.finish();
+    EXPECT_EQ(result.err, answeredPrompt(50) + refusal());
+    EXPECT_NE(tool.screen().find(L"中止しました。"), std::wstring::npos);
 }
 
 TEST_F(Windows, OpensTheFileSharedWithOtherPrograms) {
@@ -338,6 +386,10 @@ TEST_F(Windows, AnswerKeys) {
         {"Escape without a character", keyDown(VK_ESCAPE, 1, 0), false},
         {"Ctrl-C", keyDown('C', 46, 3, LEFT_CTRL_PRESSED), false},
         {"Ctrl-Z", keyDown('Z', 44, 26, LEFT_CTRL_PRESSED), false},
+        {"a full-width Y", keyDown('Y', 21, 0xFF39), true},
+        {"a full-width small y", keyDown('Y', 21, 0xFF59), true},
+        {"a full-width N", keyDown('N', 49, 0xFF2E), false},
+        {"a full-width small n", keyDown('N', 49, 0xFF4E), false},
     };
     for (const auto& c : cases) {
         writeBytes(database(), demo());
@@ -372,6 +424,7 @@ TEST_F(Windows, IgnoresKeysThatAreNoAnswer) {
         {"5", {keyDown('5', 6, L'5')}},
         {"q", {keyDown('Q', 16, L'q')}},
         {"a kana", {keyDown(0xE5, 0, 0x3042)}},
+        {"ク, whose Shift-JIS trail byte is an N", {keyDown(0xE5, 0, 0x30AF)}},
         {"F1", {keyDown(VK_F1, 59, 0)}},
         {"Shift+F6, whose code is that of Y", {keyDown(VK_F6, 64, 0, SHIFT_PRESSED)}},
         {"Convert, whose scan code is that of y", {keyDown(VK_CONVERT, 121, 0)}},
@@ -478,49 +531,88 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
-// A double-click in Explorer gives the tool a console window that closes as
-// it ends: started by a program named explorer.exe, the tool waits for a key
-// after whatever it printed last, and ends with the run's own exit code.
-TEST_F(Windows, StartedFromExplorerWaitsForAKeyBeforeItsWindowCloses) {
-    const std::string waitsForAKey = pressAnyKey();
+// The window is held for a key whenever it would vanish with the result
+// unread: the tool alone on a console of its own, started by a live Windows
+// program, not hidden. Explorer and any launcher of another name start it
+// so; a shell that shares its console, or a hidden start, does not. The
+// usage is then followed by how to make a shortcut with a number.
+TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
     const struct {
-        std::vector<std::string> args;
-        bool agree;
-        DWORD exitCode;
-        std::string err;
+        const char* what;
+        const char* launcher;
+        bool hidden;
+        bool held;
     } cases[] = {
-        {{}, false, 1, usage()},
-        {{"abc"}, false, 1, argumentMessage()},
-        {{"50"}, true, 0, answeredPrompt(50) + success()},
+        {"Explorer", "explorer.exe", false, true},
+        {"a launcher of another name", "launcher.exe", false, true},
+        {"a hidden start", "launcher.exe", true, false},
+        {"a shell that shares its console", nullptr, false, false},
     };
-    WindowsOptions fromExplorer;
-    fromExplorer.fromExplorer = true;
     for (const auto& c : cases) {
-        std::string what = c.args.empty() ? "no argument" : c.args[0];
         writeBytes(database(), demo());
-        WindowsSession tool(folder.path(), c.args, fromExplorer);
-        if (c.agree) {
-            ASSERT_TRUE(tool.waitForKeyWait()) << what;
-            tool.press({keyDown('Y', 21, L'y')});
+        WindowsOptions options;
+        options.launcher = c.launcher;
+        options.hidden = c.hidden;
+        WindowsSession tool(folder.path(), {}, options);
+        if (!c.held) {
+            WindowsResult result = tool.finish(5000);
+            EXPECT_FALSE(result.timedOut) << c.what << ": ends as soon as its work is done";
+            EXPECT_EQ(result.exitCode, 1u) << c.what;
+            EXPECT_EQ(result.err, usage()) << c.what;
+            continue;
         }
-        for (int waited = 0; waited < 10000 && tool.errorsSoFar() != c.err + waitsForAKey; waited += 10)
+        for (int waited = 0; waited < 10000 && tool.errorsSoFar() != usage() + pressAnyKey(); waited += 10)
             Sleep(10);
-        ASSERT_EQ(tool.errorsSoFar(), c.err + waitsForAKey) << what;
-        ASSERT_TRUE(tool.waitForKeyWait()) << what;
-        EXPECT_TRUE(tool.runningAfter(300)) << what << ": waits for the key";
+        ASSERT_EQ(tool.errorsSoFar(), usage() + pressAnyKey()) << c.what;
+        ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
+        EXPECT_NE(tool.screen().find(L"ショートカットを作り、"), std::wstring::npos) << c.what;
+        EXPECT_TRUE(tool.runningAfter(300)) << c.what << ": waits for the key";
         tool.press({keyDown(VK_SPACE, 57, L' ')});
         WindowsResult result = tool.finish(5000);
-        EXPECT_FALSE(result.timedOut) << what;
-        EXPECT_EQ(result.exitCode, c.exitCode) << what;
-        EXPECT_EQ(tool.consoleMode(), tool.initialMode()) << what;
+        EXPECT_FALSE(result.timedOut) << c.what;
+        EXPECT_EQ(result.exitCode, 1u) << c.what;
     }
 
-    // Started by any other program, it ends as soon as its work is done.
-    WindowsSession fromAShell(folder.path(), {});
-    WindowsResult result = fromAShell.finish(5000);
-    EXPECT_FALSE(result.timedOut);
-    EXPECT_EQ(result.exitCode, 1u);
-    EXPECT_EQ(result.err, usage());
+    // A change started so: the question answered in the tool's window, then its key.
+    WindowsOptions fromExplorer;
+    fromExplorer.launcher = "explorer.exe";
+    WindowsSession tool(folder.path(), {"50"}, fromExplorer);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.press({keyDown('Y', 21, L'y')});
+    const std::string agreed = answeredPrompt(50) + success() + pressAnyKey();
+    for (int waited = 0; waited < 10000 && tool.errorsSoFar() != agreed; waited += 10) Sleep(10);
+    ASSERT_EQ(tool.errorsSoFar(), agreed);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.press({keyDown(VK_SPACE, 57, L' ')});
+    EXPECT_EQ(tool.finish(5000).exitCode, 0u);
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
+}
+
+// Ctrl-C during a save in a window that closes at the end waits until the
+// save is done and then for the window's key, Ctrl-C again or any other, so
+// that the result is read before the run ends as Ctrl-C asks.
+TEST_F(Windows, CtrlCDuringASaveInAWindowOfItsOwnWaitsForTheKey) {
+    writeBytes(database(), demo());
+    WindowsOptions options;
+    options.launcher = "explorer.exe";
+    options.streams = WindowsStreams::kStderrToPipe;
+    WindowsSession tool(folder.path(), {"50"}, options);
+    tool.readOutput(prompt(50).size());
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.press({keyDown('Y', 21, L'y')});
+    tool.readOutput(answeredPrompt(50).size() - prompt(50).size());
+    ASSERT_TRUE(tool.waitForOutputWrite()) << "the success message waits to be read";
+    tool.joinTheToolsConsole();
+    tool.sendConsoleEvent(CTRL_C_EVENT);
+    EXPECT_TRUE(tool.runningAfter(300)) << "held until the message is out";
+    tool.readOutput(success().size() + pressAnyKey().size());
+    ASSERT_TRUE(tool.waitForKeyWait()) << "the window's key";
+    EXPECT_TRUE(tool.runningAfter(300));
+    tool.press({keyDown(VK_SPACE, 57, L' ')});
+    WindowsResult result = tool.finish(5000);
+    EXPECT_EQ(result.exitCode, static_cast<DWORD>(STATUS_CONTROL_C_EXIT));
+    EXPECT_EQ(result.err, answeredPrompt(50) + success() + pressAnyKey());
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
 }
 
 }  // namespace

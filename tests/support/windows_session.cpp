@@ -1,5 +1,8 @@
 #include "windows_session.h"
 
+// After windows.h, which it needs.
+#include <tlhelp32.h>
+
 #include <stdexcept>
 
 namespace {
@@ -31,6 +34,14 @@ HANDLE openNullDevice() {
                               &inheritable, OPEN_EXISTING, 0, nullptr);
     if (null == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open NUL");
     return null;
+}
+
+std::wstring wide(const std::string& utf8) {
+    std::wstring text(utf8.size() + 1, L'\0');
+    int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, text.data(), static_cast<int>(text.size()));
+    text.resize(length > 0 ? static_cast<size_t>(length) - 1 : 0);
+    return text;
 }
 
 // Lets Ctrl-C and Ctrl-Break sent to the console pass over the test, which shares it.
@@ -76,7 +87,12 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
     errPath_ = options.streams == WindowsStreams::kOneFile ? outPath_ : scratch_.file("stderr");
 
     std::string commandLine = quoted(builtTool());
-    if (options.fromExplorer) commandLine = quoted(testFolder() + "\\explorer.exe") + " " + commandLine;
+    // A launcher gets the name of an event that says the test has left the console.
+    std::string left = "kelvaro-test-left-" + std::to_string(GetCurrentProcessId());
+    if (options.launcher != nullptr) {
+        commandLine = quoted(testFolder() + "\\" + options.launcher) + " --after " + left +
+                      (options.hidden ? " --hidden " : " ") + commandLine;
+    }
     for (const std::string& arg : args) commandLine += " " + quoted(arg);
 
     if (options.console) {
@@ -144,7 +160,7 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
         err = into(options.errorFile, GENERIC_WRITE);
     }
 
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     bool onConsole = options.streams == WindowsStreams::kConsole;
@@ -154,12 +170,21 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
     DWORD flags = options.console ? 0 : DETACHED_PROCESS;
     std::string directory = folder;
     for (char& c : directory) c = c == '/' ? '\\' : c;
-    BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, flags, nullptr,
-                                  directory.c_str(), &startup, &process_);
+    // Arguments as the tests write them, in UTF-8, reach the tool whole.
+    std::wstring wideCommandLine = wide(commandLine);
+    BOOL started = CreateProcessW(nullptr, wideCommandLine.data(), nullptr, nullptr, TRUE, flags, nullptr,
+                                  wide(directory).c_str(), &startup, &process_);
     for (HANDLE handle : {in, out, err == out ? nullptr : err}) {
         if (handle != nullptr) CloseHandle(handle);
     }
     if (!started) throw std::runtime_error("cannot start " + commandLine);
+    if (options.launcher != nullptr) {
+        // The test keeps its handles to the console, and so can type into it.
+        HANDLE leftEvent = CreateEventA(nullptr, TRUE, FALSE, left.c_str());
+        FreeConsole();
+        SetEvent(leftEvent);
+        leftEvent_ = leftEvent;
+    }
 }
 
 WindowsSession::~WindowsSession() {
@@ -173,8 +198,26 @@ WindowsSession::~WindowsSession() {
         FreeConsole();
     }
     if (outPipe_ != INVALID_HANDLE_VALUE) CloseHandle(outPipe_);
+    if (leftEvent_ != nullptr) CloseHandle(leftEvent_);
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);
+}
+
+void WindowsSession::joinTheToolsConsole() {
+    // The tool is the launcher's child.
+    DWORD tool = 0;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more && tool == 0;
+         more = Process32Next(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == process_.dwProcessId) tool = entry.th32ProcessID;
+    }
+    CloseHandle(snapshot);
+    if (tool == 0 || !AttachConsole(tool)) {
+        throw std::runtime_error("cannot join the console of the tool " + std::to_string(tool) + ": error " +
+                                 std::to_string(GetLastError()));
+    }
 }
 
 DWORD WindowsSession::consoleMode() const {

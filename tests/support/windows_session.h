@@ -24,8 +24,12 @@ enum class WindowsStreams {
 struct WindowsOptions {
     bool console = true;  // false: started with no console at all
     WindowsStreams streams = WindowsStreams::kSeparateFiles;
-    UINT codePage = 0;                        // the console's code page, when set
-    bool fromExplorer = false;                // started by a program named explorer.exe
+    UINT codePage = 0;  // the console's code page, when set
+    // Started by a stand-in launcher, in a console window of its own that the
+    // test joins with joinTheToolsConsole: explorer.exe, or launcher.exe,
+    // as any other program that starts it so; hidden, as a scheduled task may.
+    const char* launcher = nullptr;
+    bool hidden = false;
     std::vector<KEY_EVENT_RECORD> typeAhead;  // typed before the tool starts
     // A standard output or error that leads into this file instead, opened
     // with this access, as a redirection would; none when empty.
@@ -59,6 +63,10 @@ public:
     WindowsSession(const WindowsSession&) = delete;
     WindowsSession& operator=(const WindowsSession&) = delete;
 
+    // With a launcher, which leaves the tool alone on the console while the
+    // test keeps its handles to type and read: joins the console again, as
+    // sending a console event needs.
+    void joinTheToolsConsole();
     // Waits until the tool has put the console into its key mode (line
     // input off), which it does only while it waits for an answer.
     bool waitForKeyWait(int timeoutMs = 10000);
@@ -91,6 +99,7 @@ private:
     DWORD initialMode_ = 0;
     HANDLE outPipe_ = INVALID_HANDLE_VALUE;  // the reading end of a pipe on standard output or error
     bool errorsToPipe_ = false;
+    HANDLE leftEvent_ = nullptr;
     std::string outPath_, errPath_;
     std::string readFromPipe_;
     TempFolder scratch_;
