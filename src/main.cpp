@@ -98,8 +98,11 @@ int run(int argc, char** argv) {
         return 1;
     }
     switch (arguments.request) {
-    case Request::kHelp: printReport(kUsageText, kDatabaseFileName); return 0;
-    case Request::kVersion: printReport(kVersionText, KELVARO_VERSION); return 0;
+    case Request::kHelp:
+        printForPeople(kHelpText, kDatabaseFileName, kDatabaseFileName, kDatabaseFileName, kDatabaseFileName,
+                       kDatabaseFileName, kDatabaseFileName, kDatabaseFileName);
+        return 0;
+    case Request::kVersion: printForPeople(kVersionText, KELVARO_VERSION); return 0;
     case Request::kUsage:
         printMessage(kUsageText, kDatabaseFileName);
         // A window that closes at the end was opened by a double-click, where a shortcut could give the

@@ -10,8 +10,9 @@
 namespace {
 
 constexpr std::size_t kBlockSize = 512;
-// Room past a part block for any one text of the tool, formatted.
-constexpr std::size_t kTextRoom = 512;
+// Room past a part block for any one text of the tool, formatted: the
+// longest, the help, takes some 1,400 bytes in UTF-8.
+constexpr std::size_t kTextRoom = 2048;
 
 // What one stream holds until it goes out: whole blocks for a report sent to
 // a file or a pipe, otherwise a line or a message.
@@ -167,6 +168,28 @@ const char* textForTerminal(const char* codePage932) {
     static char shown[256 * 4];
     terminalNameOf(codePage932, terminalForm, shown, sizeof shown);
     return shown;
+}
+
+void printForPeople(Text text, ...) {
+    va_list arguments;
+    va_start(arguments, text);
+    if (!helpFollowsTheLocale()) {
+        holdFormatted(report, formOf(report, text), arguments);
+        send(report);
+        va_end(arguments);
+        return;
+    }
+    // In the terminal's form, wherever it goes, with the CR of each line break left out.
+    Stream people = report;
+    people.kind = StreamKind::kTerminal;
+    holdFormatted(people, formOf(people, text), arguments);
+    va_end(arguments);
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < people.heldLength; ++at) {
+        if (people.held[at] != '\r') people.held[kept++] = people.held[at];
+    }
+    people.heldLength = kept;
+    send(people);
 }
 
 void printReport(Text text, ...) {

@@ -41,6 +41,11 @@ void printHint(Text text, ...);
 // control characters as "?". Valid until the next call.
 const char* textForTerminal(const char* codePage932);
 
+// Writes the help or the version to standard output, for people: where
+// they follow the locale, in its characters with LF line ends, into a file
+// or a pipe too; otherwise as the report.
+void printForPeople(Text text, ...);
+
 // Adds one of the tool's texts, with its arguments, to the report.
 void printReport(Text text, ...);
 

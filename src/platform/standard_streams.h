@@ -51,6 +51,12 @@ bool standardStreamIsOpenFile(StandardStream stream, FileHandle file);
 // nothing; or the system's error number of a write that failed.
 int writeStreamBytes(StandardStream stream, const char* bytes, std::size_t length);
 
+// True where the help and the version, which people read and scripts need
+// not compare, go out in the locale's characters with LF line ends, into a
+// file or a pipe too, as POSIX tools write them; false where they go out as
+// the report does.
+bool helpFollowsTheLocale();
+
 // Writes text to a stream that is a terminal, in the terminal's character
 // set; a Windows console takes it as UTF-8 and shows it whatever its code
 // page. Returns as writeStreamBytes.

@@ -108,6 +108,10 @@ bool standardStreamIsOpenFile(StandardStream stream, FileHandle file) {
     return fstat(static_cast<int>(file), &opened) == 0 && isSameFile(descriptorOf(stream), opened);
 }
 
+bool helpFollowsTheLocale() {
+    return true;
+}
+
 int writeStreamBytes(StandardStream stream, const char* bytes, std::size_t length) {
     return writeAll(descriptorOf(stream), bytes, length);
 }

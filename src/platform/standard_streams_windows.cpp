@@ -110,6 +110,10 @@ bool standardStreamIsOpenFile(StandardStream stream, FileHandle file) {
            ofStream.nFileIndexHigh == ofFile.nFileIndexHigh && ofStream.nFileIndexLow == ofFile.nFileIndexLow;
 }
 
+bool helpFollowsTheLocale() {
+    return false;
+}
+
 int writeStreamBytes(StandardStream stream, const char* bytes, std::size_t length) {
     while (length > 0) {
         DWORD part = length < 65536 ? static_cast<DWORD>(length) : 65536;

@@ -153,6 +153,11 @@ TEST_F(Integrity, StreamIntoTheFileStopsTheRunAtOnce) {
         {"2>> MONSTERS.DBS", {"50"}, 2, "MONSTERS.DBS", O_WRONLY | O_APPEND},
         {"> MONSTERS.DBS.orig", {"50"}, 1, "MONSTERS.DBS.orig", O_WRONLY | O_CREAT | O_TRUNC},
         {"--help 1<> MONSTERS.DBS", {"--help"}, 1, "MONSTERS.DBS", O_RDWR},
+        {"--version > MONSTERS.DBS.orig",
+         {"--version"},
+         1,
+         "MONSTERS.DBS.orig",
+         O_WRONLY | O_CREAT | O_TRUNC},
     };
     for (const auto& c : cases) {
         writeBytes(database(), demo());

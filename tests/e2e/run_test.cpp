@@ -62,22 +62,39 @@ TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
     }
 }
 
+// Text with LF line ends, as POSIX tools write for people.
+std::string withLf(std::string text) {
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return text;
+}
+
+// The help and the version are for people: on standard output, in the
+// locale's characters with LF line ends, into a file or a pipe too, and they
+// open nothing (opening the FIFO would hang).
 TEST_F(Run, HelpAndVersionGoToStandardOutputAndOpenNothing) {
     ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);
     const struct {
-        const char* argument;
-        std::string out;
+        std::vector<std::string> args;
+        std::string utf8;
     } cases[] = {
-        {"--help", usage()},
-        {"-h", usage()},
-        {"--version", version(KELVARO_VERSION)},
+        {{"--help", "50"}, withLf(help(Form::kUtf8))},
+        {{"-n", "-h"}, withLf(help(Form::kUtf8))},
+        {{"--restore", "--version"}, withLf(version(KELVARO_VERSION, Form::kUtf8))},
     };
     for (const auto& c : cases) {
-        ToolResult result = ToolProcess(folder.path(), {c.argument, "50"}).finish(3000);
-        EXPECT_FALSE(result.timedOut) << c.argument;
-        EXPECT_EQ(result.exitStatus, 0) << c.argument;
-        EXPECT_EQ(result.out, c.out) << c.argument;
-        EXPECT_EQ(result.err, "") << c.argument;
+        for (const char* locale : {"C", "C.UTF-8"}) {
+            for (Streams streams : {Streams::kSeparateFiles, Streams::kStdoutToPipe}) {
+                ToolOptions options;
+                options.locale = locale;
+                options.streams = streams;
+                ToolResult result = ToolProcess(folder.path(), c.args, options).finish(3000);
+                EXPECT_FALSE(result.timedOut) << c.args[0];
+                EXPECT_EQ(result.exitStatus, 0) << c.args[0];
+                EXPECT_EQ(result.out, c.utf8) << c.args[0] << " in " << locale;
+                EXPECT_EQ(result.err, "") << c.args[0];
+            }
+        }
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(Windows, HelpAndVersionGoToStandardOutput) {
     const struct {
         const char* argument;
         std::string out;
-    } cases[] = {{"--help", usage()}, {"--version", version(KELVARO_VERSION)}};
+    } cases[] = {{"--help", help()}, {"/?", help()}, {"--version", version(KELVARO_VERSION)}};
     for (const auto& c : cases) {
         WindowsResult result = runWindowsTool(folder.path(), {c.argument}, noConsole);
         EXPECT_EQ(result.exitCode, 0u) << c.argument;

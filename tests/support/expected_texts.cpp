@@ -366,30 +366,114 @@ const ExpectedText kExpectedShortcutHint = {
     "5F 81 5B 82 C9 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
 };
 
+#if defined(_WIN32)
+const ExpectedText kExpectedHelp = {
+    "kHelpText",
+    "6B 65 6C 76 61 72 6F 3A 20 83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 "
+    "5B 82 C9 82 A0 82 E9 25 73 82 CC 81 41 91 53 83 82 83 93 83 58 83 5E 81 5B 82 CC 96 82 96 40 92 "
+    "EF 8D 52 92 6C 28 36 8E ED 97 DE 29 82 F0 81 41 0D 0A 8C B3 82 CC 92 6C 82 C9 91 CE 82 B7 82 E9 "
+    "94 E4 97 A6 28 25 25 29 82 C9 95 CF 8D 58 82 B5 82 DC 82 B7 81 42 0D 0A 0D 0A 8E 67 97 70 96 40 "
+    "3A 20 6B 65 6C 76 61 72 6F 20 5B 83 49 83 76 83 56 83 87 83 93 5D 20 90 94 92 6C 0D 0A 09 90 94 "
+    "92 6C 3A 20 30 2D 32 35 35 20 82 CC 94 BC 8A 70 90 94 8E 9A 81 42 31 30 30 20 82 C5 82 BB 82 CC "
+    "82 DC 82 DC 81 41 35 30 20 82 C5 94 BC 95 AA 81 41 31 35 30 20 82 C5 31 2E 35 94 7B 28 32 35 35 "
+    "20 82 AA 8F E3 8C C0 29 81 42 0D 0A 0D 0A 83 49 83 76 83 56 83 87 83 93 3A 0D 0A 20 20 2D 6E 2C "
+    "20 2D 2D 64 72 79 2D 72 75 6E 20 20 89 BD 82 E0 95 CF 8D 58 82 B9 82 B8 81 41 95 CF 8D 58 82 B5 "
+    "82 BD 8F EA 8D 87 82 CC 8C 8B 89 CA 82 BE 82 AF 82 F0 95 5C 8E A6 82 B5 82 DC 82 B7 81 42 0D 0A "
+    "20 20 2D 2D 72 65 73 74 6F 72 65 20 20 20 20 20 20 25 73 2E 6F 72 69 67 20 82 C9 8E 63 82 B5 82 "
+    "BD 8C B3 82 CC 93 E0 97 65 82 C9 25 73 82 F0 96 DF 82 B5 82 DC 82 B7 81 42 0D 0A 20 20 2D 2D 6E "
+    "6F 2D 62 61 63 6B 75 70 20 20 20 20 8C B3 82 CC 93 E0 97 65 82 F0 25 73 2E 6F 72 69 67 82 C9 8E "
+    "63 82 B5 82 DC 82 B9 82 F1 28 8E A9 95 AA 82 C5 8D 54 82 A6 82 F0 8E E6 82 C1 82 C4 82 A0 82 E9 "
+    "8F EA 8D 87 29 81 42 0D 0A 20 20 2D 68 2C 20 2D 2D 68 65 6C 70 2C 20 2F 3F 20 82 B1 82 CC 90 E0 "
+    "96 BE 82 F0 95 5C 8E A6 82 B5 82 DC 82 B7 81 42 0D 0A 20 20 2D 2D 76 65 72 73 69 6F 6E 20 20 20 "
+    "20 20 20 94 C5 82 F0 95 5C 8E A6 82 B5 82 DC 82 B7 81 42 0D 0A 0D 0A 8D C5 8F 89 82 C9 95 CF 8D "
+    "58 82 B7 82 E9 82 C6 82 AB 82 C9 81 41 8C B3 82 CC 25 73 82 F0 93 AF 82 B6 83 74 83 48 83 8B 83 "
+    "5F 81 5B 82 CC 25 73 2E 6F 72 69 67 82 C6 82 B5 82 C4 8E 63 82 B5 82 DC 82 B7 81 42 0D 0A 25 73 "
+    "2E 6F 72 69 67 82 CD 8F E3 8F 91 82 AB 82 B3 82 EA 82 DC 82 B9 82 F1 81 42 83 51 81 5B 83 80 82 "
+    "F0 8D 58 90 56 82 B5 82 BD 82 E7 8D ED 8F 9C 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A 50 6F 77 "
+    "65 72 53 68 65 6C 6C 20 82 C5 82 CD 20 2E 5C 6B 65 6C 76 61 72 6F 20 35 30 20 82 CC 82 E6 82 A4 "
+    "82 C9 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A 0D 0A 8F 49 97 B9 83 52 81 5B 83 68 "
+    "3A 20 30 20 8F 91 82 AB 8A B7 82 A6 82 BD 81 41 8C B3 82 C9 96 DF 82 B5 82 BD 81 41 8A 6D 94 46 "
+    "82 BE 82 AF 82 B5 82 BD 81 41 90 E0 96 BE 82 E2 94 C5 82 F0 95 5C 8E A6 82 B5 82 BD 0D 0A 20 20 "
+    "20 20 20 20 20 20 20 20 20 20 31 20 82 BB 82 EA 88 C8 8A 4F 0D 0A",
+};
+#else
+const ExpectedText kExpectedHelp = {
+    "kHelpText",
+    "6B 65 6C 76 61 72 6F 3A 20 83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 "
+    "5B 82 C9 82 A0 82 E9 25 73 82 CC 81 41 91 53 83 82 83 93 83 58 83 5E 81 5B 82 CC 96 82 96 40 92 "
+    "EF 8D 52 92 6C 28 36 8E ED 97 DE 29 82 F0 81 41 0D 0A 8C B3 82 CC 92 6C 82 C9 91 CE 82 B7 82 E9 "
+    "94 E4 97 A6 28 25 25 29 82 C9 95 CF 8D 58 82 B5 82 DC 82 B7 81 42 0D 0A 0D 0A 8E 67 97 70 96 40 "
+    "3A 20 6B 65 6C 76 61 72 6F 20 5B 83 49 83 76 83 56 83 87 83 93 5D 20 90 94 92 6C 0D 0A 09 90 94 "
+    "92 6C 3A 20 30 2D 32 35 35 20 82 CC 94 BC 8A 70 90 94 8E 9A 81 42 31 30 30 20 82 C5 82 BB 82 CC "
+    "82 DC 82 DC 81 41 35 30 20 82 C5 94 BC 95 AA 81 41 31 35 30 20 82 C5 31 2E 35 94 7B 28 32 35 35 "
+    "20 82 AA 8F E3 8C C0 29 81 42 0D 0A 0D 0A 83 49 83 76 83 56 83 87 83 93 3A 0D 0A 20 20 2D 6E 2C "
+    "20 2D 2D 64 72 79 2D 72 75 6E 20 20 89 BD 82 E0 95 CF 8D 58 82 B9 82 B8 81 41 95 CF 8D 58 82 B5 "
+    "82 BD 8F EA 8D 87 82 CC 8C 8B 89 CA 82 BE 82 AF 82 F0 95 5C 8E A6 82 B5 82 DC 82 B7 81 42 0D 0A "
+    "20 20 2D 2D 72 65 73 74 6F 72 65 20 20 20 20 20 20 25 73 2E 6F 72 69 67 20 82 C9 8E 63 82 B5 82 "
+    "BD 8C B3 82 CC 93 E0 97 65 82 C9 25 73 82 F0 96 DF 82 B5 82 DC 82 B7 81 42 0D 0A 20 20 2D 2D 6E "
+    "6F 2D 62 61 63 6B 75 70 20 20 20 20 8C B3 82 CC 93 E0 97 65 82 F0 25 73 2E 6F 72 69 67 82 C9 8E "
+    "63 82 B5 82 DC 82 B9 82 F1 28 8E A9 95 AA 82 C5 8D 54 82 A6 82 F0 8E E6 82 C1 82 C4 82 A0 82 E9 "
+    "8F EA 8D 87 29 81 42 0D 0A 20 20 2D 68 2C 20 2D 2D 68 65 6C 70 20 20 20 20 20 82 B1 82 CC 90 E0 "
+    "96 BE 82 F0 95 5C 8E A6 82 B5 82 DC 82 B7 81 42 0D 0A 20 20 2D 2D 76 65 72 73 69 6F 6E 20 20 20 "
+    "20 20 20 94 C5 82 F0 95 5C 8E A6 82 B5 82 DC 82 B7 81 42 0D 0A 0D 0A 8D C5 8F 89 82 C9 95 CF 8D "
+    "58 82 B7 82 E9 82 C6 82 AB 82 C9 81 41 8C B3 82 CC 25 73 82 F0 93 AF 82 B6 83 74 83 48 83 8B 83 "
+    "5F 81 5B 82 CC 25 73 2E 6F 72 69 67 82 C6 82 B5 82 C4 8E 63 82 B5 82 DC 82 B7 81 42 0D 0A 25 73 "
+    "2E 6F 72 69 67 82 CD 8F E3 8F 91 82 AB 82 B3 82 EA 82 DC 82 B9 82 F1 81 42 83 51 81 5B 83 80 82 "
+    "F0 8D 58 90 56 82 B5 82 BD 82 E7 8D ED 8F 9C 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A 0D 0A 8F "
+    "49 97 B9 83 52 81 5B 83 68 3A 20 30 20 8F 91 82 AB 8A B7 82 A6 82 BD 81 41 8C B3 82 C9 96 DF 82 "
+    "B5 82 BD 81 41 8A 6D 94 46 82 BE 82 AF 82 B5 82 BD 81 41 90 E0 96 BE 82 E2 94 C5 82 F0 95 5C 8E "
+    "A6 82 B5 82 BD 0D 0A 20 20 20 20 20 20 20 20 20 20 20 20 31 20 82 BB 82 EA 88 C8 8A 4F 0D 0A",
+};
+#endif
+
 const ExpectedText* const kExpectedTexts[] = {
-    &kExpectedShortcutHint,    &kExpectedCopyKeptHint,
-    &kExpectedNoBackupHint,    &kExpectedKeptUnusableHint,
-    &kExpectedNoConsoleHint,   &kExpectedFullWidthDigitsHint,
-    &kExpectedDigitsHint,      &kExpectedNotTheGameFileHint,
-    &kExpectedFolderHint,      &kExpectedInUseHint,
-    &kExpectedNotWritableHint, &kExpectedNoFileHint,
-    &kExpectedLockWait,        &kExpectedNumberTaken,
-    &kExpectedHeldRecords,     &kExpectedTooShort,
-    &kExpectedNotTheGameFile,  &kExpectedOriginalKept,
-    &kExpectedKeepsOriginal,   &kExpectedPreviewNotWritable,
-    &kExpectedPreview,         &kExpectedRestoreWithOthers,
-    &kExpectedRestored,        &kExpectedRestorePrompt,
-    &kExpectedKeptUnusable,    &kExpectedKeptFailure,
-    &kExpectedErrorIsTheFile,  &kExpectedOutputIsTheFile,
-    &kExpectedReportFailure,   &kExpectedUsage,
-    &kExpectedVersion,         &kExpectedArgumentMessage,
-    &kExpectedRangeMessage,    &kExpectedPrompt,
-    &kExpectedQuestion,        &kExpectedAnswerLineBreaks,
-    &kExpectedLineBreak,       &kExpectedRefusal,
-    &kExpectedNoConsole,       &kExpectedOpenFailure,
-    &kExpectedReadFailure,     &kExpectedWriteFailure,
-    &kExpectedTooLarge,        &kExpectedSuccess,
-    &kExpectedReportLine,      &kExpectedPressAnyKey,
+    &kExpectedHelp,
+    &kExpectedShortcutHint,
+    &kExpectedCopyKeptHint,
+    &kExpectedNoBackupHint,
+    &kExpectedKeptUnusableHint,
+    &kExpectedNoConsoleHint,
+    &kExpectedFullWidthDigitsHint,
+    &kExpectedDigitsHint,
+    &kExpectedNotTheGameFileHint,
+    &kExpectedFolderHint,
+    &kExpectedInUseHint,
+    &kExpectedNotWritableHint,
+    &kExpectedNoFileHint,
+    &kExpectedLockWait,
+    &kExpectedNumberTaken,
+    &kExpectedHeldRecords,
+    &kExpectedTooShort,
+    &kExpectedNotTheGameFile,
+    &kExpectedOriginalKept,
+    &kExpectedKeepsOriginal,
+    &kExpectedPreviewNotWritable,
+    &kExpectedPreview,
+    &kExpectedRestoreWithOthers,
+    &kExpectedRestored,
+    &kExpectedRestorePrompt,
+    &kExpectedKeptUnusable,
+    &kExpectedKeptFailure,
+    &kExpectedErrorIsTheFile,
+    &kExpectedOutputIsTheFile,
+    &kExpectedReportFailure,
+    &kExpectedUsage,
+    &kExpectedVersion,
+    &kExpectedArgumentMessage,
+    &kExpectedRangeMessage,
+    &kExpectedPrompt,
+    &kExpectedQuestion,
+    &kExpectedAnswerLineBreaks,
+    &kExpectedLineBreak,
+    &kExpectedRefusal,
+    &kExpectedNoConsole,
+    &kExpectedOpenFailure,
+    &kExpectedReadFailure,
+    &kExpectedWriteFailure,
+    &kExpectedTooLarge,
+    &kExpectedSuccess,
+    &kExpectedReportLine,
+    &kExpectedPressAnyKey,
 };
 const std::size_t kExpectedTextCount = sizeof kExpectedTexts / sizeof kExpectedTexts[0];
 
@@ -420,6 +504,11 @@ std::string expectedText(const ExpectedText* text, Form form, ...) {
 
 std::string usage(Form form) {
     return expectedText(&kExpectedUsage, form, kFileName);
+}
+
+std::string help(Form form) {
+    return expectedText(&kExpectedHelp, form, kFileName, kFileName, kFileName, kFileName, kFileName,
+                        kFileName, kFileName);
 }
 
 std::string version(const char* number, Form form) {

@@ -13,7 +13,7 @@ struct ExpectedText {
     const char* codePage932Hex;
 };
 
-extern const ExpectedText kExpectedShortcutHint, kExpectedCopyKeptHint, kExpectedNoBackupHint,
+extern const ExpectedText kExpectedHelp, kExpectedShortcutHint, kExpectedCopyKeptHint, kExpectedNoBackupHint,
     kExpectedKeptUnusableHint, kExpectedNoConsoleHint, kExpectedFullWidthDigitsHint, kExpectedDigitsHint,
     kExpectedNotTheGameFileHint, kExpectedFolderHint, kExpectedInUseHint, kExpectedNotWritableHint,
     kExpectedNoFileHint, kExpectedLockWait, kExpectedNumberTaken, kExpectedHeldRecords, kExpectedTooShort,
@@ -44,6 +44,7 @@ inline constexpr char kFileName[] = "MONSTERS.DBS";
 // text; what the tool is about to do and its question, without and with the
 // two line breaks after any answer; the question alone, as it is shown again.
 std::string usage(Form form = Form::kCodePage932);
+std::string help(Form form = Form::kCodePage932);
 std::string version(const char* number, Form form = Form::kCodePage932);
 std::string prompt(int percent, Form form = Form::kCodePage932);
 std::string question(Form form = Form::kCodePage932);
