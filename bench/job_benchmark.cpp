@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "database.h"
 #include "demo_database.h"
-#include "job.h"
+#include "operations.h"
 #include "output.h"
+#include "records.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ unsigned char copy[kImageSize];
 
 void job(benchmark::State& state) {
     for (auto _ : state) {
-        if (!rewriteDatabase(databaseImage, 50, false)) state.SkipWithError("the job failed");
+        if (!rewriteDatabase(50, false)) state.SkipWithError("the job failed");
         lseek(STDOUT_FILENO, 0, SEEK_SET);  // each report over the last
     }
 }

@@ -1,18 +1,30 @@
 # Makes texts.h from src/texts.txt: every text of the tool as a C string of
 # its code page 932 bytes, converted by the build machine's iconv command,
-# and as a C string of its UTF-8. Every byte from 0x80 up is spelled as an
-# escape, so that every compiler reads the strings alike and a trail byte
-# 0x5C is never taken for a backslash; line breaks become CR LF.
+# and as a C string of its UTF-8, typed with the kinds of its printf
+# directives (%s, %d) so that the compiler checks every call. Every byte
+# from 0x80 up is spelled as an escape, so that every compiler reads the
+# strings alike and a trail byte 0x5C is never taken for a backslash; line
+# breaks become CR LF. The header is rewritten only when it changes; STAMP,
+# when given, is touched every time, as the build step's output.
 #
-# cmake -DICONV=path -DSOURCE=src/texts.txt -DHEADER=path/texts.h -P texts.cmake
+# cmake -DICONV=path -DSOURCE=src/texts.txt -DHEADER=path/texts.h [-DSTAMP=path] -P texts.cmake
 
 foreach(setting ICONV SOURCE HEADER)
     if(NOT DEFINED ${setting})
         message(FATAL_ERROR "texts.cmake needs -D${setting}=...")
     endif()
 endforeach()
-get_filename_component(work "${HEADER}" DIRECTORY)
+get_filename_component(folder "${HEADER}" DIRECTORY)
+file(MAKE_DIRECTORY "${folder}")
+# The conversions' files, in a folder of their own, removed before any failure.
+set(work "${HEADER}.work")
+file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}")
+
+macro(stop why)
+    file(REMOVE_RECURSE "${work}")
+    message(FATAL_ERROR "${why}")
+endmacro()
 
 string(ASCII 1 backslashStandIn)
 string(ASCII 9 tab)
@@ -59,6 +71,25 @@ function(c_string hex result)
     set(${result} "${literals}" PARENT_SCOPE)
 endfunction()
 
+# The C++ types that a text's printf directives take, in order: a
+# const char* for %s, an int for %d; %% takes none.
+function(kinds_of text result)
+    string(REPLACE "%%" "" directives "${text}")
+    string(REGEX MATCHALL "%." directives "${directives}")
+    set(kinds "")
+    foreach(directive ${directives})
+        if(directive STREQUAL "%s")
+            list(APPEND kinds "const char*")
+        elseif(directive STREQUAL "%d")
+            list(APPEND kinds "int")
+        else()
+            stop("${SOURCE}: ${name}: ${directive} is neither %s, %d nor %%")
+        endif()
+    endforeach()
+    string(REPLACE ";" ", " kinds "${kinds}")
+    set(${result} "${kinds}" PARENT_SCOPE)
+endfunction()
+
 set(names "")
 set(definitions "")
 
@@ -66,11 +97,11 @@ set(definitions "")
 macro(finish_text)
     if(DEFINED name)
         if(NOT DEFINED pieces)
-            message(FATAL_ERROR "${SOURCE}: ${name} has no text")
+            stop("${SOURCE}: ${name} has no text")
         endif()
         string(REPLACE "\\\\" "${backslashStandIn}" text "${pieces}")
         if(text MATCHES "\\\\[^nt\"]" OR text MATCHES "\\\\$")
-            message(FATAL_ERROR "${SOURCE}: ${name}: only \\n, \\t, \\\" and \\\\ may follow a backslash")
+            stop("${SOURCE}: ${name}: only \\n, \\t, \\\" and \\\\ may follow a backslash")
         endif()
         string(REPLACE "\\n" "${lineFeed}" text "${text}")
         string(REPLACE "\\t" "${tab}" text "${text}")
@@ -81,14 +112,19 @@ macro(finish_text)
                         INPUT_FILE "${work}/${name}.utf8" OUTPUT_FILE "${work}/${name}.cp932"
                         RESULT_VARIABLE failed ERROR_VARIABLE why)
         if(failed)
-            message(FATAL_ERROR "${SOURCE}: ${name} has no code page 932 form: ${why}")
+            stop("${SOURCE}: ${name} has no code page 932 form: ${why}")
         endif()
+        kinds_of("${text}" kinds)
+        if(DEFINED kindsOf_${name} AND NOT kindsOf_${name} STREQUAL kinds)
+            stop("${SOURCE}: ${name} takes other arguments on one platform than on the other")
+        endif()
+        set(kindsOf_${name} "${kinds}")
         file(READ "${work}/${name}.cp932" codePage932 HEX)
         file(READ "${work}/${name}.utf8" utf8 HEX)
         file(REMOVE "${work}/${name}.utf8" "${work}/${name}.cp932")
         c_string("${codePage932}" codePage932)
         c_string("${utf8}" utf8)
-        set(definition "inline constexpr Text ${name} = {\n    ${codePage932},\n    ${utf8},\n};\n")
+        set(definition "inline constexpr Text<${kinds}> ${name} = {\n    ${codePage932},\n    ${utf8},\n};\n")
         if(platform STREQUAL "windows")
             set(definition "#if defined(_WIN32)\n${definition}#endif\n")
         elseif(platform STREQUAL "posix")
@@ -128,14 +164,14 @@ while(NOT source STREQUAL "")
     elseif(line MATCHES "^[ \t]+\"(.*)\"[ \t]*$" AND DEFINED name)
         string(APPEND pieces "${CMAKE_MATCH_1}")
     else()
-        message(FATAL_ERROR "${SOURCE}:${lineNumber}: neither a name, a quoted line nor a comment")
+        stop("${SOURCE}:${lineNumber}: neither a name, a quoted line nor a comment")
     endif()
 endwhile()
 finish_text()
 
 set(list "")
 foreach(each ${names})
-    string(APPEND list "    {\"${each}\", &${each}},\n")
+    string(APPEND list "    {\"${each}\", ${each}.codePage932, ${each}.utf8},\n")
 endforeach()
 
 file(WRITE "${HEADER}.new" "// Made by cmake/texts.cmake from src/texts.txt, where the texts are written
@@ -144,6 +180,9 @@ file(WRITE "${HEADER}.new" "// Made by cmake/texts.cmake from src/texts.txt, whe
 
 // A text of the tool in both of its forms, each a printf format whose line
 // breaks are CR LF: the code page 932 bytes, and the same text in UTF-8.
+// Arguments are the types its directives take, in order, to which the
+// printing functions hold every call.
+template <typename... Arguments>
 struct Text {
     const char* codePage932;
     const char* utf8;
@@ -151,7 +190,8 @@ struct Text {
 ${definitions}
 struct NamedText {
     const char* name;
-    const Text* text;
+    const char* codePage932;
+    const char* utf8;
 };
 
 // Every text above, for what must go through them all.
@@ -161,3 +201,7 @@ ${list}};
 # Only a header that changed makes its users build again.
 file(COPY_FILE "${HEADER}.new" "${HEADER}" ONLY_IF_DIFFERENT)
 file(REMOVE "${HEADER}.new")
+file(REMOVE_RECURSE "${work}")
+if(DEFINED STAMP)
+    file(TOUCH "${STAMP}")
+endif()

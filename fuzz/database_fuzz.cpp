@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "database.h"
-#include "job.h"
+#include "operations.h"
 #include "oracle.h"
 #include "output.h"
+#include "records.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(out);
 
     if (ftruncate(STDOUT_FILENO, 0) != 0 || lseek(STDOUT_FILENO, 0, SEEK_SET) != 0) __builtin_trap();
-    bool rewritten = rewriteDatabase(databaseImage, percent, false);
+    bool rewritten = rewriteDatabase(percent, false);
     std::string reported = reportWritten();
 
     Bytes after = readFile();

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "database.h"
 #include "oracle.h"
+#include "records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     unsigned char field[kNameSize] = {};

@@ -3,7 +3,7 @@
 // replaced or written again, so that `kelvaro --restore` can put it back.
 #pragma once
 
-#include "database.h"
+#include "database_file.h"
 #include "platform/files.h"
 
 // What is kept beside the file under that name.

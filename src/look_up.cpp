@@ -6,9 +6,9 @@
 
 namespace {
 
-// Says that the file is none of the game's, and what to do.
-bool refuseAsNotTheGamesFile(Text message, const LookedUp& found) {
-    printMessage(message, found.name, static_cast<int>(found.database.size));
+// What to do about a file that is none of the game's, told after the
+// message that says why.
+bool refuseAsNotTheGamesFile(const LookedUp& found) {
     printHint(kNotTheGameFileHint, found.name);
     return false;
 }
@@ -35,13 +35,20 @@ bool checkDatabase(const Arguments& arguments, LookedUp& found, int failure) {
         printHint(kFolderHint, found.name);
         return false;
     case EntryKind::kLink:
-    case EntryKind::kOther: return refuseAsNotTheGamesFile(kNotTheGameFileMessage, found);
+    case EntryKind::kOther:
+        printMessage(kNotTheGameFileMessage, found.name);
+        return refuseAsNotTheGamesFile(found);
     case EntryKind::kFile: break;
     }
-    if (found.database.size > kLargestFileSize) return refuseAsNotTheGamesFile(kTooLargeMessage, found);
+    if (found.database.size > kLargestFileSize) {
+        printMessage(kTooLargeMessage, found.name);
+        return refuseAsNotTheGamesFile(found);
+    }
     // A restore puts back whatever the file has become, however short.
-    if (found.database.size < kSmallestFileSize && arguments.request != Request::kRestore)
-        return refuseAsNotTheGamesFile(kTooShortMessage, found);
+    if (found.database.size < kSmallestFileSize && arguments.request != Request::kRestore) {
+        printMessage(kTooShortMessage, found.name, static_cast<int>(found.database.size));
+        return refuseAsNotTheGamesFile(found);
+    }
     failure = writeAccessTo(found.name);
     if (arguments.request == Request::kPreview) {
         found.writeFailure = failure;  // previewed all the same, with what a change would meet

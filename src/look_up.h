@@ -4,7 +4,7 @@
 #pragma once
 
 #include "argument.h"
-#include "database.h"
+#include "database_file.h"
 #include "platform/files.h"
 
 struct LookedUp {

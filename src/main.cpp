@@ -3,9 +3,9 @@
 // they were. One straight run, from the argument to the rewritten file; the
 // first failure prints its message and ends the run with status 1.
 #include "argument.h"
-#include "database.h"
-#include "job.h"
+#include "database_file.h"
 #include "look_up.h"
+#include "operations.h"
 #include "output.h"
 #include "platform/characters.h"
 #include "platform/console.h"
@@ -117,15 +117,14 @@ int run(int argc, char** argv) {
     if (!lookUp(arguments, found)) return 1;
     tellBeforeTheQuestion(arguments, found);
     switch (arguments.request) {
-    case Request::kPreview:
-        return previewDatabase(databaseImage, arguments.ratioPercent, found.writeFailure) ? 0 : 1;
+    case Request::kPreview: return previewDatabase(arguments.ratioPercent, found.writeFailure) ? 0 : 1;
     case Request::kRestore:
         if (!confirmRestore(found.name, found.kept)) return 1;
-        return restoreDatabase(databaseImage) ? 0 : 1;
+        return restoreDatabase() ? 0 : 1;
     default: break;
     }
     if (!confirmChange(arguments.ratioPercent)) return 1;
-    return rewriteDatabase(databaseImage, arguments.ratioPercent, !arguments.noBackup) ? 0 : 1;
+    return rewriteDatabase(arguments.ratioPercent, !arguments.noBackup) ? 0 : 1;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/characters.h"
 #include "terminal_text.h"
 
 namespace {
@@ -44,36 +43,14 @@ bool onTerminal(const Stream& stream) {
 }
 
 // The form of a text that the stream gets.
-const char* formOf(const Stream& stream, Text text) {
+const char* formOf(const Stream& stream, TextForms text) {
     return onTerminal(stream) && terminalForm != TerminalForm::kCodePage932 ? text.utf8 : text.codePage932;
-}
-
-int writeConverted(const Stream& stream, const char* bytes, std::size_t length) {
-    constexpr std::size_t kPart = 256;
-    char converted[kPart * kLongestCharacter];
-    for (std::size_t at = 0; at < length;) {
-        // Parts that end where a UTF-8 character ends.
-        std::size_t part = length - at < kPart ? length - at : kPart;
-        while (at + part < length && part > 1 &&
-               (static_cast<unsigned char>(bytes[at + part]) & 0xC0) == 0x80)
-            --part;
-        int failure = writeTerminalText(stream.which, converted,
-                                        convertForLocale(bytes + at, part, converted, sizeof converted));
-        if (failure != 0) return failure;
-        at += part;
-    }
-    return 0;
 }
 
 void write(Stream& stream, const char* bytes, std::size_t length) {
     if (length == 0 || stream.failure != 0 || stream.kind == StreamKind::kNone) return;
-    if (!onTerminal(stream)) {
-        stream.failure = writeStreamBytes(stream.which, bytes, length);
-    } else if (terminalForm != TerminalForm::kConverted) {
-        stream.failure = writeTerminalText(stream.which, bytes, length);
-    } else {
-        stream.failure = writeConverted(stream, bytes, length);
-    }
+    stream.failure = onTerminal(stream) ? writeTerminalText(stream.which, bytes, length)
+                                        : writeStreamBytes(stream.which, bytes, length);
 }
 
 // Sends everything held.
@@ -102,7 +79,7 @@ void holdFormatted(Stream& stream, const char* format, va_list arguments) {
         static_cast<std::size_t>(length) < room ? static_cast<std::size_t>(length) : room - 1;
 }
 
-void sendFormatted(Stream& stream, Text text, va_list arguments) {
+void sendFormatted(Stream& stream, TextForms text, va_list arguments) {
     holdFormatted(stream, formOf(stream, text), arguments);
     send(stream);
 }
@@ -131,14 +108,14 @@ void refuseStreamInto(StandardStream stream, const char* name) {
     printToPlayer(stream == StandardStream::kOutput ? kOutputIsTheFileMessage : kErrorIsTheFileMessage, name);
 }
 
-void printMessage(Text text, ...) {
+void printMessageForms(TextForms text, ...) {
     va_list arguments;
     va_start(arguments, text);
     sendFormatted(messages, text, arguments);
     va_end(arguments);
 }
 
-void printToPlayer(Text text, ...) {
+void printToPlayerForms(TextForms text, ...) {
     va_list arguments;
     va_start(arguments, text);
     va_list again;
@@ -149,7 +126,7 @@ void printToPlayer(Text text, ...) {
     va_end(arguments);
 }
 
-void printOnTerminal(Text text, ...) {
+void printOnTerminalForms(TextForms text, ...) {
     va_list arguments;
     va_start(arguments, text);
     Stream& terminal = terminalOfTheKeys();
@@ -157,7 +134,7 @@ void printOnTerminal(Text text, ...) {
     va_end(arguments);
 }
 
-void printHint(Text text, ...) {
+void printHintForms(TextForms text, ...) {
     va_list arguments;
     va_start(arguments, text);
     if (onTerminal(messages)) sendFormatted(messages, text, arguments);
@@ -170,7 +147,7 @@ const char* textForTerminal(const char* codePage932) {
     return shown;
 }
 
-void printForPeople(Text text, ...) {
+void printForPeopleForms(TextForms text, ...) {
     va_list arguments;
     va_start(arguments, text);
     if (!helpFollowsTheLocale()) {
@@ -192,7 +169,7 @@ void printForPeople(Text text, ...) {
     send(people);
 }
 
-void printReport(Text text, ...) {
+void printReportForms(TextForms text, ...) {
     va_list arguments;
     va_start(arguments, text);
     holdFormatted(report, formOf(report, text), arguments);

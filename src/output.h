@@ -19,35 +19,74 @@ void setupOutput();
 // message that says so goes where a person sees it.
 void refuseStreamInto(StandardStream stream, const char* name);
 
+// What the printing functions below take of a text: its two printf forms.
+struct TextForms {
+    const char* codePage932;
+    const char* utf8;
+};
+
+// The type that a text's directive takes, as the text has it, never made
+// up from the call: so that a call whose arguments do not match its text
+// does not compile.
+template <typename Type>
+struct Exactly {
+    using type = Type;
+};
+
+void printMessageForms(TextForms text, ...);
+void printToPlayerForms(TextForms text, ...);
+void printOnTerminalForms(TextForms text, ...);
+void printHintForms(TextForms text, ...);
+void printForPeopleForms(TextForms text, ...);
+void printReportForms(TextForms text, ...);
+
 // Writes a message to standard error at once: one of the tool's texts, a
 // printf format, with its arguments.
-void printMessage(Text text, ...);
+template <typename... Arguments>
+void printMessage(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
+    printMessageForms({text.codePage932, text.utf8}, arguments...);
+}
 
 // Writes a message that a person must see as it comes: to standard error, as
 // printMessage does, and to the terminal that keys are read from, when
 // standard error is not that terminal.
-void printToPlayer(Text text, ...);
+template <typename... Arguments>
+void printToPlayer(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
+    printToPlayerForms({text.codePage932, text.utf8}, arguments...);
+}
 
 // Writes a line for the person at the terminal that keys are read from, and
 // nowhere else: what a file or a pipe can do without.
-void printOnTerminal(Text text, ...);
+template <typename... Arguments>
+void printOnTerminal(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
+    printOnTerminalForms({text.codePage932, text.utf8}, arguments...);
+}
 
 // Writes what to do after a failure, on standard error when it is a
 // terminal, where a person reads it; files and pipes do without.
-void printHint(Text text, ...);
+template <typename... Arguments>
+void printHint(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
+    printHintForms({text.codePage932, text.utf8}, arguments...);
+}
+
+// Writes the help or the version to standard output, for people: where
+// they follow the locale, in its characters with LF line ends, into a file
+// or a pipe too; otherwise as the report.
+template <typename... Arguments>
+void printForPeople(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
+    printForPeopleForms({text.codePage932, text.utf8}, arguments...);
+}
+
+// Adds one of the tool's texts, with its arguments, to the report.
+template <typename... Arguments>
+void printReport(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
+    printReportForms({text.codePage932, text.utf8}, arguments...);
+}
 
 // Code page 932 text, such as an argument as typed, as the terminal that
 // keys are read from is to show it, for printOnTerminal's %s, with its
 // control characters as "?". Valid until the next call.
 const char* textForTerminal(const char* codePage932);
-
-// Writes the help or the version to standard output, for people: where
-// they follow the locale, in its characters with LF line ends, into a file
-// or a pipe too; otherwise as the report.
-void printForPeople(Text text, ...);
-
-// Adds one of the tool's texts, with its arguments, to the report.
-void printReport(Text text, ...);
 
 // A name from the file as the report is to show it, for printReport's %s: as
 // it is for a file or a pipe; for a terminal, with its control characters

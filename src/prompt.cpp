@@ -1,15 +1,12 @@
 #include "prompt.h"
 
-#include "database.h"
+#include "database_file.h"
 #include "output.h"
 #include "platform/console.h"
 #include "texts.h"
 
 namespace {
 
-constexpr int kCtrlC = 3;
-constexpr int kCtrlZ = 26;
-constexpr int kEscape = 27;
 // As the Japanese input method types Y and N: full width, in either case.
 constexpr int kFullWidthY = 0xFF39, kFullWidthSmallY = 0xFF59;
 constexpr int kFullWidthN = 0xFF2E, kFullWidthSmallN = 0xFF4E;

@@ -2,7 +2,7 @@
 // values become a percentage of themselves, with one report line each.
 #pragma once
 
-#include "database.h"
+#include "records.h"
 
 // The given percentage of a value, remainder dropped, capped at 255.
 unsigned char rescaleValue(unsigned char value, int ratioPercent);

@@ -39,24 +39,14 @@ std::size_t encodeUtf8(char32_t character, char* out) {
     return 4;
 }
 
-// Decodes the UTF-8 character at text, which this tool made itself, and
-// returns its length.
-std::size_t decodeUtf8(const unsigned char* text, std::size_t length, char32_t& character) {
-    std::size_t size = text[0] < 0x80 ? 1 : text[0] < 0xE0 ? 2 : text[0] < 0xF0 ? 3 : 4;
-    if (size > length) size = length;
-    character = size == 1 ? text[0] : text[0] & (0x7F >> size);
-    for (std::size_t i = 1; i < size; ++i) character = (character << 6) | (text[i] & 0x3F);
-    return size;
-}
-
 }  // namespace
 
 TerminalForm takeTerminalForm() {
     switch (takeLocale()) {
     case CharacterSet::kCodePage932: return TerminalForm::kCodePage932;
-    case CharacterSet::kOther: return TerminalForm::kConverted;
     case CharacterSet::kUnset:  // a terminal that shows Shift-JIS in the C locale is a rarity, UTF-8 the rule
-    case CharacterSet::kUtf8: break;
+    case CharacterSet::kUtf8:
+    case CharacterSet::kOther: break;  // converted from UTF-8 on its way to the terminal
     }
     return TerminalForm::kUtf8;
 }
@@ -85,27 +75,5 @@ std::size_t terminalNameOf(const char* name, TerminalForm form, char* out, std::
         at += size > 0 ? size : 1;  // after a byte that begins nothing, the next one goes on
     }
     out[used] = '\0';
-    return used;
-}
-
-std::size_t convertForLocale(const char* utf8, std::size_t length, char* out, std::size_t room) {
-    char replacement[kLongestCharacter];
-    std::size_t replacementLength = encodeInLocale(kUnknownCharacter, replacement);
-    if (replacementLength == 0) {
-        replacement[0] = '?';
-        replacementLength = 1;
-    }
-    const auto* text = reinterpret_cast<const unsigned char*>(utf8);
-    std::size_t used = 0;
-    for (std::size_t at = 0; at < length && used + kLongestCharacter <= room;) {
-        char32_t character = 0;
-        at += decodeUtf8(text + at, length - at, character);
-        std::size_t size = encodeInLocale(character, out + used);
-        if (size == 0) {
-            std::memcpy(out + used, replacement, replacementLength);
-            size = replacementLength;
-        }
-        used += size;
-    }
     return used;
 }

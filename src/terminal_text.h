@@ -7,9 +7,9 @@
 // The form of everything a terminal gets, as its locale decides.
 enum class TerminalForm {
     kCodePage932,  // the bytes as they are, for a Shift-JIS terminal
-    kUtf8,         // UTF-8, as most terminals and every Windows console take it, and
-                   // where the locale says nothing, as with no LANG at all
-    kConverted,    // UTF-8 here, converted to the locale's character set on the way out
+    kUtf8,         // UTF-8, as most terminals and every Windows console take it, and where
+                   // the locale says nothing, as with no LANG at all; for a terminal of
+                   // another set, converted on its way there
 };
 
 // Takes the user's locale and finds the form that terminals get.
@@ -22,8 +22,3 @@ TerminalForm takeTerminalForm();
 // each byte that begins no character; in UTF-8 such a byte, and a C1
 // control, shows as U+FFFD.
 std::size_t terminalNameOf(const char* name, TerminalForm form, char* out, std::size_t room);
-
-// Converts UTF-8 text into the locale's character set, with U+FFFD, or "?"
-// where the set has not even that, for a character the set lacks, and
-// returns the length written to out.
-std::size_t convertForLocale(const char* utf8, std::size_t length, char* out, std::size_t room);

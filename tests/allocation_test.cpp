@@ -15,7 +15,7 @@
 #include "captured_output.h"
 #include "demo_database.h"
 #include "files.h"
-#include "job.h"
+#include "operations.h"
 #include "output.h"
 
 extern "C" {
@@ -93,7 +93,7 @@ void readAndWriteWithStdio() {
 }
 
 void runTheJob() {
-    rewritten = rewriteDatabase(databaseImage, 50, true);
+    rewritten = rewriteDatabase(50, true);
 }
 
 // Standard output on a terminal in a UTF-8 locale, so that the report is

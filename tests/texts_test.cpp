@@ -25,23 +25,26 @@ TEST(Texts, AreTheExpectedBytesInBothForms) {
     for (const NamedText& text : kAllTexts) {
         const ExpectedText* expected = expectedNamed(text.name);
         ASSERT_NE(expected, nullptr) << text.name << " is not among the expected texts";
-        EXPECT_TRUE(sameBytes(text.text->codePage932, bytesOfHex(expected->codePage932Hex))) << text.name;
-        EXPECT_TRUE(sameBytes(text.text->utf8, utf8FromSjis(bytesOfHex(expected->codePage932Hex))))
-            << text.name;
+        EXPECT_TRUE(sameBytes(text.codePage932, bytesOfHex(expected->codePage932Hex))) << text.name;
+        EXPECT_TRUE(sameBytes(text.utf8, utf8FromSjis(bytesOfHex(expected->codePage932Hex)))) << text.name;
     }
     EXPECT_EQ(std::size(kAllTexts), kExpectedTextCount) << "an expected text that the tool does not have";
 }
 
-TEST(Texts, ExpectedBytesAreWhatThePlatformConverts) {
+#ifdef _WIN32
+// The expected bytes, written out by hand, against Windows' own code page
+// 932 tables, which the players' consoles use.
+TEST(Texts, ExpectedBytesAreWhatWindowsConverts) {
     for (std::size_t i = 0; i < kExpectedTextCount; ++i) {
         const std::string bytes = bytesOfHex(kExpectedTexts[i]->codePage932Hex);
         EXPECT_TRUE(sameBytes(sjis(utf8FromSjis(bytes)), bytes)) << kExpectedTexts[i]->name;
     }
 }
+#endif
 
 TEST(Texts, BreakLinesOnlyWithCrLf) {
     for (const NamedText& text : kAllTexts) {
-        for (std::string form : {text.text->codePage932, text.text->utf8}) {
+        for (std::string form : {text.codePage932, text.utf8}) {
             for (size_t at = form.find('\n'); at != std::string::npos; at = form.find('\n', at + 1)) {
                 EXPECT_TRUE(at > 0 && form[at - 1] == '\r') << text.name;
                 EXPECT_FALSE(at > 1 && form[at - 2] == '\r') << text.name;

@@ -12,8 +12,15 @@ enum class CharacterSet {
     kOther,  // such as EUC-JP or ISO-8859-1
 };
 
-// The most bytes that encodeInLocale writes for one character.
-constexpr std::size_t kLongestCharacter = 16;
+// The length of the first part of UTF-8 text, length bytes long, that is
+// at most room bytes and ends where a character ends, so that no converter
+// is handed half a character.
+inline std::size_t utf8PartLength(const char* text, std::size_t length, std::size_t room) {
+    if (length <= room) return length;
+    std::size_t part = room;
+    while (part > 1 && (static_cast<unsigned char>(text[part]) & 0xC0) == 0x80) --part;
+    return part;
+}
 
 // Takes the user's locale, once, and returns the character set that its
 // terminals show. A Windows console shows every character, given as UTF-8.
@@ -27,11 +34,6 @@ constexpr char32_t kUnknownCharacter = 0xFFFD;
 // when the first byte begins no character. Where the system cannot decode
 // code page 932 at all, every character is kUnknownCharacter.
 std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, char32_t& character);
-
-// Encodes character in the locale's character set into out, which has room
-// for kLongestCharacter bytes, and returns its length; returns 0 when the set
-// has no such character.
-std::size_t encodeInLocale(char32_t character, char* out);
 
 // The command-line argument at index, which the system gave as given, in
 // code page 932, as the tool's texts and names are, into out, which has

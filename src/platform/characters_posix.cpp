@@ -2,15 +2,14 @@
 // decoded by iconv, and characters encoded for the locale by wcrtomb.
 #include <iconv.h>
 #include <langinfo.h>
-#include <strings.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
-#include <cwchar>
 #include <iterator>
 
+#include "ascii.h"
 #include "characters.h"
 #include "locale_posix.h"
 
@@ -28,7 +27,7 @@ CharacterSet taken = CharacterSet::kUnset;
 bool isCodePage932(const char* codeset) {
     const char* const names[] = {"CP932", "WINDOWS-31J", "SHIFT_JIS", "SHIFT-JIS", "SJIS", "MS_KANJI"};
     return std::any_of(std::begin(names), std::end(names),
-                       [codeset](const char* name) { return strcasecmp(codeset, name) == 0; });
+                       [codeset](const char* name) { return sameIgnoringAsciiCase(codeset, name); });
 }
 
 bool isLeadByte(unsigned char byte) {
@@ -45,7 +44,7 @@ CharacterSet takeLocale() {
         taken = CharacterSet::kUnset;
     } else if (isCodePage932(codeset)) {
         taken = CharacterSet::kCodePage932;
-    } else if (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0) {
+    } else if (sameIgnoringAsciiCase(codeset, "UTF-8") || sameIgnoringAsciiCase(codeset, "UTF8")) {
         taken = CharacterSet::kUtf8;
     } else {
         taken = CharacterSet::kOther;
@@ -83,16 +82,10 @@ std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, ch
     return size;
 }
 
-std::size_t encodeInLocale(char32_t character, char* out) {
-    std::mbstate_t state{};
-    std::size_t length = std::wcrtomb(out, static_cast<wchar_t>(character), &state);
-    return length == static_cast<std::size_t>(-1) ? 0 : length;
-}
-
 void argumentInCodePage932(int /*index*/, const char* given, char* out, std::size_t room) {
     // As typed at the terminal, in its character set.
     const char* from = localeCharacterSetName();
-    bool utf8 = strcasecmp(from, "UTF-8") == 0;
+    bool utf8 = sameIgnoringAsciiCase(from, "UTF-8");
     iconv_t converter = iconv_open("CP932", from);
     // iconv takes char** for its input but does not write through it.
     char* in = const_cast<char*>(given);

@@ -30,10 +30,6 @@ std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, ch
     return static_cast<std::size_t>(size);
 }
 
-std::size_t encodeInLocale(char32_t /*character*/, char* /*out*/) {
-    return 0;  // never asked: the console takes UTF-8
-}
-
 void argumentInCodePage932(int index, const char* given, char* out, std::size_t room) {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);

@@ -12,9 +12,14 @@ enum class KeyKind {
     kNone,              // no key can be read: there is no console, it hung up, or reading failed
 };
 
+// The codes of the keys that refuse beside N, as readKey gives them.
+constexpr int kCtrlC = 3;
+constexpr int kCtrlZ = 26;
+constexpr int kEscape = 27;
+
 struct Key {
     KeyKind kind;
-    int character;  // with kCharacter, its Unicode code point: Escape 27, Ctrl-Z 26, Ctrl-C 3
+    int character;  // with kCharacter, its Unicode code point
     bool alone;     // no other input came within 50 ms before or after it, as it would in a paste
 };
 

@@ -13,13 +13,12 @@
 #include <cwchar>
 
 #include "console.h"
+#include "console_posix_sequences.h"
 #include "locale_posix.h"
 #include "signals_posix.h"
-#include "terminal_keys.h"
 
 namespace {
 
-constexpr unsigned char kEscape = 0x1B;
 constexpr long long kLongAgo = -1000000;
 
 int terminal = -1;

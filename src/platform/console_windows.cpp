@@ -6,11 +6,10 @@
 #include <tlhelp32.h>
 
 #include "console.h"
-#include "key_event.h"
+#include "console_windows_key_event.h"
 
 namespace {
 
-constexpr int kCtrlC = 3;
 constexpr ULONGLONG kBurstMs = 50;  // as close as keys come in a paste
 
 HANDLE input = INVALID_HANDLE_VALUE;

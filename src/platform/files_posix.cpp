@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ascii.h"
 #include "files.h"
 
 namespace {
@@ -19,16 +20,6 @@ constexpr int kUpdateFlags = O_RDWR | O_NOCTTY | O_CLOEXEC;
 
 int descriptorOf(FileHandle file) {
     return static_cast<int>(file);
-}
-
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameIgnoringAsciiCase(const char* a, const char* b) {
-    for (; *a != '\0' && asciiLower(*a) == asciiLower(*b); ++a, ++b) {
-    }
-    return *a == '\0' && *b == '\0';
 }
 
 // The one entry of the current folder whose name is name but for ASCII case,

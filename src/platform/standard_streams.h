@@ -58,6 +58,7 @@ int writeStreamBytes(StandardStream stream, const char* bytes, std::size_t lengt
 bool helpFollowsTheLocale();
 
 // Writes text to a stream that is a terminal, in the terminal's character
-// set; a Windows console takes it as UTF-8 and shows it whatever its code
-// page. Returns as writeStreamBytes.
+// set: given as UTF-8, or as code page 932 for a Shift-JIS terminal, and
+// converted where the terminal takes neither; a Windows console takes it as
+// UTF-8 and shows it whatever its code page. Returns as writeStreamBytes.
 int writeTerminalText(StandardStream stream, const char* text, std::size_t length);

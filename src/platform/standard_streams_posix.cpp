@@ -9,8 +9,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstring>
+#include <cwchar>
 
+#include "characters.h"
+#include "locale_posix.h"
 #include "standard_streams.h"
 
 namespace {
@@ -38,6 +43,44 @@ StreamKind kindOf(int descriptor) {
 // that standard error leads to elsewhere is not it.
 bool isTheControllingTerminal(int descriptor) {
     return isatty(descriptor) && tcgetsid(descriptor) == getsid(0);
+}
+
+// Decodes the UTF-8 character at text, which this tool made itself, and
+// returns its length.
+std::size_t decodeUtf8(const unsigned char* text, std::size_t length, char32_t& character) {
+    std::size_t size = text[0] < 0x80 ? 1 : text[0] < 0xE0 ? 2 : text[0] < 0xF0 ? 3 : 4;
+    if (size > length) size = length;
+    character = size == 1 ? text[0] : text[0] & (0x7F >> size);
+    for (std::size_t i = 1; i < size; ++i) character = (character << 6) | (text[i] & 0x3F);
+    return size;
+}
+
+// Converts UTF-8 text into the locale's character set, with U+FFFD, or "?"
+// where the set has not even that, for a character the set lacks, into out,
+// which has room for MB_LEN_MAX bytes a character; returns the length.
+std::size_t convertForLocale(const char* utf8, std::size_t length, char* out) {
+    char replacement[MB_LEN_MAX];
+    std::mbstate_t state{};
+    std::size_t replacementLength =
+        std::wcrtomb(replacement, static_cast<wchar_t>(kUnknownCharacter), &state);
+    if (replacementLength == static_cast<std::size_t>(-1)) {
+        replacement[0] = '?';
+        replacementLength = 1;
+    }
+    const auto* text = reinterpret_cast<const unsigned char*>(utf8);
+    std::size_t used = 0;
+    for (std::size_t at = 0; at < length;) {
+        char32_t character = 0;
+        at += decodeUtf8(text + at, length - at, character);
+        state = std::mbstate_t{};
+        std::size_t size = std::wcrtomb(out + used, static_cast<wchar_t>(character), &state);
+        if (size == static_cast<std::size_t>(-1)) {
+            std::memcpy(out + used, replacement, replacementLength);
+            size = replacementLength;
+        }
+        used += size;
+    }
+    return used;
 }
 
 int writeAll(int descriptor, const char* bytes, std::size_t length) {
@@ -117,5 +160,14 @@ int writeStreamBytes(StandardStream stream, const char* bytes, std::size_t lengt
 }
 
 int writeTerminalText(StandardStream stream, const char* text, std::size_t length) {
-    return writeAll(descriptorOf(stream), text, length);
+    if (localeCharacterSet() != CharacterSet::kOther) return writeAll(descriptorOf(stream), text, length);
+    constexpr std::size_t kPart = 256;
+    char converted[kPart * MB_LEN_MAX];
+    for (std::size_t at = 0; at < length;) {
+        std::size_t part = utf8PartLength(text + at, length - at, kPart);
+        int failure = writeAll(descriptorOf(stream), converted, convertForLocale(text + at, part, converted));
+        if (failure != 0) return failure;
+        at += part;
+    }
+    return 0;
 }

@@ -4,6 +4,7 @@
 // bytes as they are, with WriteFile.
 #include <windows.h>
 
+#include "characters.h"
 #include "standard_streams.h"
 
 namespace {
@@ -132,9 +133,7 @@ int writeStreamBytes(StandardStream stream, const char* bytes, std::size_t lengt
 int writeTerminalText(StandardStream stream, const char* text, std::size_t length) {
     wchar_t wide[kWideChunk];
     while (length > 0) {
-        // A chunk that ends where a UTF-8 character ends.
-        std::size_t part = length < kWideChunk ? length : kWideChunk;
-        while (part < length && part > 1 && (static_cast<unsigned char>(text[part]) & 0xC0) == 0x80) --part;
+        std::size_t part = utf8PartLength(text, length, kWideChunk);
         int count = MultiByteToWideChar(CP_UTF8, 0, text, static_cast<int>(part), wide, kWideChunk);
         DWORD written = 0;
         if (count > 0 &&

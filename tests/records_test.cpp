@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "database.h"
+#include "records.h"
 
 namespace {
 

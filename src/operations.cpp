@@ -1,5 +1,6 @@
-#include "job.h"
+#include "operations.h"
 
+#include "database_file.h"
 #include "kept_original.h"
 #include "output.h"
 #include "platform/console.h"
@@ -8,7 +9,10 @@
 
 namespace {
 
-// The kept original while a restore puts it back.
+// The file as loaded, and the kept original while a restore puts it back:
+// static, since each is too large for a stack under a sanitizer or in
+// Windows' one megabyte.
+DatabaseImage image;
 DatabaseImage keptImage;
 
 // Where a stream's name cannot tell, as on Windows, the open file can.
@@ -51,15 +55,29 @@ void tellWhereTheOriginalIs(const DatabaseFile& file) {
     }
 }
 
-// Writes length bytes over the file, which is fileLength bytes long, and
-// sets its length to theirs where it differs; synced and closed, with every
-// signal held: from the first write until its message is out, nothing but a
-// power cut or SIGKILL ends the run.
-bool writeWithSignalsHeld(const DatabaseFile& file, const unsigned char* bytes, std::size_t length,
-                          std::size_t fileLength, Text success) {
+// What is to be written over the file, once it is ready: length bytes, and
+// the file's length then, which the write sets where it differs.
+struct Write {
+    const unsigned char* bytes;
+    std::size_t length;
+    std::size_t fileLength;
+    Text<const char*> success;
+};
+
+// Ends the work on the file with the one close of every path: with the
+// write first, when it is ready, synced before the close and with every
+// signal held, so that from its first byte until its message is out nothing
+// but a power cut or SIGKILL ends the run. Returns true when the write was
+// ready and reached the disk.
+bool finish(const DatabaseFile& file, const Write* write) {
+    if (write == nullptr) {
+        closeFile(file.handle);  // nothing was written, so a failure here changes nothing
+        return false;
+    }
     holdInterrupts();
-    int failure = writeFromStart(file.handle, bytes, length);
-    if (failure == 0 && length != fileLength) failure = setFileLength(file.handle, length);
+    int failure = writeFromStart(file.handle, write->bytes, write->length);
+    if (failure == 0 && write->length != write->fileLength)
+        failure = setFileLength(file.handle, write->length);
     // Success means the bytes are on the disk: a failure of the disk's own
     // write-back shows only here, and a closed file may still sit in a cache.
     if (failure == 0) failure = syncFile(file.handle);
@@ -70,7 +88,7 @@ bool writeWithSignalsHeld(const DatabaseFile& file, const unsigned char* bytes, 
     if (failure != 0) {
         printMessage(kWriteFailedMessage, file.name, failure);
     } else {
-        printMessage(success, file.name);
+        printMessage(write->success, file.name);
     }
     releaseInterrupts();
     return failure == 0;
@@ -78,51 +96,48 @@ bool writeWithSignalsHeld(const DatabaseFile& file, const unsigned char* bytes, 
 
 // A file too short to hold one record, as it may have become since it was
 // looked up, is none of the game's.
-bool holdsRecords(const DatabaseFile& file, const DatabaseImage& image) {
+bool holdsRecords(const DatabaseFile& file) {
     if (image.bytesLoaded >= kSmallestFileSize) return true;
     printMessage(kTooShortMessage, file.name, static_cast<int>(image.bytesLoaded));
     return false;
 }
 
-bool giveUp(const DatabaseFile& file) {
-    closeFile(file.handle);  // nothing was written, so a failure here changes nothing
-    return false;
-}
-
 }  // namespace
 
-bool rewriteDatabase(DatabaseImage& image, int ratioPercent, bool keepTheOriginal) {
+bool rewriteDatabase(int ratioPercent, bool keepTheOriginal) {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return false;
-    if (!streamsLeadElsewhere(file) || !loadDatabase(file, image) || !holdsRecords(file, image) ||
-        !withinSizeLimit(file, image.bytesLoaded))
-        return giveUp(file);
-    if (keepTheOriginal && !keepOriginal(file, image)) return giveUp(file);
-    rescaleResistances(image, ratioPercent);
-    if (!reportWritten()) return giveUp(file);
-    return writeWithSignalsHeld(file, image.bytes, image.bytesLoaded, image.bytesLoaded, kSuccessMessage);
+    bool ready = streamsLeadElsewhere(file) && loadDatabase(file, image) && holdsRecords(file) &&
+                 withinSizeLimit(file, image.bytesLoaded) && (!keepTheOriginal || keepOriginal(file, image));
+    if (ready) {
+        rescaleResistances(image, ratioPercent);
+        ready = reportWritten();
+    }
+    const Write write{image.bytes, image.bytesLoaded, image.bytesLoaded, kSuccessMessage};
+    return finish(file, ready ? &write : nullptr);
 }
 
-bool restoreDatabase(DatabaseImage& image) {
+bool restoreDatabase() {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return false;
-    if (!streamsLeadElsewhere(file) || !loadDatabase(file, image) || !loadKeptOriginal(file, keptImage) ||
-        !withinSizeLimit(file, keptImage.bytesLoaded))
-        return giveUp(file);
-    reportRestore(image, keptImage);
-    if (!reportWritten()) return giveUp(file);
-    return writeWithSignalsHeld(file, keptImage.bytes, keptImage.bytesLoaded, image.bytesLoaded,
-                                kRestoredMessage);
+    bool ready = streamsLeadElsewhere(file) && loadDatabase(file, image) &&
+                 loadKeptOriginal(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
+    if (ready) {
+        reportRestore(image, keptImage);
+        ready = reportWritten();
+    }
+    const Write write{keptImage.bytes, keptImage.bytesLoaded, image.bytesLoaded, kRestoredMessage};
+    return finish(file, ready ? &write : nullptr);
 }
 
-bool previewDatabase(DatabaseImage& image, int ratioPercent, int writeFailure) {
+bool previewDatabase(int ratioPercent, int writeFailure) {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kRead)) return false;
     // Read under the lock, shared with other readers, so that a change in
     // progress is never seen half made; let go before the report, so that a
     // slow reader of it holds up no change.
-    bool loaded = streamsLeadElsewhere(file) && loadDatabase(file, image) && holdsRecords(file, image);
-    closeFile(file.handle);
+    bool loaded = streamsLeadElsewhere(file) && loadDatabase(file, image) && holdsRecords(file);
+    finish(file, nullptr);
     if (!loaded) return false;
     rescaleResistances(image, ratioPercent);
     if (!reportWritten()) return false;

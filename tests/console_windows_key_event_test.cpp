@@ -2,7 +2,7 @@
 // presses: checked on every platform.
 #include <gtest/gtest.h>
 
-#include "platform/key_event.h"
+#include "platform/console_windows_key_event.h"
 
 namespace {
 

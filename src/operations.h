@@ -4,19 +4,17 @@
 // its fuzzer and its allocation test all run these paths.
 #pragma once
 
-#include "database.h"
-
 // Rewrites the file at ratioPercent, keeping its original first unless told
 // not to, and reports success. Returns false after printing the one message
 // of a failure; the file is then as it was, unless a write failed part-way.
-bool rewriteDatabase(DatabaseImage& image, int ratioPercent, bool keepTheOriginal);
+bool rewriteDatabase(int ratioPercent, bool keepTheOriginal);
 
 // Puts the kept original back over the file, at its length, with a report
 // of the values now in the file and those put back. Returns false after
 // printing the one message of a failure.
-bool restoreDatabase(DatabaseImage& image);
+bool restoreDatabase();
 
 // Reports what a change at ratioPercent would print, and changes nothing;
 // writeFailure is what a change would meet in writing the file, 0 when
 // nothing. Returns false after printing the one message of a failure.
-bool previewDatabase(DatabaseImage& image, int ratioPercent, int writeFailure);
+bool previewDatabase(int ratioPercent, int writeFailure);

@@ -1,20 +1,12 @@
-#include "database.h"
+#include "database_file.h"
 
 #include <cstring>
 
 #include "output.h"
 #include "texts.h"
 
-DatabaseImage databaseImage;
-
 void findDatabaseName(char (&name)[kNameRoom]) {
     findFileName(kDatabaseFileName, name);
-}
-
-std::size_t heldRecordCount(std::size_t length) {
-    if (length < kSmallestFileSize) return 0;
-    std::size_t held = (length - kSmallestFileSize) / kRecordSize + 1;
-    return held < kRecordCount ? held : kRecordCount;
 }
 
 namespace {
@@ -85,22 +77,4 @@ bool loadDatabase(const DatabaseFile& file, DatabaseImage& image) {
         return false;
     }
     return true;
-}
-
-const char* decodeRecordName(const unsigned char* field, std::size_t length) {
-    static char name[256];
-    std::memset(name, 0, sizeof name);
-    std::size_t nameLength = 0;
-    bool previousWasZero = false;
-    for (std::size_t i = 0; i < length && nameLength < sizeof name - 1; ++i) {
-        if (field[i] != 0) {
-            name[nameLength++] = static_cast<char>(field[i]);
-            previousWasZero = false;
-        } else if (previousWasZero) {
-            break;
-        } else {
-            previousWasZero = true;
-        }
-    }
-    return name;
 }

@@ -1,4 +1,4 @@
-#include "terminal_keys.h"
+#include "console_posix_sequences.h"
 
 namespace {
 

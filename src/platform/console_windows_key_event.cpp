@@ -1,4 +1,4 @@
-#include "key_event.h"
+#include "console_windows_key_event.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ bool keyPressOf(bool keyDown, int virtualKey, int character, unsigned controlKey
     bool alt = (controlKeyState & (kLeftAltPressed | kRightAltPressed)) != 0;
     bool ctrl = (controlKeyState & (kLeftCtrlPressed | kRightCtrlPressed)) != 0;
     if (virtualKey == kVkEscape) {
-        key = {KeyKind::kCharacter, 27, false};  // even where the console gives it no character
+        key = {KeyKind::kCharacter, kEscape, false};  // even where the console gives it no character
     } else if (character != 0 && !(alt && !ctrl)) {
         key = {KeyKind::kCharacter, character, false};  // Ctrl with Alt is AltGr: a character
     } else {

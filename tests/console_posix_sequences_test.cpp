@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/terminal_keys.h"
+#include "platform/console_posix_sequences.h"
 
 namespace {
 

@@ -1,0 +1,51 @@
+// The monster database file in its folder: its names, the one open from the
+// load to the save, held against other runs, and loading it whole.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/files.h"
+#include "records.h"
+
+// The file's name, in the current folder.
+constexpr char kDatabaseFileName[] = "MONSTERS.DBS";
+
+// The longest name formed from the file's: "<name>.orig.tmp", and its zero.
+constexpr std::size_t kNameRoom = sizeof kDatabaseFileName + sizeof ".orig.tmp" - 1;
+
+// The file while it is open: its handle, and its name as the folder has it,
+// which every message from the open on names.
+struct DatabaseFile {
+    FileHandle handle;
+    char name[kNameRoom];
+};
+
+// Finds the file's name as the folder has it: the one entry that is
+// MONSTERS.DBS but for ASCII case, where there is no MONSTERS.DBS.
+void findDatabaseName(char (&name)[kNameRoom]);
+
+// The names of the original kept beside the file, "<name>.orig", and of
+// the temporary file it is made in, "<name>.orig.tmp".
+void keptNameOf(const char* name, char (&kept)[kNameRoom]);
+void temporaryNameOf(const char* name, char (&temporary)[kNameRoom]);
+
+// Prints that opening the file of that name failed, with the system's
+// error number, and on a terminal what to do about it.
+void reportOpenFailure(const char* name, int error);
+
+enum class Access {
+    kUpdate,  // to change it: held alone
+    kRead,    // to read it: held shared with other readers
+};
+
+// Opens the file, for update never creating or truncating it, and waits for
+// it to be free of any other run of the tool that changes it, so that no
+// change is lost to a run that loaded the file before this one saved it,
+// and no reader sees it half written; a file renamed over it meanwhile is
+// the one opened. Returns false after printing the message of a failure.
+bool openDatabase(DatabaseFile& file, Access access);
+
+// Reads the file into the image, whose bytes past the file's end are zero.
+// Returns false after printing the one message of a failure, such as a file
+// too large for the image.
+bool loadDatabase(const DatabaseFile& file, DatabaseImage& image);

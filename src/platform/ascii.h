@@ -1,0 +1,14 @@
+// Names compared as the system names things, whatever the locale: case told
+// apart by ASCII alone, so that no locale's own case rules, such as a
+// Turkish I, change what matches.
+#pragma once
+
+inline char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+inline bool sameIgnoringAsciiCase(const char* a, const char* b) {
+    for (; *a != '\0' && asciiLower(*a) == asciiLower(*b); ++a, ++b) {
+    }
+    return *a == '\0' && *b == '\0';
+}

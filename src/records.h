@@ -1,0 +1,51 @@
+// The monster database as the game lays it out: a header, then 595 records
+// of which the tool reads the name and the six magic-resistance values; the
+// image that holds a file of it; and the decoding of a record's name. What
+// the rescale and the report need, apart from opening and reading the file.
+#pragma once
+
+#include <cstddef>
+
+// MonsterRecord, as far as the tool uses it: 663 bytes, with the name at
+// offset 0 (48 bytes) and the six magic-resistance values at offset 374 (one
+// unsigned byte each); the other 609 bytes are carried unchanged.
+constexpr std::size_t kRecordSize = 663;
+constexpr std::size_t kNameOffset = 0;
+constexpr std::size_t kNameSize = 48;
+constexpr std::size_t kResistanceOffset = 374;
+constexpr std::size_t kResistanceCount = 6;
+
+// File layout: a 4-byte header that is carried unchanged, then 595 records
+// with no gaps, 394489 bytes in all.
+constexpr std::size_t kHeaderSize = 4;
+constexpr std::size_t kRecordCount = 595;
+constexpr std::size_t kExpectedFileSize = kHeaderSize + kRecordCount * kRecordSize;
+
+// Record i is held in a file of at least 4 + 663 * i + 380 bytes, its
+// resistances and all before them; a file too short to hold one is none
+// of the game's.
+constexpr std::size_t kSmallestFileSize = kHeaderSize + kResistanceOffset + kResistanceCount;
+
+// The number of records that a file of that length holds whole enough to
+// rescale.
+std::size_t heldRecordCount(std::size_t length);
+
+// Four bytes more than the expected file: a file of up to three bytes more
+// is loaded whole, those bytes written back as they were, and a read that
+// fills the image shows a file too large to handle.
+constexpr std::size_t kImageSize = kExpectedFileSize + 4;
+
+// The largest file the tool takes.
+constexpr std::size_t kLargestFileSize = kImageSize - 1;
+
+// The in-memory copy of the file; image offset equals file offset.
+struct DatabaseImage {
+    unsigned char bytes[kImageSize];
+    std::size_t bytesLoaded;  // bytes read from the file, and so written back
+};
+
+// Decodes a name field of at most kNameSize bytes: non-zero bytes are kept,
+// a single zero byte is skipped and two zero bytes in a row end the name, so
+// text stored as byte pairs comes out one byte per character. Returns a
+// zero-terminated string in a static buffer that the next call overwrites.
+const char* decodeRecordName(const unsigned char* field, std::size_t length);
