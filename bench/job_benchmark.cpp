@@ -1,7 +1,9 @@
-// The whole job in process on a full-size file (load, rescale with the report
-// written to a file, save) against the least any tool must do for it: read
-// the file, write the 595 report lines, write the file back and sync it.
-// Prints the ratio of the processor times; the target is 1.15 at most.
+// The whole change in process on a full-size file (load, rescale with the
+// report written to a file, save) against the least any tool must do for
+// it: read the file, write the 595 report lines, write the file back and
+// sync it. Each runs a fixed number of times, so that callgrind counts the
+// same work in both (instruction_bound.sh, the bench preset's test); the
+// processor times' ratio is printed for people, and bounds nothing.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,7 +29,7 @@ void job(benchmark::State& state) {
         lseek(STDOUT_FILENO, 0, SEEK_SET);  // each report over the last
     }
 }
-BENCHMARK(job)->Name("job");
+BENCHMARK(job)->Name("job")->Iterations(20);
 
 // The least a tool that does the job must do: read the file, write the 595
 // report lines to a file through stdio in 512-byte blocks, write the file
@@ -55,7 +57,7 @@ void readWriteAndFormat(benchmark::State& state) {
     }
     std::fclose(report);
 }
-BENCHMARK(readWriteAndFormat)->Name("read + write + sync + formatting");
+BENCHMARK(readWriteAndFormat)->Name("reference")->Iterations(20);
 
 // Keeps each benchmark's time per iteration, to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -98,10 +100,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    double ratio = reporter.times["job"] / reporter.times["read + write + sync + formatting"];
-    char summary[128];
-    std::snprintf(summary, sizeof summary,
-                  "job / (read + write + sync + formatting) = %.2f (target: at most 1.15)\n", ratio);
+    char summary[128] = "";
+    if (reporter.times.count("job") != 0 && reporter.times.count("reference") != 0) {
+        std::snprintf(summary, sizeof summary, "processor time, job / reference (read + write + sync + formatting) = %.2f\n",
+                      reporter.times["job"] / reporter.times["reference"]);
+    }
     table << summary;
     std::string text = table.str();
     if (write(results, text.data(), text.size()) < 0) return 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "captured_output.h"
+#include "oracle.h"
 #include "rescale.h"
 
 namespace {
@@ -34,11 +35,11 @@ TEST(RescaleResistances, ReportsEveryRecordAndChangesOnlyTheValues) {
     static DatabaseImage image;
     std::memset(&image, 0, sizeof image);
     image.bytesLoaded = kExpectedFileSize;
-    unsigned char* record = image.bytes + 4 + 7 * 663;
+    unsigned char* record = image.bytes + recordOffset(7);
     const char name[] = "E\0x\0a\0m\0p\0l\0e\0 \0B\0e\0a\0s\0t";
     std::memcpy(record, name, sizeof name);
     const unsigned char values[] = {40, 40, 60, 0, 100, 255};
-    std::memcpy(record + 374, values, sizeof values);
+    std::memcpy(record + kTestResistanceOffset, values, sizeof values);
     record[373] = 200;  // neighbours of the values stay as they are
     record[380] = 201;
 
@@ -49,7 +50,7 @@ TEST(RescaleResistances, ReportsEveryRecordAndChangesOnlyTheValues) {
     EXPECT_EQ(report.substr(0, 31), "0: : 0/0/0/0/0/0->0/0/0/0/0/0\r\n");
     EXPECT_NE(report.find("\r\n594: : 0/0/0/0/0/0->0/0/0/0/0/0\r\n"), std::string::npos);
     const unsigned char halved[] = {20, 20, 30, 0, 50, 127};
-    EXPECT_EQ(std::memcmp(record + 374, halved, sizeof halved), 0);
+    EXPECT_EQ(std::memcmp(record + kTestResistanceOffset, halved, sizeof halved), 0);
     EXPECT_EQ(record[373], 200);
     EXPECT_EQ(record[380], 201);
 }
@@ -58,12 +59,12 @@ TEST(RescaleResistances, CutsTheNameAtTheFirstHash) {
     static DatabaseImage image;
     std::memset(&image, 0, sizeof image);
     image.bytesLoaded = kExpectedFileSize;
-    std::memcpy(image.bytes + 4,
+    std::memcpy(image.bytes + recordOffset(0),
                 "G\0o\0b\0#\0"
                 "2\0#\0"
                 "3",
                 13);
-    std::memcpy(image.bytes + 4 + 663, "#\0X", 3);
+    std::memcpy(image.bytes + recordOffset(1), "#\0X", 3);
     std::string report = reportOf(image, 100);
     EXPECT_EQ(report.substr(0, 8), "0: Gob: ");
     EXPECT_NE(report.find("\r\n1: : 0/"), std::string::npos);

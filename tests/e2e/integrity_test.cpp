@@ -11,22 +11,16 @@
 #include <vector>
 
 #include "demo_database.h"
+#include "e2e_fixture.h"
 #include "expected_texts.h"
 #include "oracle.h"
 #include "tool_process.h"
 
 namespace {
 
-Bytes demo() {
-    return makeDemoDatabase();
-}
-
-class Integrity : public ::testing::Test {
+class Integrity : public InAFolder {
 protected:
-    void SetUp() override { writeBytes(database(), demo()); }
-    std::string database() const { return folder.file("MONSTERS.DBS"); }
     std::string trace() const { return scratch.file("trace"); }
-    TempFolder folder;
     TempFolder scratch;
 };
 

@@ -12,15 +12,12 @@
 #include <vector>
 
 #include "demo_database.h"
+#include "e2e_fixture.h"
 #include "expected_texts.h"
 #include "oracle.h"
 #include "tool_process.h"
 
 namespace {
-
-Bytes demo() {
-    return makeDemoDatabase();
-}
 
 // The tool copied where an unprivileged user may run it, for a run as nobody.
 std::string toolFor(const TempFolder& folder) {
@@ -36,22 +33,9 @@ mode_t modeOf(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 ? status.st_mode : 0;
 }
 
-class KeptOriginal : public ::testing::Test {
+class KeptOriginal : public InAFolder {
 protected:
-    void SetUp() override { writeBytes(database(), demo()); }
-    std::string database() const { return folder.file("MONSTERS.DBS"); }
-    std::string kept() const { return folder.file("MONSTERS.DBS.orig"); }
     std::string temporary() const { return folder.file("MONSTERS.DBS.orig.tmp"); }
-    // A run that stopped before its question: nothing was asked or touched.
-    void expectRefusedBeforeTheQuestion(const ToolResult& result, const std::string& err,
-                                        const std::string& what) {
-        EXPECT_FALSE(result.timedOut) << what << ": nothing asked";
-        EXPECT_EQ(result.exitStatus, 1) << what;
-        EXPECT_EQ(result.out, "") << what;
-        EXPECT_EQ(result.err, err) << what;
-        EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << what;
-    }
-    TempFolder folder;
 };
 
 // What the kept name may already hold, and what each run leaves: only a
@@ -99,8 +83,7 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
         const Bytes keptBefore = folderThere ? Bytes{} : readBytes(kept());
         const bool keepsIt = !fileExists(kept());
         if (!c.usable) {
-            expectRefusedBeforeTheQuestion(ToolProcess(folder.path(), {"50"}).finish(3000), keptUnusable(),
-                                           what);
+            expectUntouched(ToolProcess(folder.path(), {"50"}).finish(3000), keptUnusable(), what);
             ToolOptions onTerminal;
             onTerminal.streams = Streams::kStderrOnTerminal;
             EXPECT_EQ(ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000).terminal,
@@ -312,13 +295,12 @@ TEST_F(KeptOriginal, RestoreNeedsAKeptOriginal) {
     std::remove(kept().c_str());
     writeBytes(database(), demo());
 
-    expectRefusedBeforeTheQuestion(ToolProcess(folder.path(), {"--restore"}).finish(3000),
-                                   openFailure(2, Form::kCodePage932, "MONSTERS.DBS.orig"), "none kept");
+    expectUntouched(ToolProcess(folder.path(), {"--restore"}).finish(3000),
+                    openFailure(2, Form::kCodePage932, "MONSTERS.DBS.orig"), "none kept");
     writeBytes(kept(), Bytes(100, 7));
-    expectRefusedBeforeTheQuestion(ToolProcess(folder.path(), {"--restore"}).finish(3000), keptUnusable(),
-                                   "too short");
-    expectRefusedBeforeTheQuestion(ToolProcess(folder.path(), {"--restore", "50"}).finish(3000),
-                                   restoreWithOthers(), "with a percentage");
+    expectUntouched(ToolProcess(folder.path(), {"--restore"}).finish(3000), keptUnusable(), "too short");
+    expectUntouched(ToolProcess(folder.path(), {"--restore", "50"}).finish(3000), restoreWithOthers(),
+                    "with a percentage");
 }
 
 // A preview prints what the change would, byte for byte, asks nothing and

@@ -10,15 +10,12 @@
 #include <string>
 
 #include "demo_database.h"
+#include "e2e_fixture.h"
 #include "expected_texts.h"
 #include "oracle.h"
 #include "tool_process.h"
 
 namespace {
-
-Bytes demo() {
-    return makeDemoDatabase();
-}
 
 ::testing::AssertionResult sameSettings(const termios& actual, const termios& expected) {
     if (actual.c_iflag == expected.c_iflag && actual.c_oflag == expected.c_oflag &&
@@ -32,28 +29,10 @@ Bytes demo() {
            << actual.c_iflag << " instead of " << expected.c_iflag;
 }
 
-class Prompt : public ::testing::Test {
+class Prompt : public InAFolder {
 protected:
-    void SetUp() override { writeBytes(database(), demo()); }
-    std::string database() const { return folder.file("MONSTERS.DBS"); }
     std::string refused() const { return answeredPrompt(50) + refusal(); }
     std::string unreadable() const { return answeredPrompt(50) + noConsole(); }
-    // The tool has agreed and rewritten the file at 50%.
-    void expectAgreed(const ToolResult& result, const std::string& what) {
-        EXPECT_EQ(result.exitStatus, 0) << what;
-        EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50))) << what;
-        EXPECT_EQ(result.err, answeredPrompt(50) + success()) << what;
-        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
-    }
-    // The tool has refused with the given message, the file untouched.
-    void expectRefused(const ToolResult& result, const std::string& message, const std::string& what) {
-        EXPECT_FALSE(result.timedOut) << what;
-        EXPECT_EQ(result.exitStatus, 1) << what;
-        EXPECT_EQ(result.out, "") << what;
-        EXPECT_EQ(result.err, message) << what;
-        EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << what;
-    }
-    TempFolder folder;
 };
 
 TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
@@ -63,7 +42,7 @@ TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
         ASSERT_TRUE(tool.waitForKeyWait()) << key;
         tool.type(key);
         ToolResult result = tool.finish();
-        expectAgreed(result, key);
+        expectAgreed(result, 50, key);
         EXPECT_EQ(result.terminal, keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8))
             << "nothing echoed";
         std::remove(folder.file("MONSTERS.DBS.orig").c_str());
@@ -71,15 +50,20 @@ TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
     }
 }
 
-TEST_F(Prompt, NoEscapeCtrlZAndCtrlCRefuse) {
-    for (const char* key : {"N", "n", "\x1b", "\x1a", "\x03"}) {
+// N, Escape, Ctrl-Z and Ctrl-C refuse wherever they come: alone, inside a
+// paste or a burst, after a y; Ctrl-C as an answer, not an interrupt.
+TEST_F(Prompt, RefusalRefusesWhereverItComes) {
+    const std::string keys[] = {"N",       "n",  "\x1b",    "\x1a",         "\x03",
+                                "any way", "yn", "\x1b[AN", "\x03\x03\x03", "nnnnnnnn"};
+    for (const std::string& key : keys) {
+        std::string what = ::testing::PrintToString(key);
         ToolProcess tool(folder.path(), {"50"});
-        ASSERT_TRUE(tool.waitForKeyWait()) << int(key[0]);
+        ASSERT_TRUE(tool.waitForKeyWait()) << what;
         tool.type(key);
         ToolResult result = tool.finish(3000);
-        expectRefused(result, refused(), std::to_string(int(key[0])));
-        EXPECT_EQ(result.signal, 0) << "Ctrl-C is an answer, not an interrupt";
-        EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << int(key[0]);
+        expectUntouched(result, refused(), what);
+        EXPECT_EQ(result.signal, 0) << what;
+        EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << what;
     }
 }
 
@@ -117,7 +101,7 @@ TEST_F(Prompt, IgnoresOtherKeysAndKeysWithoutACharacter) {
         EXPECT_TRUE(tool.runningAfter(250)) << ::testing::PrintToString(std::string(key));
     }
     tool.type("y");
-    expectAgreed(tool.finish(), "y after the ignored keys");
+    expectAgreed(tool.finish(), 50, "y after the ignored keys");
 }
 
 // A Y agrees only when it comes alone: inside a paste, a mouse report, a
@@ -142,19 +126,10 @@ TEST_F(Prompt, YThatComesWithOtherInputDoesNotAgree) {
     }
     tool.type("y");
     ToolResult result = tool.finish();
-    expectAgreed(result, "a lone y after the bursts");
+    expectAgreed(result, 50, "a lone y after the bursts");
     EXPECT_EQ(result.terminal, keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8))
         << "nothing echoed";
     EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings()));
-}
-
-TEST_F(Prompt, RefusalRefusesWhereverItComes) {
-    for (const char* burst : {"any way", "yn", "\x1b[AN", "\x03\x03\x03", "nnnnnnnn"}) {
-        ToolProcess tool(folder.path(), {"50"});
-        ASSERT_TRUE(tool.waitForKeyWait()) << burst;
-        tool.type(burst);
-        expectRefused(tool.finish(3000), refused(), ::testing::PrintToString(std::string(burst)));
-    }
 }
 
 TEST_F(Prompt, OnlyKeysPressedAfterTheQuestionAnswerIt) {
@@ -167,7 +142,7 @@ TEST_F(Prompt, OnlyKeysPressedAfterTheQuestionAnswerIt) {
         ASSERT_TRUE(tool.waitForKeyWait()) << what;
         EXPECT_TRUE(tool.runningAfter(300)) << what;
         tool.type("n");
-        expectRefused(tool.finish(3000), refused(), what);
+        expectUntouched(tool.finish(3000), refused(), what);
     }
 }
 
@@ -335,7 +310,7 @@ TEST_F(Prompt, WithoutATerminalRefusesAtOnce) {
     ToolOptions options;
     options.controllingTerminal = false;
     ToolResult result = ToolProcess(folder.path(), {"50"}, options).finish(3000);
-    expectRefused(result, unreadable(), "no controlling terminal");
+    expectUntouched(result, unreadable(), "no controlling terminal");
 
     // Standard error on a terminal that keys cannot be read from: what to do follows.
     options.streams = Streams::kStderrOnTerminal;
@@ -359,7 +334,7 @@ TEST_F(Prompt, TerminalHangingUpNeverAgrees) {
     ToolProcess tool(folder.path(), {"50"}, options);
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.hangUp();
-    expectRefused(tool.finish(3000), unreadable(), "hung up under nohup");
+    expectUntouched(tool.finish(3000), unreadable(), "hung up under nohup");
 }
 
 TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {

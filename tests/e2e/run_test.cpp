@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "demo_database.h"
+#include "e2e_fixture.h"
 #include "expected_texts.h"
 #include "oracle.h"
 #include "sjis.h"
@@ -19,22 +21,10 @@
 
 namespace {
 
-const Bytes& demoBytes() {
-    static const Bytes bytes = makeDemoDatabase();
-    return bytes;
-}
-
-Bytes demoPrefix(size_t length) {
-    return Bytes(demoBytes().begin(), demoBytes().begin() + static_cast<long>(length));
-}
-
-class Run : public ::testing::Test {
-protected:
-    std::string database() const { return folder.file("MONSTERS.DBS"); }
-    TempFolder folder;
-};
+class Run : public InAFolder {};
 
 TEST_F(Run, WithoutArgumentShowsUsageAndOpensNothing) {
+    ASSERT_EQ(std::remove(database().c_str()), 0);
     ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);  // opening it would hang the tool
     ToolResult result = ToolProcess(folder.path(), {}).finish(3000);
     EXPECT_FALSE(result.timedOut);
@@ -44,6 +34,7 @@ TEST_F(Run, WithoutArgumentShowsUsageAndOpensNothing) {
 }
 
 TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
+    ASSERT_EQ(std::remove(database().c_str()), 0);
     ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);
     // One argument of each kind; the unit tests hold the rules.
     const struct {
@@ -73,6 +64,7 @@ std::string withLf(std::string text) {
 // locale's characters with LF line ends, into a file or a pipe too, and they
 // open nothing (opening the FIFO would hang).
 TEST_F(Run, HelpAndVersionGoToStandardOutputAndOpenNothing) {
+    ASSERT_EQ(std::remove(database().c_str()), 0);
     ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);
     const struct {
         std::vector<std::string> args;
@@ -109,20 +101,20 @@ TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
         {{"50", "60"}, 50},  // a second argument ignored
     };
     for (const auto& c : cases) {
-        writeBytes(database(), demoBytes());
+        writeBytes(database(), demo());
         ToolResult result = runTool(folder.path(), c.args);
         EXPECT_EQ(result.exitStatus, 0) << c.args[0];
-        EXPECT_TRUE(sameBytes(result.out, expectedReport(demoBytes(), c.percent))) << c.args[0];
+        EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), c.percent))) << c.args[0];
         EXPECT_EQ(result.err, answeredPrompt(c.percent) + success()) << c.args[0];
-        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demoBytes(), c.percent))) << c.args[0];
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), c.percent))) << c.args[0];
     }
-    writeBytes(database(), demoBytes());
+    writeBytes(database(), demo());
     runTool(folder.path(), {"100"});
-    EXPECT_TRUE(sameBytes(readBytes(database()), demoBytes()));
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
 TEST_F(Run, ReportsNamesAsTheGameStoresThem) {
-    writeBytes(database(), demoBytes());
+    writeBytes(database(), demo());
     std::string report = runTool(folder.path(), {"50"}).out;
     EXPECT_EQ(reportLineOf(report, kDemoExampleRecord),
               "7: Example Beast: 40/40/60/0/100/255->20/20/30/0/50/127");
@@ -137,25 +129,25 @@ TEST_F(Run, ReportsNamesAsTheGameStoresThem) {
 }
 
 TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
-    writeBytes(database(), demoBytes());
+    writeBytes(database(), demo());
     ToolOptions options;
     options.streams = Streams::kStdoutOnTerminal;
     ToolResult result = runTool(folder.path(), {"150"}, options);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(sameBytes(result.terminal, keepsOriginal(Form::kUtf8) + answeredPrompt(150, Form::kUtf8) +
-                                               utf8FromSjis(expectedReport(demoBytes(), 150))));
+                                               utf8FromSjis(expectedReport(demo(), 150))));
     EXPECT_EQ(result.err, answeredPrompt(150) + success());
 }
 
 // Sent to one file with the messages, the report is whole before the file is
 // touched, and the success message after it, never inside one of its lines.
 TEST_F(Run, PutsTheSuccessMessageAfterTheWholeReport) {
-    writeBytes(database(), demoBytes());
+    writeBytes(database(), demo());
     ToolOptions options;
     options.streams = Streams::kOneFile;
     ToolResult result = runTool(folder.path(), {"50"}, options);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + expectedReport(demoBytes(), 50) + success()));
+    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + expectedReport(demo(), 50) + success()));
 }
 
 // Before the question the file is looked up, by the same name rule as the
@@ -176,13 +168,11 @@ TEST_F(Run, LookUpSaysWhatStandsInTheWayBeforeTheQuestion) {
         {"an empty file", [](const std::string& file) { writeBytes(file, {}); }, tooShort(0),
          notTheGameFileHint(Form::kUtf8)},
         {"383 bytes, too few for one record",
-         [](const std::string& file) {
-             writeBytes(file, Bytes(demoBytes().begin(), demoBytes().begin() + 383));
-         },
+         [](const std::string& file) { writeBytes(file, Bytes(demo().begin(), demo().begin() + 383)); },
          tooShort(383), notTheGameFileHint(Form::kUtf8)},
         {"394,493 bytes, too many",
          [](const std::string& file) {
-             Bytes bytes = demoBytes();
+             Bytes bytes = demo();
              bytes.insert(bytes.end(), 4, 0);
              writeBytes(file, bytes);
          },
@@ -215,31 +205,31 @@ TEST_F(Run, LookUpSaysWhatStandsInTheWayBeforeTheQuestion) {
 // shows such names: the one entry that is MONSTERS.DBS but for ASCII case is
 // the file, and every message from the open on names it as the folder has it.
 TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
+    ASSERT_EQ(std::remove(database().c_str()), 0);
     const std::string lower = folder.file("monsters.dbs");
-    writeBytes(lower, demoBytes());
+    writeBytes(lower, demo());
     ToolResult found = runTool(folder.path(), {"50"});
     EXPECT_EQ(found.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(found.out, expectedReport(demoBytes(), 50)));
+    EXPECT_TRUE(sameBytes(found.out, expectedReport(demo(), 50)));
     EXPECT_EQ(found.err, answeredPrompt(50) + success(Form::kCodePage932, "monsters.dbs"));
-    EXPECT_TRUE(sameBytes(readBytes(lower), expectedFile(demoBytes(), 50)));
-    EXPECT_TRUE(sameBytes(readBytes(folder.file("monsters.dbs.orig")), demoBytes()))
-        << "kept by the same name";
+    EXPECT_TRUE(sameBytes(readBytes(lower), expectedFile(demo(), 50)));
+    EXPECT_TRUE(sameBytes(readBytes(folder.file("monsters.dbs.orig")), demo())) << "kept by the same name";
     EXPECT_FALSE(fileExists(database()));
 
     // With two such entries and none named exactly, neither is taken.
-    writeBytes(lower, demoBytes());
-    writeBytes(folder.file("Monsters.Dbs"), demoBytes());
+    writeBytes(lower, demo());
+    writeBytes(folder.file("Monsters.Dbs"), demo());
     ToolResult twoOfThem = ToolProcess(folder.path(), {"50"}).finish(3000);
     EXPECT_EQ(twoOfThem.exitStatus, 1);
     EXPECT_EQ(twoOfThem.err, openFailure(2));
-    EXPECT_TRUE(sameBytes(readBytes(lower), demoBytes()));
+    EXPECT_TRUE(sameBytes(readBytes(lower), demo()));
 
     // The exact name comes first.
-    writeBytes(database(), demoBytes());
+    writeBytes(database(), demo());
     ToolResult exact = runTool(folder.path(), {"50"});
     EXPECT_EQ(exact.err, answeredPrompt(50) + success());
-    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demoBytes(), 50)));
-    EXPECT_TRUE(sameBytes(readBytes(lower), demoBytes()));
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
+    EXPECT_TRUE(sameBytes(readBytes(lower), demo()));
 
     // A folder so named is named as the folder has it.
     std::string clear = "rm -rf '" + folder.path() + "'/*";
@@ -262,7 +252,7 @@ TEST_F(Run, ReadOnlyFileIsFoundBeforeTheQuestionAndLeftAlone) {
     ASSERT_EQ(mkdir(game.c_str(), 0777), 0);
     ASSERT_EQ(chmod(game.c_str(), 0777), 0);
     std::string file = game + "/MONSTERS.DBS";
-    writeBytes(file, demoBytes());
+    writeBytes(file, demo());
     ASSERT_EQ(chmod(file.c_str(), 0444), 0);
 
     ToolOptions options;
@@ -274,11 +264,11 @@ TEST_F(Run, ReadOnlyFileIsFoundBeforeTheQuestionAndLeftAlone) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.terminal, openFailure(13, Form::kUtf8) + notWritableHint(Form::kUtf8));  // EACCES
-    EXPECT_TRUE(sameBytes(readBytes(file), demoBytes()));
+    EXPECT_TRUE(sameBytes(readBytes(file), demo()));
 }
 
 TEST_F(Run, ReadThatFailsChangesNothing) {
-    writeBytes(database(), demoBytes());
+    writeBytes(database(), demo());
     TempFolder scratch;
     ToolOptions options;
     underStrace(options, scratch.file("trace"),
@@ -287,7 +277,7 @@ TEST_F(Run, ReadThatFailsChangesNothing) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, answeredPrompt(50) + readFailure(5));
-    EXPECT_TRUE(sameBytes(readBytes(database()), demoBytes()));
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
 // Record i is held, rescaled and reported, when the file has all of it up to
@@ -302,11 +292,11 @@ TEST_F(Run, ShortFileRescalesTheRecordsItHolds) {
         {384, 1},
         {1046, 1},
         {1047, 2},
-        {4 + 663 * 7 + 379, 7},
-        {4 + 663 * 7 + 380, 8},
-        {4 + 663 * 594 + 379, 594},
+        {lengthHolding(8) - 1, 7},
+        {lengthHolding(8), 8},
+        {lengthHolding(595) - 1, 594},
         {394488, 595},
-        {394489, 595},
+        {kTestFileSize, 595},
     };
     for (const auto& c : cases) {
         Bytes file = demoPrefix(c.length);
@@ -325,7 +315,7 @@ TEST_F(Run, ShortFileRescalesTheRecordsItHolds) {
 // A file that ends within the image's spare bytes is loaded and written
 // back with them as they were.
 TEST_F(Run, SpareBytesAfterTheRecordsComeBackAsTheyWere) {
-    Bytes file = demoBytes();
+    Bytes file = demo();
     file.insert(file.end(), {0xAA, 0xBB, 0xCC});
     writeBytes(database(), file);
     ToolResult result = runTool(folder.path(), {"50"});
@@ -337,7 +327,7 @@ TEST_F(Run, FileSizeLimitBelowTheFileIsFoundBeforeAnythingIsWritten) {
     const struct {
         size_t length;
         long limit;
-    } cases[] = {{394489, 200 * 1024}, {3000, 1000}};
+    } cases[] = {{kTestFileSize, 200 * 1024}, {3000, 1000}};
     for (const auto& c : cases) {
         Bytes file = demoPrefix(c.length);
         writeBytes(database(), file);
@@ -361,12 +351,12 @@ TEST_F(Run, SyncThatFailsIsAWriteFailure) {
         bool fails;
     } cases[] = {{5, true}, {28, true}, {122, true}, {22, false}, {95, false}};
     for (const auto& c : cases) {
-        writeBytes(database(), demoBytes());
+        writeBytes(database(), demo());
         ToolOptions options;
         options.launcher = {"fiu-run", "-x", "-c",
                             "enable name=posix/io/sync/fsync,failinfo=" + std::to_string(c.error)};
         ToolResult result = runTool(folder.path(), {"50", "--no-backup"}, options);
-        EXPECT_TRUE(sameBytes(result.out, expectedReport(demoBytes(), 50))) << c.error;
+        EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50))) << c.error;
         if (c.fails) {
             EXPECT_EQ(result.exitStatus, 1) << c.error;
             EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(c.error)) << c.error;
@@ -378,7 +368,7 @@ TEST_F(Run, SyncThatFailsIsAWriteFailure) {
 }
 
 TEST_F(Run, SyncsAfterTheLastWriteAndBeforeTheCloseAndTheMessage) {
-    writeBytes(database(), demoBytes());
+    writeBytes(database(), demo());
     TempFolder scratch;
     std::string tracePath = scratch.file("trace");
     ToolOptions options;
@@ -415,7 +405,7 @@ TEST_F(Run, SyncsAfterTheLastWriteAndBeforeTheCloseAndTheMessage) {
 }
 
 TEST_F(Run, ReaderOfTheReportGoingAwayStopsNothing) {
-    writeBytes(database(), demoBytes());
+    writeBytes(database(), demo());
     ToolOptions options;
     options.streams = Streams::kStdoutToPipe;
     ToolProcess tool(folder.path(), {"50"}, options);
@@ -426,7 +416,7 @@ TEST_F(Run, ReaderOfTheReportGoingAwayStopsNothing) {
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.err, answeredPrompt(50) + success());
-    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demoBytes(), 50)));
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
 }
 
 }  // namespace

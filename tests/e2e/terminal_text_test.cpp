@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "demo_database.h"
+#include "e2e_fixture.h"
 #include "expected_texts.h"
 #include "oracle.h"
 #include "sjis.h"
@@ -138,29 +139,26 @@ const std::vector<NameCase>& nameCases() {
 }
 
 Bytes databaseWithOddNames() {
-    Bytes file = makeDemoDatabase();
+    Bytes file = demo();
     for (const NameCase& c : nameCases()) {
-        unsigned char* field = file.data() + 4 + 663 * c.record;
+        unsigned char* field = file.data() + recordOffset(c.record);
         std::memset(field, 0, 48);
         std::memcpy(field, c.field.data(), c.field.size());
     }
     return file;
 }
 
-class TerminalText : public ::testing::Test {
+class TerminalText : public InAFolder {
 protected:
-    std::string database() const { return folder.file("MONSTERS.DBS"); }
     ToolOptions at(const char* locale, Streams streams) const {
         ToolOptions options;
         options.locale = locale;
         options.streams = streams;
         return options;
     }
-    TempFolder folder;
 };
 
 TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
-    writeBytes(database(), makeDemoDatabase());
     ToolOptions options = at(kUnicode, Streams::kBothOnTerminal);
 
     EXPECT_EQ(ToolProcess(folder.path(), {}, options).finish(3000).terminal, usage(Form::kUtf8));
@@ -183,7 +181,6 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
 // name is; a full-width digit, as the input method types it, gets its own
 // hint. Neither reaches a file.
 TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
-    writeBytes(database(), makeDemoDatabase());
     const std::vector<LocaleCase> cases = {
         {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
         {"C", "C", {}, Shown::kUtf8},
@@ -227,7 +224,6 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
 // agrees, Ｎ or ｎ refuses, and any other character, such as ク, whose
 // Shift-JIS trail byte is an N, does neither.
 TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
-    const Bytes demo = makeDemoDatabase();
     const std::vector<LocaleCase> cases = {
         {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
         {"C", "C", {}, Shown::kUtf8},
@@ -238,7 +234,7 @@ TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
         // Each case of Ｙ in half the locales.
         const char* yes = (&c - cases.data()) % 2 == 0 ? "Ｙ" : "ｙ";
         {
-            writeBytes(database(), demo);
+            writeBytes(database(), demo());
             ToolProcess tool(folder.path(), {"50", "--no-backup"}, optionsFor(c, Streams::kSeparateFiles));
             ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
             for (const char* neither : {"ク", "あ", "ＹＹ"}) {
@@ -248,17 +244,17 @@ TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
             tool.type(shownAs(c.shown, yes));
             ToolResult result = tool.finish();
             EXPECT_EQ(result.exitStatus, 0) << c.what << ": " << yes;
-            EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo, 50))) << c.what << ": " << yes;
+            EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << c.what << ": " << yes;
         }
         for (const char* no : {"Ｎ", "ｎ", "クＮ"}) {
-            writeBytes(database(), demo);
+            writeBytes(database(), demo());
             ToolProcess tool(folder.path(), {"50", "--no-backup"}, optionsFor(c, Streams::kSeparateFiles));
             ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
             tool.type(shownAs(c.shown, no));
             ToolResult result = tool.finish(3000);
             EXPECT_EQ(result.exitStatus, 1) << c.what << ": " << no;
             EXPECT_EQ(result.err, answeredPrompt(50) + refusal()) << c.what << ": " << no;
-            EXPECT_TRUE(sameBytes(readBytes(database()), demo)) << c.what << ": " << no;
+            EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << c.what << ": " << no;
         }
     }
 }
@@ -267,8 +263,7 @@ TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
 // one that names a locale not installed, the terminal gets UTF-8, as most
 // terminals take it; a locale that names a character set gets that set.
 TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
-    const Bytes demo = makeDemoDatabase();
-    const std::string report = utf8FromSjis(expectedReport(demo, 50));
+    const std::string report = utf8FromSjis(expectedReport(demo(), 50));
     const std::vector<LocaleCase> cases = {
         {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
         {"C", "C", {}, Shown::kUtf8},
@@ -280,14 +275,14 @@ TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
         made("ISO-8859-1", "en_US.ISO-8859-1", Shown::kLatin1),
     };
     for (const LocaleCase& c : cases) {
-        writeBytes(database(), demo);
+        writeBytes(database(), demo());
         std::remove(folder.file("MONSTERS.DBS.orig").c_str());
         ToolResult result = runTool(folder.path(), {"50"}, optionsFor(c, Streams::kBothOnTerminal));
         EXPECT_EQ(result.exitStatus, 0) << c.what;
         std::string shown =
             keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8) + report + success(Form::kUtf8);
         EXPECT_TRUE(sameBytes(result.terminal, shownAs(c.shown, shown))) << c.what;
-        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo, 50))) << c.what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << c.what;
     }
 }
 
@@ -342,8 +337,7 @@ std::string codePage932Module() {
 // Where the converter for names cannot be loaded, the ASCII of a name, which
 // needs none, is shown as it is; every other character as one U+FFFD.
 TEST_F(TerminalText, NamesInAsciiNeedNoConverter) {
-    const Bytes demo = makeDemoDatabase();
-    writeBytes(database(), demo);
+    writeBytes(database(), demo());
     ToolOptions options = at(kUnicode, Streams::kStdoutOnTerminal);
     TempFolder scratch;
     underStrace(options, scratch.file("trace"),
@@ -375,13 +369,12 @@ TEST_F(TerminalText, FilesAndPipesGetTheBytesAsTheyAreInAUnicodeLocale) {
 
 TEST_F(TerminalText, EachStreamIsShownForWhatItIs) {
     // Messages on the terminal, converted; the report in a file, as it is.
-    const Bytes demo = makeDemoDatabase();
-    writeBytes(database(), demo);
+    writeBytes(database(), demo());
     ToolResult result = runTool(folder.path(), {"50"}, at(kUnicode, Streams::kStderrOnTerminal));
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.terminal,
               keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8) + success(Form::kUtf8));
-    EXPECT_TRUE(sameBytes(result.out, expectedReport(demo, 50)));
+    EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
 }
 
 }  // namespace

@@ -4,10 +4,6 @@
 
 namespace {
 
-const size_t kFirstRecord = 4;
-const size_t kStride = 663;
-const size_t kValues = 374;
-
 int scaled(int value, int percent) {
     return std::min(255, value * percent / 100);
 }
@@ -39,7 +35,7 @@ std::string reportLineOf(const std::string& report, int index) {
 
 size_t heldRecords(const Bytes& file) {
     size_t held = 0;
-    while (held < 595 && file.size() >= kFirstRecord + held * kStride + kValues + 6) ++held;
+    while (held < kTestRecordCount && file.size() >= lengthHolding(held + 1)) ++held;
     return held;
 }
 
@@ -47,7 +43,7 @@ Bytes expectedFile(const Bytes& file, int percent) {
     Bytes result = file;
     for (size_t record = 0; record < heldRecords(file); ++record) {
         for (size_t k = 0; k < 6; ++k) {
-            size_t at = kFirstRecord + record * kStride + kValues + k;
+            size_t at = recordOffset(record) + kTestResistanceOffset + k;
             result[at] = static_cast<unsigned char>(scaled(result[at], percent));
         }
     }
@@ -57,10 +53,10 @@ Bytes expectedFile(const Bytes& file, int percent) {
 std::string expectedReport(const Bytes& file, int percent) {
     std::string report;
     for (size_t record = 0; record < heldRecords(file); ++record) {
-        const unsigned char* base = file.data() + kFirstRecord + record * kStride;
+        const unsigned char* base = file.data() + recordOffset(record);
         std::string before, after;
         for (size_t k = 0; k < 6; ++k) {
-            int value = base[kValues + k];
+            int value = base[kTestResistanceOffset + k];
             before += (k ? "/" : "") + std::to_string(value);
             after += (k ? "/" : "") + std::to_string(scaled(value, percent));
         }

@@ -8,8 +8,26 @@
 
 #include "bytes.h"
 
-// The records a file holds: record i when it has all the bytes up to the
-// end of its resistances, 4 + 663 * i + 380.
+// The file's layout, as the tests know it: a 4-byte header, then 595
+// records of 663 bytes, each with its six resistances at offset 374.
+constexpr size_t kTestHeaderSize = 4;
+constexpr size_t kTestRecordSize = 663;
+constexpr size_t kTestResistanceOffset = 374;
+constexpr size_t kTestRecordCount = 595;
+constexpr size_t kTestFileSize = kTestHeaderSize + kTestRecordCount * kTestRecordSize;
+
+// Where record i begins in the file.
+constexpr size_t recordOffset(size_t i) {
+    return kTestHeaderSize + i * kTestRecordSize;
+}
+
+// The least length of a file that holds records records: all the bytes up
+// to the end of the last one's resistances.
+constexpr size_t lengthHolding(size_t records) {
+    return recordOffset(records - 1) + kTestResistanceOffset + 6;
+}
+
+// The records a file holds.
 size_t heldRecords(const Bytes& file);
 
 // The file as the tool should leave it after a run at percent.
