@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
 
     char summary[128] = "";
     if (reporter.times.count("job") != 0 && reporter.times.count("reference") != 0) {
-        std::snprintf(summary, sizeof summary, "processor time, job / reference (read + write + sync + formatting) = %.2f\n",
+        std::snprintf(summary, sizeof summary,
+                      "processor time, job / reference (read + write + sync + formatting) = %.2f\n",
                       reporter.times["job"] / reporter.times["reference"]);
     }
     table << summary;

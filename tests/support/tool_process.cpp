@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -326,7 +327,13 @@ pid_t childOf(pid_t parent) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string stat = readText(entry.path().string() + "/stat");
+        // A process may end between the listing and the read: its file is then empty.
+        std::string stat;
+        if (std::FILE* file = std::fopen((entry.path().string() + "/stat").c_str(), "r")) {
+            char line[1024];
+            if (std::fgets(line, sizeof line, file) != nullptr) stat = line;
+            std::fclose(file);
+        }
         size_t afterName = stat.rfind(')');  // the command name may hold spaces
         if (afterName == std::string::npos) continue;
         std::istringstream fields(stat.substr(afterName + 2));
