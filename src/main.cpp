@@ -36,18 +36,15 @@ bool streamsLeadElsewhere() {
     return true;
 }
 
-// Room for an argument as typed, in code page 932, as the terminal is shown it.
-constexpr std::size_t kShownArgumentRoom = 64;
-
 // The percentage's argument as typed, in code page 932.
-void percentageAsTyped(const Arguments& arguments, char (&typed)[kShownArgumentRoom]) {
+void percentageAsTyped(const Arguments& arguments, char (&typed)[kArgumentRoom]) {
     argumentInCodePage932(arguments.percentageAt + 1, arguments.percentage, typed, sizeof typed);
 }
 
 // A percentage that is no number, typed with the input method on, begins
 // with a full-width digit: ０ to ９, 82 4F to 82 58 in code page 932.
 bool beginsWithFullWidthDigit(const Arguments& arguments) {
-    char typed[kShownArgumentRoom];
+    char typed[kArgumentRoom];
     percentageAsTyped(arguments, typed);
     auto lead = static_cast<unsigned char>(typed[0]);
     auto trail = static_cast<unsigned char>(typed[1]);
@@ -63,7 +60,7 @@ void tellBeforeTheQuestion(const Arguments& arguments, const LookedUp& found) {
     if (arguments.request != Request::kRestore && held < kRecordCount)
         printOnTerminal(kHeldRecordsLine, found.name, static_cast<int>(held));
     if (arguments.percentage != nullptr && hasMoreThanItsNumber(arguments.percentage)) {
-        char typed[kShownArgumentRoom];
+        char typed[kArgumentRoom];
         percentageAsTyped(arguments, typed);
         printOnTerminal(kNumberTakenLine, textForTerminal(typed), arguments.ratioPercent);
     }

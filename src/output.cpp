@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "records.h"
 #include "terminal_text.h"
 
 namespace {
@@ -142,7 +143,7 @@ void printHintForms(TextForms text, ...) {
 }
 
 const char* textForTerminal(const char* codePage932) {
-    static char shown[256 * 4];
+    static char shown[shownRoomFor(kArgumentRoom)];
     terminalNameOf(codePage932, terminalForm, shown, sizeof shown);
     return shown;
 }
@@ -183,7 +184,7 @@ void printReportForms(TextForms text, ...) {
 
 const char* nameForReport(const char* name) {
     if (!onTerminal(report)) return name;
-    static char shown[256 * 4];
+    static char shown[shownRoomFor(kNameSize)];
     terminalNameOf(name, terminalForm, shown, sizeof shown);
     return shown;
 }

@@ -7,6 +7,8 @@
 // characters that it shows.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/standard_streams.h"
 #include "texts.h"
 
@@ -83,15 +85,19 @@ void printReport(Text<Arguments...> text, typename Exactly<Arguments>::type... a
     printReportForms({text.codePage932, text.utf8}, arguments...);
 }
 
-// Code page 932 text, such as an argument as typed, as the terminal that
-// keys are read from is to show it, for printOnTerminal's %s, with its
-// control characters as "?". Valid until the next call.
+// The room for an argument as typed, in code page 932; a longer one is cut.
+constexpr std::size_t kArgumentRoom = 64;
+
+// An argument as typed, code page 932 text of less than kArgumentRoom
+// bytes, as the terminal that keys are read from is to show it, for
+// printOnTerminal's %s, with its control characters as "?". Valid until
+// the next call.
 const char* textForTerminal(const char* codePage932);
 
-// A name from the file as the report is to show it, for printReport's %s: as
-// it is for a file or a pipe; for a terminal, with its control characters
-// shown as "?", so that the file can never drive the terminal. Valid until
-// the next call.
+// A name from the file, of at most kNameSize bytes, as the report is to
+// show it, for printReport's %s: as it is for a file or a pipe; for a
+// terminal, with its control characters shown as "?", so that the file can
+// never drive the terminal. Valid until the next call.
 const char* nameForReport(const char* name);
 
 // Writes what is held back of the report. Returns 0 when all of the report

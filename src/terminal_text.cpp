@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t kLongestUtf8 = 4;
+constexpr std::size_t kLongestUtf8 = 3;
 
 bool isControlByte(unsigned char byte) {
     return (byte >= 0x01 && byte <= 0x1F) || byte == 0x7F;
@@ -16,6 +16,7 @@ bool isC1Control(char32_t character) {
     return character >= 0x80 && character <= 0x9F;
 }
 
+// Code page 932 holds no character past U+FFFF: three bytes at most.
 std::size_t encodeUtf8(char32_t character, char* out) {
     if (character < 0x80) {
         out[0] = static_cast<char>(character);
@@ -26,17 +27,10 @@ std::size_t encodeUtf8(char32_t character, char* out) {
         out[1] = static_cast<char>(0x80 | (character & 0x3F));
         return 2;
     }
-    if (character < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | (character >> 12));
-        out[1] = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (character & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<char>(0xF0 | (character >> 18));
-    out[1] = static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-    out[2] = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-    out[3] = static_cast<char>(0x80 | (character & 0x3F));
-    return 4;
+    out[0] = static_cast<char>(0xE0 | (character >> 12));
+    out[1] = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (character & 0x3F));
+    return 3;
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ enum class TerminalForm {
 // Takes the user's locale and finds the form that terminals get.
 TerminalForm takeTerminalForm();
 
+// The room that text of length bytes takes as a terminal is shown it, with
+// its zero: three bytes at most for each of its bytes.
+constexpr std::size_t shownRoomFor(std::size_t length) {
+    return length * 3 + 1;
+}
+
 // Writes a name from the file, code page 932 text, into out as a terminal of
 // the given form is to show it, and returns its length: in code page 932 for
 // kCodePage932, otherwise in UTF-8. No control character reaches the

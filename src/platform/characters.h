@@ -22,7 +22,7 @@ inline std::size_t utf8PartLength(const char* text, std::size_t length, std::siz
     return part;
 }
 
-// Takes the user's locale, once, and returns the character set that its
+// Takes the user's locale and returns the character set that its
 // terminals show. A Windows console shows every character, given as UTF-8.
 CharacterSet takeLocale();
 

@@ -4,8 +4,7 @@
 #pragma once
 
 // How long to wait for the rest of an escape sequence before taking what has
-// come as all of it, as terminal libraries do; input that comes closer than
-// this to a key came with it.
+// come as all of it; input that comes closer than this to a key came with it.
 constexpr int kEscapeSequenceWaitMs = 50;
 
 // Where a sequence that began with ESC has got to.

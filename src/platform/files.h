@@ -37,7 +37,7 @@ struct FileIdentity {
 struct FileEntry {
     EntryKind kind;
     std::uint64_t size;     // of a regular file
-    FileIdentity identity;  // where the system tells it without opening the file
+    FileIdentity identity;  // where the system tells it
 };
 
 // Looks the name up without opening it, following a symbolic link or not.
@@ -89,16 +89,14 @@ int openFileForReadingAsItIs(const char* name, FileHandle& file);
 int createNewFile(const char* name, FileHandle& file);
 
 // Waits, for as long as it takes, until no other run of the tool holds the
-// file, and then holds it until it is unlocked or closed: alone, to change
-// it, or shared with other readers, to read it. Other programs' reads and
+// file, and then holds it until it is closed: alone, to change it, or
+// shared with other readers, to read it. Other programs' reads and
 // writes are never refused. A file system without locks is passed over.
 void lockFile(FileHandle file, bool shared);
 
 // Takes the lock as lockFile does, without waiting: false when another run
 // holds it, and so lockFile would wait.
 bool tryLockFile(FileHandle file, bool shared);
-
-void unlockFile(FileHandle file);
 
 // True when the name still leads to the open file, which another program
 // may have renamed another file over while the tool waited for it.

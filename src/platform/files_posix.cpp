@@ -120,7 +120,7 @@ int createNewFile(const char* name, FileHandle& file) {
 
 void lockFile(FileHandle file, bool shared) {
     // Any failure, such as ENOLCK or EOPNOTSUPP from a file system without
-    // locks, leaves the run to go on unlocked, as every run did before.
+    // locks, leaves the run to go on unlocked: nothing else can hold the file then.
     while (flock(descriptorOf(file), shared ? LOCK_SH : LOCK_EX) != 0 && errno == EINTR) {
     }
 }
@@ -132,15 +132,11 @@ bool tryLockFile(FileHandle file, bool shared) {
     }
 }
 
-void unlockFile(FileHandle file) {
-    flock(descriptorOf(file), LOCK_UN);
-}
-
 bool fileStillHasName(FileHandle file, const char* name) {
     struct stat named {};
     struct stat opened {};
-    if (fstat(descriptorOf(file), &opened) != 0) return true;  // nothing to tell it by
-    return stat(name, &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    return fstat(descriptorOf(file), &opened) == 0 && stat(name, &named) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 int readFromStart(FileHandle file, unsigned char* bytes, std::size_t room, std::size_t& length) {

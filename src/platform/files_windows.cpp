@@ -156,11 +156,6 @@ bool tryLockFile(FileHandle file, bool shared) {
     return GetLastError() != ERROR_LOCK_VIOLATION;  // without locks, nothing to wait for
 }
 
-void unlockFile(FileHandle file) {
-    OVERLAPPED range = lockRange();
-    UnlockFileEx(handleOf(file), 0, 1, 0, &range);
-}
-
 bool fileStillHasName(FileHandle /*file*/, const char* /*name*/) {
     return true;  // a file open without FILE_SHARE_DELETE cannot be renamed over
 }

@@ -1,11 +1,11 @@
-// The character set of the user's terminals as the locale gives it, taken
-// once by takeLocale, for the POSIX files that read or convert what a
-// person types.
+// The character set of the user's terminals as the locale gives it, as
+// takeLocale last took it, for the POSIX files that read what a person
+// types or convert what the terminal is shown.
 #pragma once
 
 #include "characters.h"
 
-// What takeLocale found; kUnset before it is called.
+// What takeLocale found last; kUnset before it is called.
 CharacterSet localeCharacterSet();
 
 // The name iconv knows the terminal's character set by: UTF-8 where the

@@ -1,7 +1,7 @@
-// As in readpassphrase, the handlers of the wait only note a signal; the key
-// wait acts on it between reads, with the terminal given back first. No call
-// tells a signal's default action, so every signal that may end the process
-// is caught, rather than a list of them.
+// The handlers of the wait only note a signal; the key wait acts on it
+// between reads, with the terminal given back first. No call tells a
+// signal's default action, so every signal that may end the process is
+// caught, rather than a list of them.
 #include "signals_posix.h"
 
 #include <signal.h>

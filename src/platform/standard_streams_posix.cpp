@@ -45,11 +45,10 @@ bool isTheControllingTerminal(int descriptor) {
     return isatty(descriptor) && tcgetsid(descriptor) == getsid(0);
 }
 
-// Decodes the UTF-8 character at text, which this tool made itself, and
-// returns its length.
-std::size_t decodeUtf8(const unsigned char* text, std::size_t length, char32_t& character) {
+// Decodes the UTF-8 character at text, which this tool made itself and
+// handed on whole, and returns its length.
+std::size_t decodeUtf8(const unsigned char* text, char32_t& character) {
     std::size_t size = text[0] < 0x80 ? 1 : text[0] < 0xE0 ? 2 : text[0] < 0xF0 ? 3 : 4;
-    if (size > length) size = length;
     character = size == 1 ? text[0] : text[0] & (0x7F >> size);
     for (std::size_t i = 1; i < size; ++i) character = (character << 6) | (text[i] & 0x3F);
     return size;
@@ -71,7 +70,7 @@ std::size_t convertForLocale(const char* utf8, std::size_t length, char* out) {
     std::size_t used = 0;
     for (std::size_t at = 0; at < length;) {
         char32_t character = 0;
-        at += decodeUtf8(text + at, length - at, character);
+        at += decodeUtf8(text + at, character);
         state = std::mbstate_t{};
         std::size_t size = std::wcrtomb(out + used, static_cast<wchar_t>(character), &state);
         if (size == static_cast<std::size_t>(-1)) {
