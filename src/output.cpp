@@ -109,59 +109,19 @@ void refuseStreamInto(StandardStream stream, const char* name) {
     printToPlayer(stream == StandardStream::kOutput ? kOutputIsTheFileMessage : kErrorIsTheFileMessage, name);
 }
 
-void printMessageForms(TextForms text, ...) {
-    va_list arguments;
-    va_start(arguments, text);
-    sendFormatted(messages, text, arguments);
-    va_end(arguments);
-}
+namespace {
 
-void printToPlayerForms(TextForms text, ...) {
-    va_list arguments;
-    va_start(arguments, text);
-    va_list again;
-    va_copy(again, arguments);
-    sendFormatted(messages, text, arguments);
-    if (!errorStreamIsTheConsole()) sendFormatted(console, text, again);
-    va_end(again);
-    va_end(arguments);
-}
-
-void printOnTerminalForms(TextForms text, ...) {
-    va_list arguments;
-    va_start(arguments, text);
-    Stream& terminal = terminalOfTheKeys();
-    if (onTerminal(terminal)) sendFormatted(terminal, text, arguments);
-    va_end(arguments);
-}
-
-void printHintForms(TextForms text, ...) {
-    va_list arguments;
-    va_start(arguments, text);
-    if (onTerminal(messages)) sendFormatted(messages, text, arguments);
-    va_end(arguments);
-}
-
-const char* textForTerminal(const char* codePage932) {
-    static char shown[shownRoomFor(kArgumentRoom)];
-    terminalNameOf(codePage932, terminalForm, shown, sizeof shown);
-    return shown;
-}
-
-void printForPeopleForms(TextForms text, ...) {
-    va_list arguments;
-    va_start(arguments, text);
+// The help and the version in the terminal's form, wherever they go, with
+// the CR of each line break left out; or as the report, where they do not
+// follow the locale.
+void sendForPeople(TextForms text, va_list arguments) {
     if (!helpFollowsTheLocale()) {
-        holdFormatted(report, formOf(report, text), arguments);
-        send(report);
-        va_end(arguments);
+        sendFormatted(report, text, arguments);
         return;
     }
-    // In the terminal's form, wherever it goes, with the CR of each line break left out.
     Stream people = report;
     people.kind = StreamKind::kTerminal;
     holdFormatted(people, formOf(people, text), arguments);
-    va_end(arguments);
     std::size_t kept = 0;
     for (std::size_t at = 0; at < people.heldLength; ++at) {
         if (people.held[at] != '\r') people.held[kept++] = people.held[at];
@@ -170,16 +130,49 @@ void printForPeopleForms(TextForms text, ...) {
     send(people);
 }
 
-void printReportForms(TextForms text, ...) {
-    va_list arguments;
-    va_start(arguments, text);
+// Adds to the report, which goes out in whole blocks to a file or a pipe.
+void addToReport(TextForms text, va_list arguments) {
     holdFormatted(report, formOf(report, text), arguments);
-    va_end(arguments);
     if (report.wholeBlocks) {
         sendWholeBlocks(report);
     } else {
         send(report);
     }
+}
+
+}  // namespace
+
+void printForms(Destination where, TextForms text, ...) {
+    va_list arguments;
+    va_start(arguments, text);
+    switch (where) {
+    case Destination::kError: sendFormatted(messages, text, arguments); break;
+    case Destination::kPlayer: {
+        va_list again;
+        va_copy(again, arguments);
+        sendFormatted(messages, text, arguments);
+        if (!errorStreamIsTheConsole()) sendFormatted(console, text, again);
+        va_end(again);
+        break;
+    }
+    case Destination::kTerminal: {
+        Stream& terminal = terminalOfTheKeys();
+        if (onTerminal(terminal)) sendFormatted(terminal, text, arguments);
+        break;
+    }
+    case Destination::kHint:
+        if (onTerminal(messages)) sendFormatted(messages, text, arguments);
+        break;
+    case Destination::kPeople: sendForPeople(text, arguments); break;
+    case Destination::kReport: addToReport(text, arguments); break;
+    }
+    va_end(arguments);
+}
+
+const char* textForTerminal(const char* codePage932) {
+    static char shown[shownRoomFor(kArgumentRoom)];
+    terminalNameOf(codePage932, terminalForm, shown, sizeof shown);
+    return shown;
 }
 
 const char* nameForReport(const char* name) {

@@ -21,11 +21,25 @@ void setupOutput();
 // message that says so goes where a person sees it.
 void refuseStreamInto(StandardStream stream, const char* name);
 
-// What the printing functions below take of a text: its two printf forms.
+// Where a text goes.
+enum class Destination {
+    kError,     // standard error, at once
+    kPlayer,    // standard error, and the terminal keys are read from where that is elsewhere
+    kTerminal,  // the terminal keys are read from, and nowhere else
+    kHint,      // standard error, when it is a terminal
+    kPeople,    // standard output, for people
+    kReport,    // the report, on standard output
+};
+
+// What the printing below takes of a text: its two printf forms.
 struct TextForms {
     const char* codePage932;
     const char* utf8;
 };
+
+// Fills in a text's printf forms with the arguments that follow and writes
+// it where it goes.
+void printForms(Destination where, TextForms text, ...);
 
 // The type that a text's directive takes, as the text has it, never made
 // up from the call: so that a call whose arguments do not match its text
@@ -35,55 +49,38 @@ struct Exactly {
     using type = Type;
 };
 
-void printMessageForms(TextForms text, ...);
-void printToPlayerForms(TextForms text, ...);
-void printOnTerminalForms(TextForms text, ...);
-void printHintForms(TextForms text, ...);
-void printForPeopleForms(TextForms text, ...);
-void printReportForms(TextForms text, ...);
+// Prints one of the tool's texts, a printf format, with its arguments.
+template <Destination where>
+struct Printer {
+    template <typename... Arguments>
+    void operator()(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) const {
+        printForms(where, {text.codePage932, text.utf8}, arguments...);
+    }
+};
 
-// Writes a message to standard error at once: one of the tool's texts, a
-// printf format, with its arguments.
-template <typename... Arguments>
-void printMessage(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
-    printMessageForms({text.codePage932, text.utf8}, arguments...);
-}
+// Writes a message to standard error at once.
+inline constexpr Printer<Destination::kError> printMessage{};
 
 // Writes a message that a person must see as it comes: to standard error, as
 // printMessage does, and to the terminal that keys are read from, when
 // standard error is not that terminal.
-template <typename... Arguments>
-void printToPlayer(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
-    printToPlayerForms({text.codePage932, text.utf8}, arguments...);
-}
+inline constexpr Printer<Destination::kPlayer> printToPlayer{};
 
 // Writes a line for the person at the terminal that keys are read from, and
 // nowhere else: what a file or a pipe can do without.
-template <typename... Arguments>
-void printOnTerminal(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
-    printOnTerminalForms({text.codePage932, text.utf8}, arguments...);
-}
+inline constexpr Printer<Destination::kTerminal> printOnTerminal{};
 
 // Writes what to do after a failure, on standard error when it is a
 // terminal, where a person reads it; files and pipes do without.
-template <typename... Arguments>
-void printHint(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
-    printHintForms({text.codePage932, text.utf8}, arguments...);
-}
+inline constexpr Printer<Destination::kHint> printHint{};
 
 // Writes the help or the version to standard output, for people: where
 // they follow the locale, in its characters with LF line ends, into a file
 // or a pipe too; otherwise as the report.
-template <typename... Arguments>
-void printForPeople(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
-    printForPeopleForms({text.codePage932, text.utf8}, arguments...);
-}
+inline constexpr Printer<Destination::kPeople> printForPeople{};
 
 // Adds one of the tool's texts, with its arguments, to the report.
-template <typename... Arguments>
-void printReport(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) {
-    printReportForms({text.codePage932, text.utf8}, arguments...);
-}
+inline constexpr Printer<Destination::kReport> printReport{};
 
 // The room for an argument as typed, in code page 932; a longer one is cut.
 constexpr std::size_t kArgumentRoom = 64;

@@ -49,14 +49,17 @@ int describeFile(FileHandle file, FileEntry& entry);
 
 // True when both are the same file, by what lookUpEntry or describeFile
 // told of them; false also when either could not be told.
-bool isSameFile(const FileEntry& a, const FileEntry& b);
+inline bool isSameFile(const FileEntry& a, const FileEntry& b) {
+    return a.identity.known && b.identity.known && a.identity.volume == b.identity.volume &&
+           a.identity.index == b.identity.index;
+}
 
 // 0 when this user may write the file, or create a file in the folder, of
 // that name; otherwise the error number that a write would meet.
 int writeAccessTo(const char* name);
 
 // The name of the current folder, as writeAccessTo takes it.
-extern const char* const kCurrentFolder;
+inline constexpr char kCurrentFolder[] = ".";
 
 // The error numbers that opening a file meets where the name leads to no
 // file, and where it leads to a folder.

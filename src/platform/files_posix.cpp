@@ -59,7 +59,6 @@ void findFileName(const char* name, char* found) {
         std::memcpy(found, name, std::strlen(name) + 1);
 }
 
-const char* const kCurrentFolder = ".";
 const int kMissingFileError = ENOENT;
 const int kFolderError = EISDIR;
 
@@ -90,11 +89,6 @@ int describeFile(FileHandle file, FileEntry& entry) {
     if (fstat(descriptorOf(file), &status) != 0) return errno;
     entryOf(status, entry);
     return 0;
-}
-
-bool isSameFile(const FileEntry& a, const FileEntry& b) {
-    return a.identity.known && b.identity.known && a.identity.volume == b.identity.volume &&
-           a.identity.index == b.identity.index;
 }
 
 int writeAccessTo(const char* name) {

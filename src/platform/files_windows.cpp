@@ -5,6 +5,10 @@
 
 #include "files.h"
 
+// Windows tells a folder opened as a file by access denied alone.
+const int kMissingFileError = ERROR_FILE_NOT_FOUND;
+const int kFolderError = ERROR_ACCESS_DENIED;
+
 namespace {
 
 // Far past the end of any database file, so that the lock, which Windows
@@ -58,10 +62,6 @@ void findFileName(const char* name, char* found) {
     lstrcpyA(found, name);  // Windows finds a name whatever its case
 }
 
-const char* const kCurrentFolder = ".";
-const int kMissingFileError = ERROR_FILE_NOT_FOUND;
-const int kFolderError = ERROR_ACCESS_DENIED;
-
 OpenProblem openProblemOf(int error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
@@ -101,11 +101,6 @@ int describeFile(FileHandle file, FileEntry& entry) {
     entryOf(information.dwFileAttributes, information.nFileSizeHigh, information.nFileSizeLow, false, entry);
     entry.identity = identityOf(information);
     return 0;
-}
-
-bool isSameFile(const FileEntry& a, const FileEntry& b) {
-    return a.identity.known && b.identity.known && a.identity.volume == b.identity.volume &&
-           a.identity.index == b.identity.index;
 }
 
 int writeAccessTo(const char* name) {
