@@ -1,8 +1,9 @@
-// The whole job in process on a database file of any size and content: the
-// first input byte is the percentage, the rest is MONSTERS.DBS. The file
-// keeps its length; only the resistance bytes change, each to old x percent
-// / 100 capped at 255; nothing is written that was not read; a file too
-// large for the image is left alone; the report matches the model.
+// The whole change in process on a database file of any size and content:
+// the first input byte is the percentage, the rest is MONSTERS.DBS. The file
+// keeps its length; only the resistance bytes of the records it holds
+// change, each to old x percent / 100 capped at 255; nothing is written that
+// was not read; a file too large for the image, or too short for a record,
+// is left alone; the report matches the model.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -75,8 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Bytes after = readFile();
     if (after.size() != file.size()) __builtin_trap();
-    if (file.size() >= kImageSize) {
-        // Too large: refused before anything is rescaled, reported or written.
+    if (file.size() >= kImageSize || file.size() < kSmallestFileSize) {
+        // Too large, or too short to hold a record: refused before anything
+        // is rescaled, reported or written.
         if (rewritten || !reported.empty() || after != file) __builtin_trap();
         return 0;
     }
