@@ -102,8 +102,7 @@ int run(int argc, char** argv) {
     case Request::kVersion: printForPeople(kVersionText, KELVARO_VERSION); return 0;
     case Request::kUsage:
         printMessage(kUsageText, kDatabaseFileName);
-        // A window that closes at the end was opened by a double-click, where a shortcut could give the
-        // number.
+        // A window of its own, as a double-click opens: a shortcut can give the number.
         if (consoleClosesAtExit()) printOnTerminal(kShortcutHint);
         return 1;
     case Request::kChange:

@@ -1,5 +1,6 @@
-// The change the tool exists to make: every monster's six magic-resistance
-// values become a percentage of themselves, with one report line each.
+// The arithmetic of a rescale, each of a monster's six magic-resistance
+// values a percentage of itself, and the report's lines, one per monster,
+// of a rescale and of a restore.
 #pragma once
 
 #include "records.h"
