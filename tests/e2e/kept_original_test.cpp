@@ -246,6 +246,21 @@ TEST_F(KeptOriginal, PreviewWaitsForAChangeAndHoldsUpNone) {
     EXPECT_EQ(slowPreview.finish().exitStatus, 0);
 }
 
+// After a write that failed part-way, the terminal says where the original
+// is kept and how to put it back.
+TEST_F(KeptOriginal, WriteThatFailsTellsWhereTheOriginalIs) {
+    ASSERT_EQ(runTool(folder.path(), {"50"}).exitStatus, 0);  // keeps the original
+    const Bytes halved = readBytes(database());
+    ToolOptions failingSync;
+    failingSync.launcher = {"fiu-run", "-x", "-c", "enable name=posix/io/sync/fsync,failinfo=5"};
+    ToolResult result = runTool(folder.path(), {"50"}, failingSync);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(5));
+    EXPECT_EQ(result.terminal, answeredPrompt(50, Form::kUtf8) + originalKept(Form::kUtf8));
+    EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "written, not synced";
+}
+
 // 50 and then 200 lose what floor and cap dropped; the restore puts the
 // original back byte for byte, at its own length, and keeps it, with a
 // report of the values now and those put back.
