@@ -75,14 +75,7 @@ TEST_F(Integrity, NullDeviceThatCannotBeOpenedEndsTheRunAtOnce) {
 // first one saved.
 TEST_F(Integrity, SecondRunWaitsForTheFirstAndRescalesItsResult) {
     const Bytes halved = expectedFile(demo(), 50);
-    ToolOptions slowReader;
-    slowReader.streams = Streams::kStdoutToPipe;
-    slowReader.outputPipeSize = 4096;
-    ToolProcess first(folder.path(), {"50"}, slowReader);
-    ASSERT_TRUE(first.waitForKeyWait());
-    first.readOutputPipe(false);
-    first.type("y");
-    ASSERT_TRUE(first.waitForFullOutputPipe()) << "the first run loaded the file and reports";
+    std::unique_ptr<ToolProcess> first = changeHoldingTheFile();
 
     ToolProcess second(folder.path(), {"50"});
     ASSERT_TRUE(second.waitForKeyWait());
@@ -90,8 +83,8 @@ TEST_F(Integrity, SecondRunWaitsForTheFirstAndRescalesItsResult) {
     EXPECT_TRUE(second.runningAfter(500)) << "the second run waits for the file";
     EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << "nothing saved yet";
 
-    first.readOutputPipe(true);
-    ToolResult firstResult = first.finish();
+    first->readOutputPipe(true);
+    ToolResult firstResult = first->finish();
     ToolResult secondResult = second.finish();
     EXPECT_EQ(firstResult.exitStatus, 0);
     EXPECT_EQ(secondResult.exitStatus, 0);
@@ -107,14 +100,7 @@ TEST_F(Integrity, SecondRunWaitsForTheFirstAndRescalesItsResult) {
 // put back by hand, is the file that run then loads and rescales.
 TEST_F(Integrity, FileRenamedOverTheDatabaseMeanwhileIsTheOneRescaled) {
     const Bytes backup = expectedFile(demo(), 150);
-    ToolOptions slowReader;
-    slowReader.streams = Streams::kStdoutToPipe;
-    slowReader.outputPipeSize = 4096;
-    ToolProcess first(folder.path(), {"50"}, slowReader);
-    ASSERT_TRUE(first.waitForKeyWait());
-    first.readOutputPipe(false);
-    first.type("y");
-    ASSERT_TRUE(first.waitForFullOutputPipe());
+    std::unique_ptr<ToolProcess> first = changeHoldingTheFile();
 
     ToolProcess second(folder.path(), {"50"});
     ASSERT_TRUE(second.waitForKeyWait());
@@ -123,8 +109,8 @@ TEST_F(Integrity, FileRenamedOverTheDatabaseMeanwhileIsTheOneRescaled) {
     writeBytes(folder.file("MONSTERS.DBS.bak"), backup);
     ASSERT_EQ(std::rename(folder.file("MONSTERS.DBS.bak").c_str(), database().c_str()), 0);
 
-    first.readOutputPipe(true);
-    EXPECT_EQ(first.finish().exitStatus, 0);
+    first->readOutputPipe(true);
+    EXPECT_EQ(first->finish().exitStatus, 0);
     ToolResult secondResult = second.finish();
     EXPECT_EQ(secondResult.exitStatus, 0);
     EXPECT_TRUE(sameBytes(secondResult.out, expectedReport(backup, 50)));
@@ -183,9 +169,7 @@ TEST_F(Integrity, ReportThatCannotBeWrittenStopsTheChange) {
 // A pipe set not to block, by the reader or a program before it, is waited
 // on while it is full: the report arrives whole.
 TEST_F(Integrity, NonBlockingPipeGetsTheWholeReport) {
-    ToolOptions options;
-    options.streams = Streams::kStdoutToPipe;
-    options.outputPipeSize = 4096;
+    ToolOptions options = smallOutputPipe();
     options.nonBlockingOutput = true;
     ToolProcess tool(folder.path(), {"50"}, options);
     ASSERT_TRUE(tool.waitForKeyWait());

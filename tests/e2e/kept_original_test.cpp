@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,21 @@ mode_t modeOf(const std::string& path) {
 class KeptOriginal : public InAFolder {
 protected:
     std::string temporary() const { return folder.file("MONSTERS.DBS.orig.tmp"); }
+
+    // A change agreed to whose copy of the original is under way, each write
+    // to the temporary slowed as the strace injection given says.
+    std::unique_ptr<ToolProcess> changeInTheMiddleOfTheCopy(const TempFolder& scratch,
+                                                            const std::string& slowWrites) const {
+        ToolOptions slowCopy;
+        underStrace(slowCopy, scratch.file("trace"),
+                    {"-P", temporary(), "-e", "trace=write", "-e", slowWrites});
+        auto tool = std::make_unique<ToolProcess>(folder.path(), std::vector<std::string>{"50"}, slowCopy);
+        EXPECT_TRUE(tool->waitForKeyWait());
+        tool->type("y");
+        for (int waited = 0; waited < 5000 && !fileExists(temporary()); waited += 10) tool->runningAfter(10);
+        EXPECT_TRUE(fileExists(temporary())) << "the copy began";
+        return tool;
+    }
 };
 
 // What the kept name may already hold, and what each run leaves: only a
@@ -174,18 +190,12 @@ TEST_F(KeptOriginal, CopyThatFailsLeavesNothingAndChangesNothing) {
 // removes it and keeps the original.
 TEST_F(KeptOriginal, RunKilledDuringTheCopyLeavesNoKeptFile) {
     TempFolder scratch;
-    ToolOptions slowCopy;
-    underStrace(slowCopy, scratch.file("trace"),
-                {"-P", temporary(), "-e", "trace=write", "-e", "inject=write:delay_enter=3000000"});
-    ToolProcess tool(folder.path(), {"50"}, slowCopy);
-    ASSERT_TRUE(tool.waitForKeyWait());
-    tool.type("y");
-    for (int waited = 0; waited < 5000 && !fileExists(temporary()); waited += 10) tool.runningAfter(10);
-    ASSERT_TRUE(fileExists(temporary())) << "the copy began";
-    pid_t child = childOf(tool.pid());
+    std::unique_ptr<ToolProcess> tool =
+        changeInTheMiddleOfTheCopy(scratch, "inject=write:delay_enter=3000000");
+    pid_t child = childOf(tool->pid());
     ASSERT_GT(child, 0);
     kill(child, SIGKILL);
-    tool.finish();
+    tool->finish();
     EXPECT_FALSE(fileExists(kept()));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 
@@ -200,18 +210,13 @@ TEST_F(KeptOriginal, RunKilledDuringTheCopyLeavesNoKeptFile) {
 // file is whole and named, then ends the run before the file is touched.
 TEST_F(KeptOriginal, SignalDuringTheCopyActsOnceTheKeptFileIsWhole) {
     TempFolder scratch;
-    ToolOptions slowCopy;
-    underStrace(slowCopy, scratch.file("trace"),
-                {"-P", temporary(), "-e", "trace=write", "-e", "inject=write:delay_exit=2000000"});
-    ToolProcess tool(folder.path(), {"50"}, slowCopy);
-    ASSERT_TRUE(tool.waitForKeyWait());
-    tool.type("y");
-    for (int waited = 0; waited < 5000 && !fileExists(temporary()); waited += 10) tool.runningAfter(10);
-    tool.runningAfter(300);
-    pid_t child = childOf(tool.pid());
+    std::unique_ptr<ToolProcess> tool =
+        changeInTheMiddleOfTheCopy(scratch, "inject=write:delay_exit=2000000");
+    tool->runningAfter(300);
+    pid_t child = childOf(tool->pid());
     ASSERT_GT(child, 0);
     kill(child, SIGTERM);
-    ToolResult result = tool.finish();
+    ToolResult result = tool->finish();
     EXPECT_EQ(result.signal, SIGTERM);
     EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
     EXPECT_FALSE(fileExists(temporary()));
@@ -222,22 +227,15 @@ TEST_F(KeptOriginal, SignalDuringTheCopyActsOnceTheKeptFileIsWhole) {
 // change holds the file, and shows what that change saved; it lets go
 // before its report, so that a slow reader of it holds up no change.
 TEST_F(KeptOriginal, PreviewWaitsForAChangeAndHoldsUpNone) {
-    ToolOptions slowReader;
-    slowReader.streams = Streams::kStdoutToPipe;
-    slowReader.outputPipeSize = 4096;
-    ToolProcess change(folder.path(), {"50"}, slowReader);
-    ASSERT_TRUE(change.waitForKeyWait());
-    change.readOutputPipe(false);
-    change.type("y");
-    ASSERT_TRUE(change.waitForFullOutputPipe());
+    std::unique_ptr<ToolProcess> change = changeHoldingTheFile();
     ToolProcess preview(folder.path(), {"-n", "50"});
     EXPECT_TRUE(preview.runningAfter(500)) << "the preview waits for the change";
-    change.readOutputPipe(true);
-    EXPECT_EQ(change.finish().exitStatus, 0);
+    change->readOutputPipe(true);
+    EXPECT_EQ(change->finish().exitStatus, 0);
     ToolResult previewed = preview.finish();
     EXPECT_TRUE(sameBytes(previewed.out, expectedReport(expectedFile(demo(), 50), 50)));
 
-    ToolProcess slowPreview(folder.path(), {"-n", "50"}, slowReader);
+    ToolProcess slowPreview(folder.path(), {"-n", "50"}, smallOutputPipe());
     slowPreview.readOutputPipe(false);
     ASSERT_TRUE(slowPreview.waitForFullOutputPipe());
     ToolResult changed = runTool(folder.path(), {"200"});

@@ -96,6 +96,17 @@ LocaleCase made(const char* what, const char* locale, Shown shown) {
     return {what, locale, {"LOCPATH=" + testLocales()}, shown};
 }
 
+// The character sets a Japanese player's terminal takes: UTF-8, the plain C
+// locale that is shown UTF-8, and the two Japanese sets of their own.
+std::vector<LocaleCase> japaneseTerminals() {
+    return {
+        {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
+        {"C", "C", {}, Shown::kUtf8},
+        made("Shift-JIS", "ja_JP.SJIS", Shown::kSjis),
+        made("EUC-JP", "ja_JP.EUC-JP", Shown::kEucJp),
+    };
+}
+
 // Names as a player's edited file might hold them, each stored as the game
 // stores text: every single-byte character followed by a zero byte, a
 // double-byte character as its two bytes.
@@ -181,12 +192,7 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
 // name is; a full-width digit, as the input method types it, gets its own
 // hint. Neither reaches a file.
 TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
-    const std::vector<LocaleCase> cases = {
-        {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
-        {"C", "C", {}, Shown::kUtf8},
-        made("Shift-JIS", "ja_JP.SJIS", Shown::kSjis),
-        made("EUC-JP", "ja_JP.EUC-JP", Shown::kEucJp),
-    };
+    const std::vector<LocaleCase> cases = japaneseTerminals();
     for (const LocaleCase& c : cases) {
         auto typed = [&](const std::string& utf8) { return shownAs(c.shown, utf8); };
         for (const char* argument : {"1.5", "50％", "12\x1b[2Jabc"}) {
@@ -224,12 +230,7 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
 // agrees, Ｎ or ｎ refuses, and any other character, such as ク, whose
 // Shift-JIS trail byte is an N, does neither.
 TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
-    const std::vector<LocaleCase> cases = {
-        {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
-        {"C", "C", {}, Shown::kUtf8},
-        made("Shift-JIS", "ja_JP.SJIS", Shown::kSjis),
-        made("EUC-JP", "ja_JP.EUC-JP", Shown::kEucJp),
-    };
+    const std::vector<LocaleCase> cases = japaneseTerminals();
     for (const LocaleCase& c : cases) {
         // Each case of Ｙ in half the locales.
         const char* yes = (&c - cases.data()) % 2 == 0 ? "Ｙ" : "ｙ";

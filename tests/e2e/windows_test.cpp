@@ -302,28 +302,6 @@ TEST_F(Windows, SecondRunWaitsForTheFirstAndRescalesItsResult) {
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
 }
 
-// Ctrl-C once the save has begun waits until the save and its message are
-// out, then ends the run as Windows ends a program on Ctrl-C. The message
-// waits here on a pipe that the test does not read yet.
-TEST_F(Windows, CtrlCDuringTheSaveWaitsForItsEnd) {
-    writeBytes(database(), demo());
-    WindowsOptions options;
-    options.streams = WindowsStreams::kStderrToPipe;
-    WindowsSession tool(folder.path(), {"50"}, options);
-    tool.readOutput(prompt(50).size());
-    ASSERT_TRUE(tool.waitForKeyWait());
-    tool.press({keyDown('Y', 21, L'y')});
-    tool.readOutput(answeredPrompt(50).size() - prompt(50).size());
-    ASSERT_TRUE(tool.waitForOutputWrite()) << "the success message waits to be read";
-    tool.sendConsoleEvent(CTRL_C_EVENT);
-    EXPECT_TRUE(tool.runningAfter(300)) << "held until the message is out";
-    WindowsResult result = tool.finish();
-    EXPECT_EQ(result.exitCode, static_cast<DWORD>(STATUS_CONTROL_C_EXIT));
-    EXPECT_EQ(result.err, answeredPrompt(50) + success());
-    EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
-    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
-}
-
 // The original kept beside the file before the first change, and nowhere
 // else; the restore puts it back at its own length after 50 then 200; the
 // preview prints what a change would, and changes nothing.
@@ -588,31 +566,42 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
 }
 
-// Ctrl-C during a save in a window that closes at the end waits until the
-// save is done and then for the window's key, Ctrl-C again or any other, so
-// that the result is read before the run ends as Ctrl-C asks.
-TEST_F(Windows, CtrlCDuringASaveInAWindowOfItsOwnWaitsForTheKey) {
-    writeBytes(database(), demo());
-    WindowsOptions options;
-    options.launcher = "explorer.exe";
-    options.streams = WindowsStreams::kStderrToPipe;
-    WindowsSession tool(folder.path(), {"50"}, options);
-    tool.readOutput(prompt(50).size());
-    ASSERT_TRUE(tool.waitForKeyWait());
-    tool.press({keyDown('Y', 21, L'y')});
-    tool.readOutput(answeredPrompt(50).size() - prompt(50).size());
-    ASSERT_TRUE(tool.waitForOutputWrite()) << "the success message waits to be read";
-    tool.joinTheToolsConsole();
-    tool.sendConsoleEvent(CTRL_C_EVENT);
-    EXPECT_TRUE(tool.runningAfter(300)) << "held until the message is out";
-    tool.readOutput(success().size() + pressAnyKey().size());
-    ASSERT_TRUE(tool.waitForKeyWait()) << "the window's key";
-    EXPECT_TRUE(tool.runningAfter(300));
-    tool.press({keyDown(VK_SPACE, 57, L' ')});
-    WindowsResult result = tool.finish(5000);
-    EXPECT_EQ(result.exitCode, static_cast<DWORD>(STATUS_CONTROL_C_EXIT));
-    EXPECT_EQ(result.err, answeredPrompt(50) + success() + pressAnyKey());
-    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
+// Ctrl-C once the save has begun waits until the save and its message are
+// out, then ends the run as Windows ends a program on Ctrl-C; in a window
+// that closes at the end, after the window's key, Ctrl-C again or any
+// other, so that the result is read first. The message waits here on a
+// pipe that the test does not read yet.
+TEST_F(Windows, CtrlCDuringTheSaveWaitsForItsEnd) {
+    for (const char* launcher : {static_cast<const char*>(nullptr), "explorer.exe"}) {
+        const std::string what = launcher == nullptr ? "in a shared console" : "in a window of its own";
+        writeBytes(database(), demo());
+        DeleteFileA(folder.file("MONSTERS.DBS.orig").c_str());
+        WindowsOptions options;
+        options.launcher = launcher;
+        options.streams = WindowsStreams::kStderrToPipe;
+        WindowsSession tool(folder.path(), {"50"}, options);
+        tool.readOutput(prompt(50).size());
+        ASSERT_TRUE(tool.waitForKeyWait()) << what;
+        tool.press({keyDown('Y', 21, L'y')});
+        tool.readOutput(answeredPrompt(50).size() - prompt(50).size());
+        ASSERT_TRUE(tool.waitForOutputWrite()) << what << ": the success message waits to be read";
+        if (launcher != nullptr) tool.joinTheToolsConsole();
+        tool.sendConsoleEvent(CTRL_C_EVENT);
+        EXPECT_TRUE(tool.runningAfter(300)) << what << ": held until the message is out";
+        std::string err = answeredPrompt(50) + success();
+        if (launcher != nullptr) {
+            tool.readOutput(success().size() + pressAnyKey().size());
+            ASSERT_TRUE(tool.waitForKeyWait()) << what << ": the window's key";
+            EXPECT_TRUE(tool.runningAfter(300)) << what;
+            tool.press({keyDown(VK_SPACE, 57, L' ')});
+            err += pressAnyKey();
+        }
+        WindowsResult result = tool.finish(5000);
+        EXPECT_EQ(result.exitCode, static_cast<DWORD>(STATUS_CONTROL_C_EXIT)) << what;
+        EXPECT_EQ(result.err, err) << what;
+        EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50))) << what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
+    }
 }
 
 }  // namespace

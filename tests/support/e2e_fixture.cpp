@@ -29,3 +29,20 @@ void InAFolder::expectUntouched(const ToolResult& result, const std::string& err
     EXPECT_EQ(result.err, err) << what;
     EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << what;
 }
+
+ToolOptions smallOutputPipe() {
+    ToolOptions options;
+    options.streams = Streams::kStdoutToPipe;
+    options.outputPipeSize = 4096;
+    return options;
+}
+
+std::unique_ptr<ToolProcess> InAFolder::changeHoldingTheFile() const {
+    auto change =
+        std::make_unique<ToolProcess>(folder.path(), std::vector<std::string>{"50"}, smallOutputPipe());
+    EXPECT_TRUE(change->waitForKeyWait());
+    change->readOutputPipe(false);
+    change->type("y");
+    EXPECT_TRUE(change->waitForFullOutputPipe()) << "the change loaded the file and reports";
+    return change;
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "bytes.h"
@@ -17,6 +18,9 @@ const Bytes& demo();
 // The first bytes of the demo database.
 Bytes demoPrefix(size_t length);
 
+// A run whose standard output is a pipe of 4 KiB that the test reads.
+ToolOptions smallOutputPipe();
+
 class InAFolder : public ::testing::Test {
 protected:
     void SetUp() override { writeBytes(database(), demo()); }
@@ -28,5 +32,9 @@ protected:
     // The run ended with status 1, nothing on standard output, err on
     // standard error, and the demo database as it was.
     void expectUntouched(const ToolResult& result, const std::string& err, const std::string& what) const;
+    // A change at 50, answered, that holds the file while its report waits
+    // on a pipe of 4 KiB that is full and not read, until its reader reads
+    // again (readOutputPipe).
+    std::unique_ptr<ToolProcess> changeHoldingTheFile() const;
     TempFolder folder;
 };
