@@ -79,7 +79,9 @@ TEST(ReadArguments, TakesOptionsAnywhereAndThePercentageFirst) {
         {{"--HELP"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
         {{"-help"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
         {{"--help=1"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
+        {{"--versions"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
         {{"-v"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
+        {{"-"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
         {{"--"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
         {{""}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
     };
