@@ -63,13 +63,18 @@ bool openDatabase(DatabaseFile& file, Access access) {
     }
 }
 
+int readIntoImage(FileHandle handle, DatabaseImage& image) {
+    int failure = readFromStart(handle, image.bytes, sizeof image.bytes, image.bytesLoaded);
+    // The image beyond what was read is all zeros, as if cleared first.
+    if (failure == 0) std::memset(image.bytes + image.bytesLoaded, 0, sizeof image.bytes - image.bytesLoaded);
+    return failure;
+}
+
 bool loadDatabase(const DatabaseFile& file, DatabaseImage& image) {
-    if (int failure = readFromStart(file.handle, image.bytes, sizeof image.bytes, image.bytesLoaded)) {
+    if (int failure = readIntoImage(file.handle, image)) {
         printMessage(kReadFailedMessage, file.name, failure);
         return false;
     }
-    // The image beyond what was read is all zeros, as if cleared first.
-    std::memset(image.bytes + image.bytesLoaded, 0, sizeof image.bytes - image.bytesLoaded);
     // A full image means the file did not end within it: refuse rather than
     // rewrite only the front of a file that is not what we expect.
     if (image.bytesLoaded == sizeof image.bytes) {

@@ -45,6 +45,11 @@ enum class Access {
 // the one opened. Returns false after printing the message of a failure.
 bool openDatabase(DatabaseFile& file, Access access);
 
+// Reads an open file from its start into the image, as much as it holds,
+// the bytes past what was read all zero. Returns the system's error number,
+// 0 on success.
+int readIntoImage(FileHandle handle, DatabaseImage& image);
+
 // Reads the file into the image, whose bytes past the file's end are zero.
 // Returns false after printing the one message of a failure, such as a file
 // too large for the image.

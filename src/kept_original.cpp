@@ -1,7 +1,5 @@
 #include "kept_original.h"
 
-#include <cstring>
-
 #include "output.h"
 #include "platform/console.h"
 #include "texts.h"
@@ -87,7 +85,7 @@ bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image) {
     FileEntry database{};
     bool usable = describeFile(handle, entry) == 0 && describeFile(file.handle, database) == 0 &&
                   keptStateOf(entry, database) == KeptState::kKept;
-    if (usable) failure = readFromStart(handle, image.bytes, sizeof image.bytes, image.bytesLoaded);
+    if (usable) failure = readIntoImage(handle, image);
     closeFile(handle);
     if (failure != 0) {
         printMessage(kReadFailedMessage, kept, failure);
@@ -97,6 +95,5 @@ bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image) {
         printMessage(kKeptUnusableMessage, kept);
         return false;
     }
-    std::memset(image.bytes + image.bytesLoaded, 0, sizeof image.bytes - image.bytesLoaded);
     return true;
 }

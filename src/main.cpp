@@ -112,15 +112,16 @@ int run(int argc, char** argv) {
     LookedUp found{};
     if (!lookUp(arguments, found)) return 1;
     tellBeforeTheQuestion(arguments, found);
-    switch (arguments.request) {
-    case Request::kPreview: return previewDatabase(arguments.ratioPercent, found.writeFailure) ? 0 : 1;
-    case Request::kRestore:
-        if (!confirmRestore(found.name, found.kept)) return 1;
-        return restoreDatabase() ? 0 : 1;
-    default: break;
+    bool done = false;
+    if (arguments.request == Request::kPreview) {
+        done = previewDatabase(arguments.ratioPercent, found.writeFailure);
+    } else if (arguments.request == Request::kRestore) {
+        done = confirmRestore(found.name, found.kept) && restoreDatabase();
+    } else {
+        done = confirmChange(arguments.ratioPercent) &&
+               rewriteDatabase(arguments.ratioPercent, !arguments.noBackup);
     }
-    if (!confirmChange(arguments.ratioPercent)) return 1;
-    return rewriteDatabase(arguments.ratioPercent, !arguments.noBackup) ? 0 : 1;
+    return done ? 0 : 1;
 }
 
 }  // namespace

@@ -12,12 +12,16 @@ unsigned char rescaleValue(unsigned char value, int ratioPercent) {
 
 namespace {
 
+// Where the record at index begins in the image.
+std::size_t recordAt(std::size_t index) {
+    return kHeaderSize + index * kRecordSize;
+}
+
 // The name of the record at index in the image, up to any "#", as the
 // report shows it.
 const char* shownNameOf(const DatabaseImage& image, std::size_t index) {
     static char name[kNameSize + 1];
-    const char* decoded =
-        decodeRecordName(image.bytes + kHeaderSize + index * kRecordSize + kNameOffset, kNameSize);
+    const char* decoded = decodeRecordName(image.bytes + recordAt(index) + kNameOffset, kNameSize);
     std::size_t length = std::strcspn(decoded, "#");
     std::memcpy(name, decoded, length);
     name[length] = '\0';
@@ -25,7 +29,7 @@ const char* shownNameOf(const DatabaseImage& image, std::size_t index) {
 }
 
 const unsigned char* resistancesOf(const DatabaseImage& image, std::size_t index) {
-    return image.bytes + kHeaderSize + index * kRecordSize + kResistanceOffset;
+    return image.bytes + recordAt(index) + kResistanceOffset;
 }
 
 void reportRecord(std::size_t index, const char* name, const unsigned char* old, const unsigned char* now) {
@@ -38,7 +42,7 @@ void reportRecord(std::size_t index, const char* name, const unsigned char* old,
 void rescaleResistances(DatabaseImage& image, int ratioPercent) {
     std::size_t held = heldRecordCount(image.bytesLoaded);
     for (std::size_t index = 0; index < held; ++index) {
-        std::size_t values = kHeaderSize + index * kRecordSize + kResistanceOffset;
+        std::size_t values = recordAt(index) + kResistanceOffset;
         unsigned char old[kResistanceCount];
         std::memcpy(old, image.bytes + values, sizeof old);
         for (std::size_t i = 0; i < kResistanceCount; ++i) {

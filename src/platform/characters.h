@@ -12,6 +12,16 @@ enum class CharacterSet {
     kOther,  // such as EUC-JP or ISO-8859-1
 };
 
+// The number of bytes of the UTF-8 character that lead begins: 1 for ASCII,
+// 2 to 4 for a lead byte, 0 for a byte that begins none.
+inline std::size_t utf8LengthOf(unsigned char lead) {
+    return lead < 0x80                    ? 1
+           : lead >= 0xC2 && lead <= 0xDF ? 2
+           : lead >= 0xE0 && lead <= 0xEF ? 3
+           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                          : 0;
+}
+
 // The length of the first part of UTF-8 text, length bytes long, that is
 // at most room bytes and ends where a character ends, so that no converter
 // is handed half a character.

@@ -207,13 +207,10 @@ bool nextByteOfTheKey(unsigned char& byte) {
 Key characterBeginningWith(unsigned char lead) {
     const Key none{KeyKind::kWithoutCharacter, 0, false};
     if (utf8Keys) {
-        int size = lead >= 0xC2 && lead <= 0xDF   ? 2
-                   : lead >= 0xE0 && lead <= 0xEF ? 3
-                   : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                  : 0;
+        std::size_t size = utf8LengthOf(lead);
         if (size == 0) return none;
         int character = lead & (0x7F >> size);
-        for (int i = 1; i < size; ++i) {
+        for (std::size_t i = 1; i < size; ++i) {
             unsigned char next = 0;
             if (!nextByteOfTheKey(next)) return none;
             if ((next & 0xC0) != 0x80) {

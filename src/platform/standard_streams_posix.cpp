@@ -48,7 +48,11 @@ bool isTheControllingTerminal(int descriptor) {
 // Decodes the UTF-8 character at text, which this tool made itself and
 // handed on whole, and returns its length.
 std::size_t decodeUtf8(const unsigned char* text, char32_t& character) {
-    std::size_t size = text[0] < 0x80 ? 1 : text[0] < 0xE0 ? 2 : text[0] < 0xF0 ? 3 : 4;
+    std::size_t size = utf8LengthOf(text[0]);
+    if (size == 0) {  // never made, and so never more than one byte
+        character = kUnknownCharacter;
+        return 1;
+    }
     character = size == 1 ? text[0] : text[0] & (0x7F >> size);
     for (std::size_t i = 1; i < size; ++i) character = (character << 6) | (text[i] & 0x3F);
     return size;
