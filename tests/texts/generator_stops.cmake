@@ -8,7 +8,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DICONV=${ICONV} -DSOURCE=${SOURCE} -DH
 if(NOT failed)
     message(FATAL_ERROR "a text with no code page 932 form made a header")
 endif()
-if(NOT why MATCHES "kNoForm has no code page 932 form")
+# CMake wraps a long message wherever the path lengthens it: read it as one line.
+string(REGEX REPLACE "[ \t\r\n]+" " " said "${why}")
+if(NOT said MATCHES "kNoForm has no code page 932 form")
     message(FATAL_ERROR "the failure does not name the text: ${why}")
 endif()
 file(GLOB left "${FOLDER}/*")
