@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "advice.h"
 #include "output.h"
 #include "texts.h"
 
@@ -33,13 +34,7 @@ void temporaryNameOf(const char* name, char (&temporary)[kNameRoom]) {
 
 void reportOpenFailure(const char* name, int error) {
     printMessage(kOpenFailedMessage, name, error);
-    switch (openProblemOf(error)) {
-    case OpenProblem::kMissing: printHint(kNoFileHint, kDatabaseFileName); break;
-    case OpenProblem::kNotWritable: printHint(kNotWritableHint, name, name); break;
-    case OpenProblem::kInUse: printHint(kInUseHint, name); break;
-    case OpenProblem::kFolder: printHint(kFolderHint, name); break;
-    case OpenProblem::kOther: break;
-    }
+    adviseOn(FileTask::kUse, error, name);
 }
 
 bool openDatabase(DatabaseFile& file, Access access) {
@@ -73,6 +68,7 @@ int readIntoImage(FileHandle handle, DatabaseImage& image) {
 bool loadDatabase(const DatabaseFile& file, DatabaseImage& image) {
     if (int failure = readIntoImage(file.handle, image)) {
         printMessage(kReadFailedMessage, file.name, failure);
+        adviseOn(FileTask::kRead, failure, file.name);
         return false;
     }
     // A full image means the file did not end within it: refuse rather than

@@ -1,5 +1,6 @@
 #include "kept_original.h"
 
+#include "advice.h"
 #include "output.h"
 #include "platform/console.h"
 #include "texts.h"
@@ -10,8 +11,7 @@ namespace {
 // closed, with the file's own permissions once it is whole.
 int writeWholeCopy(const DatabaseFile& file, const DatabaseImage& image, const char* temporary) {
     FileHandle copy = kNoFile;
-    int failure = removeFile(temporary);  // left by a run that was killed
-    if (failure == 0) failure = createNewFile(temporary, copy);
+    int failure = createNewFile(temporary, copy);
     if (failure != 0) return failure;
     failure = writeFromStart(copy, image.bytes, image.bytesLoaded);
     if (failure == 0) failure = syncFile(copy);
@@ -34,66 +34,125 @@ int makeKeptCopy(const DatabaseFile& file, const DatabaseImage& image, const cha
     return failure;
 }
 
+// A size that the game's file can have, as the look-up of the file takes it.
+bool isDatabaseSize(std::uint64_t size) {
+    return size >= kSmallestFileSize && size <= kLargestFileSize;
+}
+
+// The kept original's name beside the open file, the file as it is now,
+// and what the name holds.
+KeptEntry lookUpKeptBeside(const DatabaseFile& file, char (&kept)[kNameRoom], FileEntry& database) {
+    keptNameOf(file.name, kept);
+    int failure = describeFile(file.handle, database);
+    if (failure != 0) return {KeptState::kFailed, {}, failure};
+    return lookUpKeptOriginal(kept, database);
+}
+
 }  // namespace
 
-KeptState keptStateOf(const FileEntry& kept, const FileEntry& database) {
-    if (kept.kind == EntryKind::kMissing) return KeptState::kAbsent;
-    bool usable = kept.kind == EntryKind::kFile && kept.size >= kSmallestFileSize &&
-                  kept.size <= kLargestFileSize && !isSameFile(kept, database);
-    return usable ? KeptState::kKept : KeptState::kUnusable;
+KeptEntry lookUpKeptOriginal(const char* kept, const FileEntry& database) {
+    KeptEntry found{KeptState::kAbsent, {}, 0};
+    found.failure = lookUpEntry(kept, false, found.entry);
+    if (found.failure != 0) {
+        found.state = KeptState::kFailed;
+    } else if (found.entry.kind != EntryKind::kMissing) {
+        bool usable = found.entry.kind == EntryKind::kFile && isDatabaseSize(found.entry.size) &&
+                      !isSameFile(found.entry, database);
+        found.state = usable ? KeptState::kKept : KeptState::kUnusable;
+    }
+    return found;
+}
+
+bool clearTheWay(const DatabaseFile& file, const FileEntry& database) {
+    char kept[kNameRoom];
+    char temporary[kNameRoom];
+    keptNameOf(file.name, kept);
+    temporaryNameOf(file.name, temporary);
+    FileEntry keptEntry{};
+    FileEntry leftover{};
+    lookUpEntry(kept, false, keptEntry);
+    lookUpEntry(temporary, false, leftover);
+    // All at once, so that the message of one goes into none of the others.
+    if (!streamsStayOutOf({{file.name, &database}, {kept, &keptEntry}, {temporary, &leftover}})) return false;
+    if (leftover.kind != EntryKind::kMissing && leftover.kind != EntryKind::kFolder) removeFile(temporary);
+    return true;
 }
 
 bool keepOriginal(const DatabaseFile& file, const DatabaseImage& image) {
-    char kept[kNameRoom];
-    keptNameOf(file.name, kept);
     // Looked up again under the lock: another run may have kept it since.
+    char kept[kNameRoom];
     FileEntry database{};
-    FileEntry entry{};
-    int failure = describeFile(file.handle, database);
-    if (failure == 0) failure = lookUpEntry(kept, false, entry);
-    if (failure != 0) {
-        printMessage(kKeptFailedMessage, kept, failure);
+    KeptEntry found = lookUpKeptBeside(file, kept, database);
+    switch (found.state) {
+    case KeptState::kKept: return streamsStayOutOf({{kept, &found.entry}});
+    case KeptState::kUnusable:
+        printMessage(kKeptUnusableMessage, kept);
+        printHint(kKeptUnusableHint, kept);
         return false;
-    }
-    switch (keptStateOf(entry, database)) {
-    case KeptState::kKept: return true;
-    case KeptState::kUnusable: printMessage(kKeptUnusableMessage, kept); return false;
+    case KeptState::kFailed:
+        printMessage(kKeptFailedMessage, kept, found.failure);
+        adviseOn(FileTask::kMakeKept, found.failure, kept);
+        return false;
     case KeptState::kAbsent: break;
     }
     holdInterrupts();
-    failure = makeKeptCopy(file, image, kept);
-    if (failure != 0) printMessage(kKeptFailedMessage, kept, failure);
+    int failure = makeKeptCopy(file, image, kept);
+    if (failure != 0) {
+        printMessage(kKeptFailedMessage, kept, failure);
+        adviseOn(FileTask::kMakeKept, failure, kept);
+    }
     releaseInterrupts();
     return failure == 0;
 }
 
 bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image) {
     char kept[kNameRoom];
-    keptNameOf(file.name, kept);
-    FileEntry entry{};
-    int failure = lookUpEntry(kept, false, entry);
-    if (failure == 0 && entry.kind == EntryKind::kLink) {
-        printMessage(kKeptUnusableMessage, kept);
+    FileEntry database{};
+    KeptEntry found = lookUpKeptBeside(file, kept, database);
+    switch (found.state) {
+    case KeptState::kAbsent: printMessage(kOpenFailedMessage, kept, kMissingFileError); return false;
+    case KeptState::kUnusable: printMessage(kKeptUnusableMessage, kept); return false;
+    case KeptState::kFailed:
+        printMessage(kOpenFailedMessage, kept, found.failure);
+        adviseOn(FileTask::kRead, found.failure, kept);
         return false;
+    case KeptState::kKept: break;
     }
     FileHandle handle = kNoFile;
-    if (failure == 0) failure = openFileForReadingAsItIs(kept, handle);
+    int failure = openFileForReadingAsItIs(kept, handle);
     if (failure != 0) {
         printMessage(kOpenFailedMessage, kept, failure);
+        adviseOn(FileTask::kRead, failure, kept);
         return false;
     }
-    FileEntry database{};
-    bool usable = describeFile(handle, entry) == 0 && describeFile(file.handle, database) == 0 &&
-                  keptStateOf(entry, database) == KeptState::kKept;
+    // What was opened is judged again: the name may lead elsewhere by now.
+    FileEntry opened{};
+    failure = describeFile(handle, opened);
+    bool usable = failure == 0 && opened.kind == EntryKind::kFile && isDatabaseSize(opened.size) &&
+                  !isSameFile(opened, database);
+    if (usable && !streamsStayOutOf({{kept, &opened}})) {
+        closeFile(handle);
+        return false;
+    }
     if (usable) failure = readIntoImage(handle, image);
     closeFile(handle);
     if (failure != 0) {
         printMessage(kReadFailedMessage, kept, failure);
+        adviseOn(FileTask::kRead, failure, kept);
         return false;
     }
-    if (!usable || image.bytesLoaded > kLargestFileSize) {  // as it was found, or as it grew meanwhile
+    // Every byte it had when it was judged, and no more or fewer, as a file
+    // cut or grown meanwhile would give.
+    if (!usable || image.bytesLoaded != opened.size) {
         printMessage(kKeptUnusableMessage, kept);
         return false;
     }
     return true;
+}
+
+void tellWhereTheOriginalIs(const char* name, const FileEntry& database) {
+    char kept[kNameRoom];
+    keptNameOf(name, kept);
+    if (lookUpKeptOriginal(kept, database).state == KeptState::kKept)
+        printOnTerminal(kOriginalKeptLine, name, kept);
 }

@@ -12,23 +12,43 @@ enum class KeptState {
     kKept,      // a kept original
     kUnusable,  // something else: a folder, a link, a device, a file of a size
                 // no database has, or the file itself under a second name
+    kFailed,    // the system could not tell, as on a failing disk
 };
 
-// Tells what the entry of the kept original's name is, beside the file
-// described by database.
-KeptState keptStateOf(const FileEntry& kept, const FileEntry& database);
+// What the kept original's name holds beside the file described by
+// database, looked up without opening it: the one look-up of every run.
+struct KeptEntry {
+    KeptState state;
+    FileEntry entry;
+    int failure;  // with kFailed, the system's error number
+};
+KeptEntry lookUpKeptOriginal(const char* kept, const FileEntry& database);
+
+// Under the file's lock, before anything is written: refuses a standard
+// stream that leads into the file described by database, into its kept
+// original or into a leftover "<name>.orig.tmp", whatever names them now;
+// then removes that leftover, of a run that was killed or whose removal of
+// it failed: whatever it is but a folder, a link itself and not what it
+// leads to. A removal that fails is passed over. Returns false after
+// printing why a stream was refused.
+bool clearTheWay(const DatabaseFile& file, const FileEntry& database);
 
 // Keeps the loaded image of the file as its original, unless one is kept:
-// written whole under "<name>.orig.tmp", a leftover of that name removed
-// first, synced, given the file's read and write permissions and then named
-// "<name>.orig" without replacing anything, with every signal held; one that
-// came meanwhile acts once the kept file is whole and named, before the file
-// is touched. Returns false after printing the one message of a failure,
-// with nothing left of the attempt.
+// written whole under "<name>.orig.tmp", synced, given the file's read and
+// write permissions and then named "<name>.orig" without replacing
+// anything, with every signal held; one that came meanwhile acts once the
+// kept file is whole and named, before the file is touched. Returns false
+// after printing the one message of a failure, and on a terminal what to
+// do, with nothing left of the attempt.
 bool keepOriginal(const DatabaseFile& file, const DatabaseImage& image);
 
 // Reads the kept original beside the file into image, opened as it is,
 // never through a link and never waiting on a FIFO, and refuses anything
-// that is no kept original. Returns false after printing the one message of
-// a failure.
+// that is no kept original, or that changed while it was read. Returns
+// false after printing the one message of a failure.
 bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image);
+
+// Says on the terminal where the original of the file described is kept
+// and how to put it back, when it is kept: after a write of the file that
+// failed.
+void tellWhereTheOriginalIs(const char* name, const FileEntry& database);

@@ -1,5 +1,6 @@
 #include "look_up.h"
 
+#include "advice.h"
 #include "kept_original.h"
 #include "output.h"
 #include "texts.h"
@@ -59,30 +60,58 @@ bool checkDatabase(const Arguments& arguments, LookedUp& found, int failure) {
     return true;
 }
 
-// A change keeps the original where none is kept, in a folder that takes a
-// new file; a restore needs it kept.
-bool lookUpKeptOriginal(const Arguments& arguments, LookedUp& found) {
-    FileEntry kept{};
-    int failure = lookUpEntry(found.kept, false, kept);
-    KeptState state = failure == 0 ? keptStateOf(kept, found.database) : KeptState::kUnusable;
-    if (arguments.request == Request::kRestore) {
-        if (state == KeptState::kAbsent) printMessage(kOpenFailedMessage, found.kept, kMissingFileError);
-        if (state == KeptState::kUnusable) printMessage(kKeptUnusableMessage, found.kept);
-        return state == KeptState::kKept;
-    }
-    if (arguments.request != Request::kChange || arguments.noBackup) return true;
-    if (state == KeptState::kUnusable) {
-        printMessage(kKeptUnusableMessage, found.kept);
-        printHint(kKeptUnusableHint, found.kept);
-        return false;
-    }
-    found.keepsOriginal = state == KeptState::kAbsent;
-    failure = found.keepsOriginal ? writeAccessTo(kCurrentFolder) : 0;
+// The folder takes the kept original: this user may make a new file in it,
+// list it and sync it, the temporary's full path fits, and no folder has
+// the temporary's name.
+bool folderTakesTheKeptFile(const LookedUp& found) {
+    char temporary[kNameRoom];
+    temporaryNameOf(found.name, temporary);
+    int failure = writeAccessTo(kCurrentFolder);
+    if (failure == 0) failure = pathLimitFor(temporary);
     if (failure != 0) {
         printMessage(kKeptFailedMessage, found.kept, failure);
-        printHint(kNoBackupHint);
+        adviseOn(FileTask::kMakeKept, failure, found.kept);
+        return false;
     }
-    return failure == 0;
+    failure = readAccessTo(kCurrentFolder);
+    if (failure != 0) {
+        printMessage(kFolderNotReadableMessage, found.name, found.kept, failure);
+        printHint(kFolderNotReadableHint);
+        return false;
+    }
+    FileEntry leftover{};
+    if (lookUpEntry(temporary, false, leftover) == 0 && leftover.kind == EntryKind::kFolder) {
+        printMessage(kTemporaryIsAFolderMessage, temporary, found.kept);
+        printHint(kKeptUnusableHint, temporary);
+        return false;
+    }
+    return true;
+}
+
+// A change keeps the original where none is kept, in a folder that takes a
+// new file; a restore needs it kept.
+bool lookUpKept(const Arguments& arguments, LookedUp& found) {
+    bool restore = arguments.request == Request::kRestore;
+    bool keeps = arguments.request == Request::kChange && !arguments.noBackup;
+    if (!restore && !keeps) return true;
+    KeptEntry kept = lookUpKeptOriginal(found.kept, found.database);
+    switch (kept.state) {
+    case KeptState::kFailed:
+        // Never a hint to remove it: on a failing disk it may be the one good copy.
+        printMessage(kOpenFailedMessage, found.kept, kept.failure);
+        adviseOn(FileTask::kRead, kept.failure, found.kept);
+        return false;
+    case KeptState::kUnusable:
+        printMessage(kKeptUnusableMessage, found.kept);
+        if (keeps) printHint(kKeptUnusableHint, found.kept);
+        return false;
+    case KeptState::kAbsent:
+        if (restore) printMessage(kOpenFailedMessage, found.kept, kMissingFileError);
+        found.keepsOriginal = keeps;
+        return keeps && folderTakesTheKeptFile(found);
+    case KeptState::kKept: return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -95,6 +124,6 @@ bool lookUp(const Arguments& arguments, LookedUp& found) {
     // For a restore the kept original comes first: without it there is
     // nothing to put back, whatever the file is.
     if (arguments.request == Request::kRestore)
-        return lookUpKeptOriginal(arguments, found) && checkDatabase(arguments, found, failure);
-    return checkDatabase(arguments, found, failure) && lookUpKeptOriginal(arguments, found);
+        return lookUpKept(arguments, found) && checkDatabase(arguments, found, failure);
+    return checkDatabase(arguments, found, failure) && lookUpKept(arguments, found);
 }

@@ -15,25 +15,17 @@
 
 namespace {
 
-// A standard stream that leads into the file or its kept original, as
-// `kelvaro 50 > MONSTERS.DBS` has it, stops the run before it writes
-// anything, even the usage.
+// A standard stream that leads into the file, its kept original or the
+// temporary that the original is kept in, as `kelvaro 50 > MONSTERS.DBS`
+// has it, stops the run before it writes anything, even the usage.
 bool streamsLeadElsewhere() {
     char name[kNameRoom];
     char kept[kNameRoom];
+    char temporary[kNameRoom];
     findDatabaseName(name);
     keptNameOf(name, kept);
-    const StandardStream outputs[] = {StandardStream::kOutput, StandardStream::kError};
-    const char* const files[] = {name, kept};
-    for (StandardStream stream : outputs) {
-        for (const char* file : files) {
-            if (standardStreamIsNamedFile(stream, file)) {
-                refuseStreamInto(stream, file);
-                return false;
-            }
-        }
-    }
-    return true;
+    temporaryNameOf(name, temporary);
+    return streamsStayOutOf({{name, nullptr}, {kept, nullptr}, {temporary, nullptr}});
 }
 
 // The percentage's argument as typed, in code page 932.

@@ -15,16 +15,13 @@ namespace {
 DatabaseImage image;
 DatabaseImage keptImage;
 
-// Where a stream's name cannot tell, as on Windows, the open file can.
-bool streamsLeadElsewhere(const DatabaseFile& file) {
-    const StandardStream outputs[] = {StandardStream::kOutput, StandardStream::kError};
-    for (StandardStream stream : outputs) {
-        if (standardStreamIsOpenFile(stream, file.handle)) {
-            refuseStreamInto(stream, file.name);
-            return false;
-        }
-    }
-    return true;
+// Under the lock, where a stream's name cannot tell, as on Windows, or a
+// file was renamed meanwhile: no stream into the file, and for a run that
+// writes none into its kept names and no leftover of an earlier copy.
+bool clearTheWayOf(const DatabaseFile& file, bool writes) {
+    FileEntry database{};
+    if (describeFile(file.handle, database) != 0) return true;
+    return writes ? clearTheWay(file, database) : streamsStayOutOf({{file.name, &database}});
 }
 
 // Refuses, before anything is written, a write that a limit on the size of
@@ -41,18 +38,6 @@ bool reportWritten() {
     int failure = flushReport();
     if (failure != 0) printMessage(kReportFailedMessage, failure);
     return failure == 0;
-}
-
-// Says, after a write that failed part-way, where the original is.
-void tellWhereTheOriginalIs(const DatabaseFile& file) {
-    char kept[kNameRoom];
-    keptNameOf(file.name, kept);
-    FileEntry database{};
-    FileEntry entry{};
-    if (describeFile(file.handle, database) == 0 && lookUpEntry(kept, false, entry) == 0 &&
-        keptStateOf(entry, database) == KeptState::kKept) {
-        printOnTerminal(kOriginalKeptLine, file.name, kept);
-    }
 }
 
 // What is to be written over the file, once it is ready: length bytes, and
@@ -81,11 +66,14 @@ bool finish(const DatabaseFile& file, const Write* write) {
     // Success means the bytes are on the disk: a failure of the disk's own
     // write-back shows only here, and a closed file may still sit in a cache.
     if (failure == 0) failure = syncFile(file.handle);
-    if (failure != 0) tellWhereTheOriginalIs(file);
+    // Told of the file while it is open, for a failure of the close.
+    FileEntry database{};
+    describeFile(file.handle, database);
     // Some file systems report a failed write-back only at the close.
     int closed = closeFile(file.handle);
     if (failure == 0) failure = closed;
     if (failure != 0) {
+        tellWhereTheOriginalIs(file.name, database);
         printMessage(kWriteFailedMessage, file.name, failure);
     } else {
         printMessage(write->success, file.name);
@@ -107,7 +95,7 @@ bool holdsRecords(const DatabaseFile& file) {
 bool rewriteDatabase(int ratioPercent, bool keepTheOriginal) {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return false;
-    bool ready = streamsLeadElsewhere(file) && loadDatabase(file, image) && holdsRecords(file) &&
+    bool ready = clearTheWayOf(file, true) && loadDatabase(file, image) && holdsRecords(file) &&
                  withinSizeLimit(file, image.bytesLoaded) && (!keepTheOriginal || keepOriginal(file, image));
     if (ready) {
         rescaleResistances(image, ratioPercent);
@@ -120,7 +108,7 @@ bool rewriteDatabase(int ratioPercent, bool keepTheOriginal) {
 bool restoreDatabase() {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return false;
-    bool ready = streamsLeadElsewhere(file) && loadDatabase(file, image) &&
+    bool ready = clearTheWayOf(file, true) && loadDatabase(file, image) &&
                  loadKeptOriginal(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
     if (ready) {
         reportRestore(image, keptImage);
@@ -136,7 +124,7 @@ bool previewDatabase(int ratioPercent, int writeFailure) {
     // Read under the lock, shared with other readers, so that a change in
     // progress is never seen half made; let go before the report, so that a
     // slow reader of it holds up no change.
-    bool loaded = streamsLeadElsewhere(file) && loadDatabase(file, image) && holdsRecords(file);
+    bool loaded = clearTheWayOf(file, false) && loadDatabase(file, image) && holdsRecords(file);
     finish(file, nullptr);
     if (!loaded) return false;
     rescaleResistances(image, ratioPercent);

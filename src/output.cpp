@@ -104,9 +104,34 @@ void setupOutput() {
     report.wholeBlocks = report.kind == StreamKind::kFileOrPipe;
 }
 
-void refuseStreamInto(StandardStream stream, const char* name) {
-    streamOf(stream).kind = StreamKind::kNone;
-    printToPlayer(stream == StandardStream::kOutput ? kOutputIsTheFileMessage : kErrorIsTheFileMessage, name);
+namespace {
+
+bool leadsInto(StandardStream stream, const GuardedFile& file) {
+    return file.entry != nullptr ? standardStreamIsFile(stream, *file.entry)
+                                 : standardStreamIsNamedFile(stream, file.name);
+}
+
+}  // namespace
+
+bool streamsStayOutOf(std::initializer_list<GuardedFile> files) {
+    const StandardStream outputs[] = {StandardStream::kOutput, StandardStream::kError};
+    const char* refused = nullptr;
+    StandardStream refusedStream = StandardStream::kOutput;
+    for (StandardStream stream : outputs) {
+        for (const GuardedFile& file : files) {
+            if (!leadsInto(stream, file)) continue;
+            streamOf(stream).kind = StreamKind::kNone;
+            if (refused == nullptr) {
+                refused = file.name;
+                refusedStream = stream;
+            }
+            break;
+        }
+    }
+    if (refused == nullptr) return true;
+    printToPlayer(refusedStream == StandardStream::kOutput ? kOutputIsTheFileMessage : kErrorIsTheFileMessage,
+                  refused);
+    return false;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "platform/standard_streams.h"
 #include "texts.h"
@@ -16,10 +17,19 @@
 // and again after a stream has been pointed elsewhere.
 void setupOutput();
 
-// Ends a run whose standard output or error leads into the file of that
-// name, which must get nothing of it: the stream gets nothing more, and the
-// message that says so goes where a person sees it.
-void refuseStreamInto(StandardStream stream, const char* name);
+// A file that no standard stream may lead into, as `kelvaro 50 >
+// MONSTERS.DBS` would have it: told by its name, found without opening it,
+// or, where entry is given, by the file's identity, whatever names it has.
+struct GuardedFile {
+    const char* name;
+    const FileEntry* entry;
+};
+
+// True when neither standard output nor standard error leads into any of
+// the files. Otherwise each stream that does gets nothing more, so that no
+// message goes into one of them either; the message that says why the run
+// stops goes where a person sees it, and the result is false.
+bool streamsStayOutOf(std::initializer_list<GuardedFile> files);
 
 // Where a text goes.
 enum class Destination {

@@ -58,23 +58,37 @@ inline bool isSameFile(const FileEntry& a, const FileEntry& b) {
 // that name; otherwise the error number that a write would meet.
 int writeAccessTo(const char* name);
 
-// The name of the current folder, as writeAccessTo takes it.
+// 0 when this user may read the file, or list and sync the folder, of that
+// name; otherwise the error number that a read would meet. Where only the
+// open can tell, as on Windows, 0.
+int readAccessTo(const char* name);
+
+// The name of the current folder, as writeAccessTo and readAccessTo take it.
 inline constexpr char kCurrentFolder[] = ".";
+
+// 0 when a file of that name in the current folder can be made and opened
+// by its full path, as long as it is; otherwise the error number that its
+// creation would meet, where the system limits a path's length.
+int pathLimitFor(const char* name);
 
 // The error numbers that opening a file meets where the name leads to no
 // file, and where it leads to a folder.
 extern const int kMissingFileError;
 extern const int kFolderError;
 
-// What an error number of a failed open says that a person can act on.
-enum class OpenProblem {
-    kMissing,      // no such file, or no such folder on the way
-    kNotWritable,  // read-only, a folder's permissions, a read-only disk
-    kInUse,        // another program holds the file, as the game does
-    kFolder,       // a folder of that name
+// What the error number of a failed call says that a person can act on.
+enum class FileProblem {
+    kMissing,       // no such file, or no such folder on the way
+    kNoPermission,  // the file's or the folder's permissions, or a read-only file
+    kReadOnlyDisk,  // a disk or a mount that takes no writes, whatever the permissions
+    kDiskError,     // the disk failed to read or to write
+    kDiskFull,      // no room left on the disk, or in the user's quota
+    kInUse,         // another program holds the file, as the game does
+    kFolder,        // a folder of that name
+    kPathTooLong,   // the full path is longer than the system takes
     kOther,
 };
-OpenProblem openProblemOf(int error);
+FileProblem problemOf(int error);
 
 // Opens an existing file for reading and writing, neither creating nor
 // truncating it, and letting other programs read and write it meanwhile.
@@ -125,11 +139,14 @@ int setFileLength(FileHandle file, std::size_t length);
 // of from, never more: no execute or set-id bits.
 int givePermissionsOf(FileHandle from, FileHandle to);
 
-// Removes the file of that name; a name that is not there is no failure.
+// Removes the file of that name, or the link itself where it is a symbolic
+// link, never a folder; a name that is not there is no failure.
 int removeFile(const char* name);
 
-// Gives the file from the name to, without replacing any file of that name,
-// and the name from no longer names it.
+// Gives the file from the name to, without replacing anything of that name,
+// also where the file system has no hard links and no rename that refuses
+// to replace. Once to names the file, from may still name it too, where
+// its removal failed: the call has succeeded all the same.
 int renameWithoutReplacing(const char* from, const char* to);
 
 // Waits until the current folder's entries, a new name among them, are on

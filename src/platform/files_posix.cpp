@@ -46,6 +46,10 @@ void entryOf(const struct stat& status, FileEntry& entry) {
                       static_cast<std::uint64_t>(status.st_ino)};
 }
 
+bool sameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 int opened(int descriptor, FileHandle& file) {
     file = descriptor < 0 ? kNoFile : descriptor;
     return descriptor < 0 ? errno : 0;
@@ -62,16 +66,20 @@ void findFileName(const char* name, char* found) {
 const int kMissingFileError = ENOENT;
 const int kFolderError = EISDIR;
 
-OpenProblem openProblemOf(int error) {
+FileProblem problemOf(int error) {
     switch (error) {
     case ENOENT:
-    case ENOTDIR: return OpenProblem::kMissing;
+    case ENOTDIR: return FileProblem::kMissing;
     case EACCES:
-    case EPERM:
-    case EROFS: return OpenProblem::kNotWritable;
-    case ETXTBSY: return OpenProblem::kInUse;
-    case EISDIR: return OpenProblem::kFolder;
-    default: return OpenProblem::kOther;
+    case EPERM: return FileProblem::kNoPermission;
+    case EROFS: return FileProblem::kReadOnlyDisk;
+    case EIO: return FileProblem::kDiskError;
+    case ENOSPC:
+    case EDQUOT: return FileProblem::kDiskFull;
+    case ETXTBSY: return FileProblem::kInUse;
+    case EISDIR: return FileProblem::kFolder;
+    case ENAMETOOLONG: return FileProblem::kPathTooLong;
+    default: return FileProblem::kOther;
     }
 }
 
@@ -94,6 +102,14 @@ int describeFile(FileHandle file, FileEntry& entry) {
 int writeAccessTo(const char* name) {
     // As the user the tool runs as, which is what a write meets.
     return faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+int readAccessTo(const char* name) {
+    return faccessat(AT_FDCWD, name, R_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+int pathLimitFor(const char* /*name*/) {
+    return 0;  // a name in the current folder is opened as it is, however deep the folder
 }
 
 int openFileForUpdate(const char* name, FileHandle& file) {
@@ -129,8 +145,7 @@ bool tryLockFile(FileHandle file, bool shared) {
 bool fileStillHasName(FileHandle file, const char* name) {
     struct stat named {};
     struct stat opened {};
-    return fstat(descriptorOf(file), &opened) == 0 && stat(name, &named) == 0 &&
-           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    return fstat(descriptorOf(file), &opened) == 0 && stat(name, &named) == 0 && sameInode(named, opened);
 }
 
 int readFromStart(FileHandle file, unsigned char* bytes, std::size_t room, std::size_t& length) {
@@ -189,12 +204,41 @@ int removeFile(const char* name) {
     return unlink(name) == 0 || errno == ENOENT ? 0 : errno;
 }
 
+namespace {
+
+// Where neither a link nor a rename can refuse to replace, as on many FUSE
+// and network file systems: an empty placeholder takes the name first,
+// made only where there was nothing, and the file is renamed over it while
+// the name still leads to the placeholder.
+int renameOverAPlaceholder(const char* from, const char* to) {
+    int placeholder = open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (placeholder < 0) return errno;
+    struct stat made {};
+    int failure = fstat(placeholder, &made) == 0 ? 0 : errno;
+    close(placeholder);
+    struct stat named {};
+    bool stillOurs = failure == 0 && lstat(to, &named) == 0 && sameInode(named, made);
+    if (failure == 0 && !stillOurs) failure = EEXIST;  // another program put something there
+    if (failure == 0 && rename(from, to) != 0) failure = errno;
+    if (failure != 0 && stillOurs) unlink(to);
+    return failure;
+}
+
+}  // namespace
+
 int renameWithoutReplacing(const char* from, const char* to) {
     // A second name that fails where one exists already, then the first
-    // name gone; a file system without hard links renames in one step.
-    if (link(from, to) == 0) return unlink(from) == 0 ? 0 : errno;
+    // name gone. Once the second name is there the file is named, whether or
+    // not the first goes: a run that finds it left over removes it.
+    if (link(from, to) == 0) {
+        unlink(from);
+        return 0;
+    }
+    // Without hard links: a rename that refuses to replace, or a placeholder.
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS) return errno;
-    return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    return renameOverAPlaceholder(from, to);
 }
 
 int syncCurrentFolder() {

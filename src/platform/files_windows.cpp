@@ -62,15 +62,24 @@ void findFileName(const char* name, char* found) {
     lstrcpyA(found, name);  // Windows finds a name whatever its case
 }
 
-OpenProblem openProblemOf(int error) {
+FileProblem problemOf(int error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return OpenProblem::kMissing;
+    case ERROR_PATH_NOT_FOUND: return FileProblem::kMissing;
     case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT: return OpenProblem::kNotWritable;  // a folder of that name is told apart before
+        return FileProblem::kNoPermission;  // a folder of that name is told apart before
+    case ERROR_WRITE_PROTECT: return FileProblem::kReadOnlyDisk;
+    case ERROR_CRC:
+    case ERROR_WRITE_FAULT:
+    case ERROR_READ_FAULT:
+    case ERROR_GEN_FAILURE:
+    case ERROR_IO_DEVICE: return FileProblem::kDiskError;
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_DISK_FULL: return FileProblem::kDiskFull;
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return OpenProblem::kInUse;
-    default: return OpenProblem::kOther;
+    case ERROR_LOCK_VIOLATION: return FileProblem::kInUse;
+    case ERROR_FILENAME_EXCED_RANGE: return FileProblem::kPathTooLong;
+    default: return FileProblem::kOther;
     }
 }
 
@@ -110,6 +119,22 @@ int writeAccessTo(const char* name) {
     if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
     bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     return !folder && (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? ERROR_ACCESS_DENIED : 0;
+}
+
+int readAccessTo(const char* /*name*/) {
+    return 0;  // what the rights allow, only the open finds
+}
+
+int pathLimitFor(const char* name) {
+    // Without longPathAware in its manifest, a process's calls take a path
+    // of at most MAX_PATH characters with its zero; asked with no room, the
+    // call gives the room the full path needs.
+    wchar_t wideName[MAX_PATH];
+    if (MultiByteToWideChar(CP_ACP, 0, name, -1, wideName, MAX_PATH) == 0) return lastError();
+    wchar_t none[1];
+    DWORD needed = GetFullPathNameW(wideName, 1, none, nullptr);
+    if (needed == 0) return lastError();
+    return needed > MAX_PATH ? ERROR_FILENAME_EXCED_RANGE : 0;
 }
 
 int openFileForUpdate(const char* name, FileHandle& file) {

@@ -41,10 +41,11 @@ StreamKind standardStreamKind(StandardStream stream);
 bool errorStreamIsTheConsole();
 
 // True when the stream writes into the file of that name, found without
-// opening it, or into the open file, as `> MONSTERS.DBS` or `2>>` would
-// have it.
+// opening it, or into the file described, as `> MONSTERS.DBS` or `2>>`
+// would have it; the second tells by the file's identity alone, whatever
+// names it has now.
 bool standardStreamIsNamedFile(StandardStream stream, const char* name);
-bool standardStreamIsOpenFile(StandardStream stream, FileHandle file);
+bool standardStreamIsFile(StandardStream stream, const FileEntry& file);
 
 // Writes bytes as they are, waiting while a pipe is full, even one set not to
 // block. Returns 0, also when the reader of a pipe has gone away, which stops

@@ -149,9 +149,11 @@ bool standardStreamIsNamedFile(StandardStream stream, const char* name) {
     return stat(name, &file) == 0 && isSameFile(descriptorOf(stream), file);
 }
 
-bool standardStreamIsOpenFile(StandardStream stream, FileHandle file) {
-    struct stat opened {};
-    return fstat(static_cast<int>(file), &opened) == 0 && isSameFile(descriptorOf(stream), opened);
+bool standardStreamIsFile(StandardStream stream, const FileEntry& file) {
+    struct stat status {};
+    return file.identity.known && fstat(descriptorOf(stream), &status) == 0 &&
+           static_cast<std::uint64_t>(status.st_dev) == file.identity.volume &&
+           static_cast<std::uint64_t>(status.st_ino) == file.identity.index;
 }
 
 bool helpFollowsTheLocale() {

@@ -100,15 +100,13 @@ bool standardStreamIsNamedFile(StandardStream stream, const char* name) {
     return length != 0 && length < MAX_PATH && samePath(streamPath, filePath);
 }
 
-bool standardStreamIsOpenFile(StandardStream stream, FileHandle file) {
+bool standardStreamIsFile(StandardStream stream, const FileEntry& file) {
     BY_HANDLE_FILE_INFORMATION ofStream{};
-    BY_HANDLE_FILE_INFORMATION ofFile{};
-    if (!GetFileInformationByHandle(handles[indexOf(stream)], &ofStream) ||
-        !GetFileInformationByHandle(reinterpret_cast<HANDLE>(file), &ofFile)) {
+    if (!file.identity.known || !GetFileInformationByHandle(handles[indexOf(stream)], &ofStream))
         return false;
-    }
-    return ofStream.dwVolumeSerialNumber == ofFile.dwVolumeSerialNumber &&
-           ofStream.nFileIndexHigh == ofFile.nFileIndexHigh && ofStream.nFileIndexLow == ofFile.nFileIndexLow;
+    std::uint64_t index =
+        (static_cast<std::uint64_t>(ofStream.nFileIndexHigh) << 32) | ofStream.nFileIndexLow;
+    return ofStream.dwVolumeSerialNumber == file.identity.volume && index == file.identity.index;
 }
 
 bool helpFollowsTheLocale() {

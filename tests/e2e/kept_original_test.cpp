@@ -1,6 +1,7 @@
 // The way back and the look ahead: the original kept beside the file before
 // the first change, whatever its name holds already; `--restore`, which puts
 // it back; and `--dry-run`, which shows a change and makes none.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include "e2e_fixture.h"
 #include "expected_texts.h"
 #include "oracle.h"
+#include "sjis.h"
 #include "tool_process.h"
 
 namespace {
@@ -54,42 +56,72 @@ protected:
     }
 };
 
+constexpr char kKeptName[] = "MONSTERS.DBS.orig";
+constexpr char kTemporaryName[] = "MONSTERS.DBS.orig.tmp";
+
 // What the kept name may already hold, and what each run leaves: only a
 // name that holds nothing gets the original, and anything else there that
-// is no kept original stops the change, unless --no-backup is given.
+// is no kept original stops the change, unless --no-backup is given; so
+// does a disk that cannot tell what the name holds, with no advice to
+// remove what may be the one good copy.
 TEST_F(KeptOriginal, EachStateOfTheKeptName) {
     const Bytes earlier = expectedFile(demo(), 200);  // an original kept before this one
-    // Each makes what the kept name holds in the folder given.
+    const std::string notKept = keptUnusable();
+    const std::string notKeptOnTerminal = keptUnusable(Form::kUtf8) + keptUnusableHint(Form::kUtf8);
+    // Each makes what the kept name holds in the folder given; a refusal
+    // gives err, and on a terminal what terminal says.
     const struct {
         const char* what;
         void (*make)(const std::string& folder, const Bytes& earlier);
-        bool usable;
+        std::string err;
+        std::string terminal;
+        std::vector<std::string> injection;  // for strace, on the kept name's calls
     } cases[] = {
-        {"nothing", [](const std::string&, const Bytes&) {}, true},
+        {"nothing", [](const std::string&, const Bytes&) {}, "", "", {}},
         {"a kept original",
          [](const std::string& f, const Bytes& earlier) { writeBytes(f + "/MONSTERS.DBS.orig", earlier); },
-         true},
+         "",
+         "",
+         {}},
         {"a folder",
-         [](const std::string& f, const Bytes&) { mkdir((f + "/MONSTERS.DBS.orig").c_str(), 0755); }, false},
+         [](const std::string& f, const Bytes&) { mkdir((f + "/MONSTERS.DBS.orig").c_str(), 0755); },
+         notKept,
+         notKeptOnTerminal,
+         {}},
         {"a symbolic link to a whole database",
          [](const std::string& f, const Bytes& earlier) {
              writeBytes(f + "/elsewhere", earlier);
              symlink("elsewhere", (f + "/MONSTERS.DBS.orig").c_str());
          },
-         false},
+         notKept,
+         notKeptOnTerminal,
+         {}},
         {"the file under a second name",
          [](const std::string& f, const Bytes&) {
              link((f + "/MONSTERS.DBS").c_str(), (f + "/MONSTERS.DBS.orig").c_str());
          },
-         false},
-        {"an empty file, as `kelvaro 50 > MONSTERS.DBS.orig` leaves it",
-         [](const std::string& f, const Bytes&) { writeBytes(f + "/MONSTERS.DBS.orig", {}); }, false},
+         notKept,
+         notKeptOnTerminal,
+         {}},
+        {"an empty file, as `kelvaro 50 > MONSTERS.DBS.orig` or a placeholder left by a kill leaves it",
+         [](const std::string& f, const Bytes&) { writeBytes(f + "/MONSTERS.DBS.orig", {}); },
+         notKept,
+         notKeptOnTerminal,
+         {}},
         {"a leftover of a run that was killed",
          [](const std::string& f, const Bytes& earlier) {
              writeBytes(f + "/MONSTERS.DBS.orig.tmp", Bytes(earlier.begin(), earlier.begin() + 100));
          },
-         true},
+         "",
+         "",
+         {}},
+        {"a kept original on a disk that fails to tell of it",
+         [](const std::string& f, const Bytes& earlier) { writeBytes(f + "/MONSTERS.DBS.orig", earlier); },
+         openFailure(5, Form::kCodePage932, kKeptName),
+         openFailure(5, Form::kUtf8, kKeptName) + diskErrorHint(Form::kUtf8),
+         {"-e", "trace=newfstatat", "-e", "inject=newfstatat:error=EIO"}},
     };
+    TempFolder scratch;
     for (const auto& c : cases) {
         std::string what = c.what;
         writeBytes(database(), demo());
@@ -98,14 +130,19 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
         const bool folderThere = S_ISDIR(modeOf(kept()));
         const Bytes keptBefore = folderThere ? Bytes{} : readBytes(kept());
         const bool keepsIt = !fileExists(kept());
-        if (!c.usable) {
-            expectUntouched(ToolProcess(folder.path(), {"50"}).finish(3000), keptUnusable(), what);
-            ToolOptions onTerminal;
+        ToolOptions options;
+        if (!c.injection.empty()) {
+            std::vector<std::string> arguments = {"-P", kKeptName};  // as the tool names it
+            arguments.insert(arguments.end(), c.injection.begin(), c.injection.end());
+            underStrace(options, scratch.file("trace"), arguments);
+        }
+        if (!c.err.empty()) {
+            expectUntouched(ToolProcess(folder.path(), {"50"}, options).finish(3000), c.err, what);
+            ToolOptions onTerminal = options;
             onTerminal.streams = Streams::kStderrOnTerminal;
-            EXPECT_EQ(ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000).terminal,
-                      keptUnusable(Form::kUtf8) + keptUnusableHint(Form::kUtf8))
+            EXPECT_EQ(ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000).terminal, c.terminal)
                 << what;
-            ToolResult result = runTool(folder.path(), {"50", "--no-backup"});
+            ToolResult result = runTool(folder.path(), {"50", "--no-backup"}, options);
             EXPECT_EQ(result.exitStatus, 0) << what << ", with --no-backup";
             EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
             EXPECT_EQ(S_ISDIR(modeOf(kept())), folderThere) << what << ": left alone";
@@ -116,7 +153,7 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
                     << what << ": left alone";
             }
         } else {
-            ToolResult result = runTool(folder.path(), {"50"});
+            ToolResult result = runTool(folder.path(), {"50"}, options);
             EXPECT_EQ(result.exitStatus, 0) << what;
             EXPECT_EQ(result.err, answeredPrompt(50) + success()) << what;
             EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
@@ -134,27 +171,129 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
     }
 }
 
-// A folder this user may not create a file in is found before the question,
-// with the code the creation would meet; the run as root drops to nobody.
-TEST_F(KeptOriginal, FolderThatTakesNoNewFileIsFoundBeforeTheQuestion) {
+// A folder this user may not create a file in, or may not read, and so not
+// sync, is found before the question, with the code the creation or the
+// read would meet, and what to do; the run as root drops to nobody.
+TEST_F(KeptOriginal, FolderThatCannotTakeTheKeptFileIsFoundBeforeTheQuestion) {
     std::string binary = toolFor(folder);
-    std::string game = folder.file("game");
-    ASSERT_EQ(mkdir(game.c_str(), 0755), 0);
-    writeBytes(game + "/MONSTERS.DBS", demo());
-    ASSERT_EQ(chmod((game + "/MONSTERS.DBS").c_str(), 0666), 0);
-    ToolOptions options;
-    options.unprivileged = true;
-    options.binary = binary;
-    ToolResult result = ToolProcess(game, {"50"}, options).finish(3000);
-    EXPECT_FALSE(result.timedOut) << "nothing asked";
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, keptFailure(13));  // EACCES
-    EXPECT_TRUE(sameBytes(readBytes(game + "/MONSTERS.DBS"), demo()));
+    const struct {
+        mode_t mode;
+        std::string err;
+        std::string hint;
+    } cases[] = {
+        {0555, keptFailure(13), noBackupHint(Form::kUtf8)},  // EACCES
+        {0333, folderNotReadable(13), folderNotReadableHint(Form::kUtf8)},
+    };
+    for (const auto& c : cases) {
+        std::string game = folder.file("game");
+        ASSERT_EQ(std::system(("rm -rf '" + game + "'").c_str()), 0);
+        ASSERT_EQ(mkdir(game.c_str(), 0755), 0);
+        writeBytes(game + "/MONSTERS.DBS", demo());
+        ASSERT_EQ(chmod((game + "/MONSTERS.DBS").c_str(), 0666), 0);
+        ASSERT_EQ(chmod(game.c_str(), c.mode), 0);
+        ToolOptions options;
+        options.unprivileged = true;
+        options.binary = binary;
+        ToolResult result = ToolProcess(game, {"50"}, options).finish(3000);
+        EXPECT_FALSE(result.timedOut) << c.mode << ": nothing asked";
+        EXPECT_EQ(result.exitStatus, 1) << c.mode;
+        EXPECT_EQ(result.err, c.err) << c.mode;
+        ToolOptions onTerminal = options;
+        onTerminal.streams = Streams::kStderrOnTerminal;
+        EXPECT_EQ(ToolProcess(game, {"50"}, onTerminal).finish(3000).terminal, utf8FromSjis(c.err) + c.hint)
+            << c.mode;
+        EXPECT_TRUE(sameBytes(readBytes(game + "/MONSTERS.DBS"), demo())) << c.mode;
 
-    ToolResult withoutCopy = runTool(game, {"50", "--no-backup"}, options);
-    EXPECT_EQ(withoutCopy.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(readBytes(game + "/MONSTERS.DBS"), expectedFile(demo(), 50)));
-    EXPECT_FALSE(fileExists(game + "/MONSTERS.DBS.orig"));
+        ToolResult withoutCopy = runTool(game, {"50", "--no-backup"}, options);
+        EXPECT_EQ(withoutCopy.exitStatus, 0) << c.mode;
+        EXPECT_TRUE(sameBytes(readBytes(game + "/MONSTERS.DBS"), expectedFile(demo(), 50))) << c.mode;
+        ASSERT_EQ(chmod(game.c_str(), 0755), 0);
+        EXPECT_FALSE(fileExists(game + "/MONSTERS.DBS.orig")) << c.mode;
+    }
+}
+
+// Where the file system has no hard links and no rename that refuses to
+// replace, as on many FUSE and network mounts, an empty placeholder takes
+// the kept name first, and the copy is renamed over it.
+TEST_F(KeptOriginal, FileSystemWithoutHardLinksKeepsTheOriginalAllTheSame) {
+    TempFolder scratch;
+    ToolOptions options;
+    underStrace(options, scratch.file("trace"),
+                {"-e", "trace=link,renameat2", "-e", "inject=link:error=EPERM", "-e",
+                 "inject=renameat2:error=EINVAL"});
+    expectAgreed(runTool(folder.path(), {"50"}, options), 50, "without hard links");
+    EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
+    EXPECT_FALSE(fileExists(temporary()));
+}
+
+// Once the kept file is named, a temporary that cannot be removed is no
+// failure of the copy; the next run that writes removes it, with the kept
+// file whole. So does every change and restore, whatever the temporary is
+// but a folder, a link removed and never followed; a folder of that name is
+// refused before the question by a change that would keep the original.
+TEST_F(KeptOriginal, TemporaryLeftOverIsRemovedByTheNextWrite) {
+    TempFolder scratch;
+    ToolOptions unlinkFails;
+    underStrace(unlinkFails, scratch.file("trace"),
+                {"-P", kTemporaryName, "-e", "trace=unlink", "-e", "inject=unlink:error=EIO"});
+    expectAgreed(runTool(folder.path(), {"50"}, unlinkFails), 50, "the temporary's removal failed");
+    EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
+    EXPECT_TRUE(fileExists(temporary())) << "left as a second name of the kept file";
+    ToolResult again = runTool(folder.path(), {"50"});
+    EXPECT_EQ(again.exitStatus, 0);
+    EXPECT_EQ(again.err, answeredPrompt(50) + success());
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(expectedFile(demo(), 50), 50)));
+    EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
+    EXPECT_FALSE(fileExists(temporary()));
+
+    const std::string elsewhere = scratch.file("elsewhere");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"50", "--no-backup"}, std::vector<std::string>{"--restore"}}) {
+        writeBytes(elsewhere, demo());
+        ASSERT_EQ(symlink(elsewhere.c_str(), temporary().c_str()), 0);
+        EXPECT_EQ(runTool(folder.path(), args).exitStatus, 0) << args[0];
+        EXPECT_FALSE(fileExists(temporary())) << args[0];
+        EXPECT_TRUE(sameBytes(readBytes(elsewhere), demo())) << args[0] << ": the link removed, not followed";
+    }
+
+    ASSERT_EQ(std::remove(kept().c_str()), 0);
+    ASSERT_EQ(mkdir(temporary().c_str(), 0755), 0);
+    const Bytes before = readBytes(database());
+    ToolOptions onTerminal;
+    onTerminal.streams = Streams::kStderrOnTerminal;
+    ToolResult refused = ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000);
+    EXPECT_FALSE(refused.timedOut) << "nothing asked";
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_EQ(refused.terminal, temporaryIsAFolder(Form::kUtf8) +
+                                    expectedText(&kExpectedKeptUnusableHint, Form::kUtf8, kTemporaryName));
+    EXPECT_TRUE(sameBytes(readBytes(database()), before));
+    EXPECT_EQ(runTool(folder.path(), {"50", "--no-backup"}).exitStatus, 0) << "a folder hinders no other run";
+}
+
+// A standard stream that becomes the kept original while the question
+// waits, by a rename, or that leads into the temporary, is refused before
+// anything is written: the kept file stays the original.
+TEST_F(KeptOriginal, StreamThatIsTheKeptFileIsRefused) {
+    const std::string y = folder.file("y");
+    writeBytes(y, demo());
+    ToolOptions appending;
+    appending.redirections = {{1, y, O_WRONLY | O_APPEND}};
+    ToolProcess tool(folder.path(), {"50"}, appending);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    ASSERT_EQ(std::rename(y.c_str(), kept().c_str()), 0);
+    tool.type("y");
+    expectUntouched(tool.finish(), answeredPrompt(50) + streamIsTheFile(1, kKeptName),
+                    "renamed to the kept name");
+    EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
+
+    ASSERT_EQ(std::remove(kept().c_str()), 0);
+    writeBytes(temporary(), {});
+    ToolOptions intoTheTemporary;
+    intoTheTemporary.redirections = {{1, temporary(), O_WRONLY | O_APPEND}};
+    expectUntouched(ToolProcess(folder.path(), {"50"}, intoTheTemporary).finish(3000),
+                    streamIsTheFile(1, kTemporaryName), "into the temporary");
+    EXPECT_TRUE(fileExists(temporary())) << "not removed";
+    EXPECT_TRUE(readBytes(temporary()).empty());
 }
 
 // A copy that fails, on a full disk or at its sync, leaves no kept file and
@@ -244,19 +383,45 @@ TEST_F(KeptOriginal, PreviewWaitsForAChangeAndHoldsUpNone) {
     EXPECT_EQ(slowPreview.finish().exitStatus, 0);
 }
 
-// After a write that failed part-way, the terminal says where the original
-// is kept and how to put it back.
+// After a write that failed part-way, or a close that reported a failed
+// write-back, the terminal says where the original is kept and how to put
+// it back.
 TEST_F(KeptOriginal, WriteThatFailsTellsWhereTheOriginalIs) {
     ASSERT_EQ(runTool(folder.path(), {"50"}).exitStatus, 0);  // keeps the original
     const Bytes halved = readBytes(database());
-    ToolOptions failingSync;
-    failingSync.launcher = {"fiu-run", "-x", "-c", "enable name=posix/io/sync/fsync,failinfo=5"};
-    ToolResult result = runTool(folder.path(), {"50"}, failingSync);
+    for (const char* call : {"posix/io/sync/fsync", "posix/io/oc/close"}) {
+        writeBytes(database(), halved);
+        ToolOptions failing;
+        failing.launcher = {"fiu-run", "-x", "-c", std::string("enable name=") + call + ",failinfo=5"};
+        ToolResult result = runTool(folder.path(), {"50"}, failing);
+        EXPECT_EQ(result.exitStatus, 1) << call;
+        EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(5)) << call;
+        EXPECT_EQ(result.terminal, answeredPrompt(50, Form::kUtf8) + originalKept(Form::kUtf8)) << call;
+        EXPECT_TRUE(sameBytes(readBytes(kept()), demo())) << call;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << call << ": written";
+    }
+}
+
+// A kept original cut short while a restore reads it is refused: the bytes
+// read must be all that it had when it was judged, and nothing is written.
+TEST_F(KeptOriginal, KeptFileThatChangesWhileItIsReadIsRefused) {
+    writeBytes(kept(), demo());
+    const Bytes changed = expectedFile(demo(), 50);
+    writeBytes(database(), changed);
+    TempFolder scratch;
+    ToolOptions slowRead;
+    underStrace(slowRead, scratch.file("trace"),
+                {"-P", kept(), "-e", "trace=read", "-e", "inject=read:delay_enter=1000000:when=1"});
+    ToolProcess restore(folder.path(), {"--restore"}, slowRead);
+    ASSERT_TRUE(restore.waitForKeyWait());
+    restore.type("y");
+    restore.runningAfter(400);
+    ASSERT_EQ(truncate(kept().c_str(), 10), 0);
+    ToolResult result = restore.finish();
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(5));
-    EXPECT_EQ(result.terminal, answeredPrompt(50, Form::kUtf8) + originalKept(Form::kUtf8));
-    EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
-    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "written, not synced";
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, answeredRestorePrompt() + keptUnusable());
+    EXPECT_TRUE(sameBytes(readBytes(database()), changed));
 }
 
 // 50 and then 200 lose what floor and cap dropped; the restore puts the

@@ -342,6 +342,46 @@ TEST_F(Windows, KeptOriginalRestoreAndPreview) {
                     "a folder of the kept name");
 }
 
+// The names beside the file on the way back: a leftover temporary removed
+// by the next change; a folder of its name, a standard output into it, and
+// a folder too deep for its full path refused before anything is written.
+TEST_F(Windows, KeptNamesAreCheckedBeforeAnythingIsWritten) {
+    const std::string kept = folder.file("MONSTERS.DBS.orig");
+    const std::string temporary = kept + ".tmp";
+    writeBytes(database(), demo());
+    writeBytes(kept, demo());
+    writeBytes(temporary, Bytes(100, 7));
+    expectAgreed(runWindowsTool(folder.path(), {"50"}), 50, "with a leftover");
+    EXPECT_FALSE(fileExists(temporary)) << "the leftover removed";
+    ASSERT_TRUE(DeleteFileA(kept.c_str()));
+
+    writeBytes(database(), demo());
+    writeBytes(temporary, {});
+    WindowsOptions intoTheTemporary;
+    intoTheTemporary.outputFile = temporary;
+    expectUntouched(WindowsSession(folder.path(), {"50"}, intoTheTemporary).finish(5000),
+                    streamIsTheFile(1, "MONSTERS.DBS.orig.tmp"), "standard output into the temporary");
+    EXPECT_TRUE(fileExists(temporary)) << "not removed";
+    ASSERT_TRUE(DeleteFileA(temporary.c_str()));
+
+    ASSERT_TRUE(CreateDirectoryA(temporary.c_str(), nullptr));
+    expectUntouched(WindowsSession(folder.path(), {"50"}).finish(5000), temporaryIsAFolder(),
+                    "a folder of the temporary's name");
+    ASSERT_TRUE(RemoveDirectoryA(temporary.c_str()));
+
+    // 238 characters and the temporary's 22 are one more than a path takes.
+    const std::string deep = folder.path() + "\\" + std::string(238 - folder.path().size() - 1, 'd');
+    ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr));
+    writeBytes(deep + "\\MONSTERS.DBS", demo());
+    WindowsResult tooDeep = WindowsSession(deep, {"50"}).finish(5000);
+    EXPECT_FALSE(tooDeep.timedOut) << "nothing asked";
+    EXPECT_EQ(tooDeep.exitCode, 1u);
+    EXPECT_EQ(tooDeep.err, keptFailure(206));  // ERROR_FILENAME_EXCED_RANGE
+    EXPECT_TRUE(sameBytes(readBytes(deep + "\\MONSTERS.DBS"), demo()));
+    EXPECT_EQ(runWindowsTool(deep, {"50", "--no-backup"}).exitCode, 0u);
+    EXPECT_TRUE(sameBytes(readBytes(deep + "\\MONSTERS.DBS"), expectedFile(demo(), 50)));
+}
+
 TEST_F(Windows, WithoutAConsoleRefusesAtOnce) {
     writeBytes(database(), demo());
     WindowsOptions options;

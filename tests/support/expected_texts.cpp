@@ -426,6 +426,71 @@ const ExpectedText kExpectedHelp = {
 };
 #endif
 
+const ExpectedText kExpectedFolderNotReadable = {
+    "kFolderNotReadableMessage",
+    "25 73 82 CC 82 A0 82 E9 83 74 83 48 83 8B 83 5F 81 5B 82 F0 93 C7 82 DD 8E E6 82 EA 82 C8 82 A2 "
+    "82 BD 82 DF 81 41 25 73 82 F0 8D EC 90 AC 82 C5 82 AB 82 DC 82 B9 82 F1 81 42 63 6F 64 65 3D 25 "
+    "64 0D 0A",
+};
+
+const ExpectedText kExpectedTemporaryIsAFolder = {
+    "kTemporaryIsAFolderMessage",
+    "25 73 82 C6 82 A2 82 A4 96 BC 91 4F 82 CC 83 74 83 48 83 8B 83 5F 81 5B 82 AA 82 A0 82 E9 82 BD "
+    "82 DF 81 41 25 73 82 F0 8D EC 90 AC 82 C5 82 AB 82 DC 82 B9 82 F1 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedReadOnlyDiskHint = {
+    "kReadOnlyDiskHint",
+    "8F 91 82 AB 8D 9E 82 DF 82 C8 82 A2 83 66 83 42 83 58 83 4E 28 43 44 2D 52 4F 4D 20 82 C8 82 C7 "
+    "29 82 A9 81 41 93 C7 82 DD 8E E6 82 E8 90 EA 97 70 82 CC 8F EA 8F 8A 82 C5 82 B7 81 42 0D 0A 83 "
+    "51 81 5B 83 80 82 CC 83 74 83 48 83 8B 83 5F 81 5B 82 F0 8F 91 82 AB 8D 9E 82 DF 82 E9 8F EA 8F "
+    "8A 82 C9 83 52 83 73 81 5B 82 B5 82 C4 81 41 82 BB 82 B1 82 C5 8E C0 8D 73 82 B5 82 C4 89 BA 82 "
+    "B3 82 A2 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedDiskErrorHint = {
+    "kDiskErrorHint",
+    "83 66 83 42 83 58 83 4E 82 CC 93 C7 82 DD 8F 91 82 AB 82 C9 8E B8 94 73 82 B5 82 C4 82 A2 82 DC "
+    "82 B7 81 42 83 66 83 42 83 58 83 4E 82 F0 8A 6D 82 A9 82 DF 82 E9 82 A9 81 41 0D 0A 83 51 81 5B "
+    "83 80 82 CC 83 74 83 48 83 8B 83 5F 81 5B 82 F0 82 D9 82 A9 82 CC 83 66 83 42 83 58 83 4E 82 C9 "
+    "83 52 83 73 81 5B 82 B5 82 C4 81 41 82 BB 82 B1 82 C5 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 "
+    "81 42 0D 0A",
+};
+
+const ExpectedText kExpectedDiskFullHint = {
+    "kDiskFullHint",
+    "83 66 83 42 83 58 83 4E 82 CC 8B F3 82 AB 82 AA 91 AB 82 E8 82 DC 82 B9 82 F1 81 42 8B F3 82 AB "
+    "82 F0 8D EC 82 C1 82 C4 82 A9 82 E7 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedPathTooLongHint = {
+    "kPathTooLongHint",
+    "83 70 83 58 82 AA 92 B7 82 B7 82 AC 82 DC 82 B7 81 42 83 51 81 5B 83 80 82 CC 83 74 83 48 83 8B "
+    "83 5F 81 5B 82 F0 92 5A 82 A2 83 70 83 58 82 CC 8F EA 8F 8A 82 C9 88 DA 82 B7 82 A9 81 41 0D 0A "
+    "8D 54 82 A6 82 F0 8E A9 95 AA 82 C5 8E E6 82 C1 82 C4 82 A0 82 E9 8F EA 8D 87 82 CD 81 41 2D 2D "
+    "6E 6F 2D 62 61 63 6B 75 70 20 82 F0 95 74 82 AF 82 C4 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 "
+    "81 42 0D 0A",
+};
+
+#if defined(_WIN32)
+const ExpectedText kExpectedFolderNotReadableHint = {
+    "kFolderNotReadableHint",
+    "83 74 83 48 83 8B 83 5F 81 5B 82 CC 81 75 83 76 83 8D 83 70 83 65 83 42 81 76 82 CC 81 75 83 5A "
+    "83 4C 83 85 83 8A 83 65 83 42 81 76 82 C5 93 C7 82 DD 8E E6 82 E8 82 F0 8B 96 89 C2 82 B7 82 E9 "
+    "82 A9 81 41 0D 0A 8D 54 82 A6 82 F0 8E A9 95 AA 82 C5 8E E6 82 C1 82 C4 82 A0 82 E9 8F EA 8D 87 "
+    "82 CD 81 41 2D 2D 6E 6F 2D 62 61 63 6B 75 70 20 82 F0 95 74 82 AF 82 C4 8E C0 8D 73 82 B5 82 C4 "
+    "89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+#else
+const ExpectedText kExpectedFolderNotReadableHint = {
+    "kFolderNotReadableHint",
+    "63 68 6D 6F 64 20 75 2B 72 20 2E 20 82 C5 83 74 83 48 83 8B 83 5F 81 5B 82 F0 93 C7 82 DD 8E E6 "
+    "82 EA 82 E9 82 E6 82 A4 82 C9 82 B7 82 E9 82 A9 81 41 0D 0A 8D 54 82 A6 82 F0 8E A9 95 AA 82 C5 "
+    "8E E6 82 C1 82 C4 82 A0 82 E9 8F EA 8D 87 82 CD 81 41 2D 2D 6E 6F 2D 62 61 63 6B 75 70 20 82 F0 "
+    "95 74 82 AF 82 C4 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+#endif
+
 const ExpectedText* const kExpectedTexts[] = {
     &kExpectedHelp,
     &kExpectedShortcutHint,
@@ -474,6 +539,13 @@ const ExpectedText* const kExpectedTexts[] = {
     &kExpectedSuccess,
     &kExpectedReportLine,
     &kExpectedPressAnyKey,
+    &kExpectedFolderNotReadable,
+    &kExpectedTemporaryIsAFolder,
+    &kExpectedReadOnlyDiskHint,
+    &kExpectedDiskErrorHint,
+    &kExpectedDiskFullHint,
+    &kExpectedPathTooLongHint,
+    &kExpectedFolderNotReadableHint,
 };
 const std::size_t kExpectedTextCount = sizeof kExpectedTexts / sizeof kExpectedTexts[0];
 
@@ -690,4 +762,32 @@ std::string copyKeptHint(Form form) {
 
 std::string shortcutHint(Form form) {
     return expectedText(&kExpectedShortcutHint, form);
+}
+
+std::string readOnlyDiskHint(Form form) {
+    return expectedText(&kExpectedReadOnlyDiskHint, form);
+}
+
+std::string diskErrorHint(Form form) {
+    return expectedText(&kExpectedDiskErrorHint, form);
+}
+
+std::string diskFullHint(Form form) {
+    return expectedText(&kExpectedDiskFullHint, form);
+}
+
+std::string pathTooLongHint(Form form) {
+    return expectedText(&kExpectedPathTooLongHint, form);
+}
+
+std::string folderNotReadable(int code, Form form) {
+    return expectedText(&kExpectedFolderNotReadable, form, kFileName, "MONSTERS.DBS.orig", code);
+}
+
+std::string folderNotReadableHint(Form form) {
+    return expectedText(&kExpectedFolderNotReadableHint, form);
+}
+
+std::string temporaryIsAFolder(Form form) {
+    return expectedText(&kExpectedTemporaryIsAFolder, form, "MONSTERS.DBS.orig.tmp", "MONSTERS.DBS.orig");
 }

@@ -23,7 +23,9 @@ extern const ExpectedText kExpectedHelp, kExpectedShortcutHint, kExpectedCopyKep
     kExpectedReportFailure, kExpectedUsage, kExpectedVersion, kExpectedArgumentMessage, kExpectedRangeMessage,
     kExpectedPrompt, kExpectedQuestion, kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal,
     kExpectedNoConsole, kExpectedOpenFailure, kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge,
-    kExpectedSuccess, kExpectedReportLine, kExpectedPressAnyKey;
+    kExpectedSuccess, kExpectedReportLine, kExpectedPressAnyKey, kExpectedFolderNotReadable,
+    kExpectedTemporaryIsAFolder, kExpectedReadOnlyDiskHint, kExpectedDiskErrorHint, kExpectedDiskFullHint,
+    kExpectedPathTooLongHint, kExpectedFolderNotReadableHint;
 
 // All of them.
 extern const ExpectedText* const kExpectedTexts[];
@@ -95,5 +97,14 @@ std::string keptUnusableHint(Form form = Form::kCodePage932);
 std::string noBackupHint(Form form = Form::kCodePage932);
 std::string copyKeptHint(Form form = Form::kCodePage932);
 std::string shortcutHint(Form form = Form::kCodePage932);
+// What to do by the cause of a failure; the kept original that a folder
+// cannot take, found before the question.
+std::string readOnlyDiskHint(Form form = Form::kCodePage932);
+std::string diskErrorHint(Form form = Form::kCodePage932);
+std::string diskFullHint(Form form = Form::kCodePage932);
+std::string pathTooLongHint(Form form = Form::kCodePage932);
+std::string folderNotReadable(int code, Form form = Form::kCodePage932);
+std::string folderNotReadableHint(Form form = Form::kCodePage932);
+std::string temporaryIsAFolder(Form form = Form::kCodePage932);
 // A standard stream, 1 or 2, that leads into the file of that name.
 std::string streamIsTheFile(int stream, const char* name, Form form = Form::kCodePage932);

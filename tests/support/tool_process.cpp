@@ -316,7 +316,7 @@ std::string builtTool() {
 
 void underStrace(ToolOptions& options, const std::string& tracePath,
                  const std::vector<std::string>& arguments) {
-    options.launcher = {"strace", "-qq", "-o", tracePath};
+    options.launcher = {"strace", "--quiet=attach,personality,exit,path-resolution", "-o", tracePath};
     options.launcher.insert(options.launcher.end(), arguments.begin(), arguments.end());
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     options.environment.push_back("ASAN_OPTIONS=" + std::string(sanitizer != nullptr ? sanitizer : "") +

@@ -1,0 +1,31 @@
+#include "advice.h"
+
+#include "database_file.h"
+#include "output.h"
+#include "platform/files.h"
+#include "texts.h"
+
+void adviseOn(FileTask task, int error, const char* name) {
+    // Whatever the task, a disk tells the same.
+    switch (problemOf(error)) {
+    case FileProblem::kReadOnlyDisk: printHint(kReadOnlyDiskHint); return;
+    case FileProblem::kDiskError: printHint(kDiskErrorHint); return;
+    case FileProblem::kDiskFull: printHint(kDiskFullHint); return;
+    case FileProblem::kInUse: printHint(kInUseHint, name); return;
+    case FileProblem::kMissing:
+        if (task == FileTask::kUse) printHint(kNoFileHint, kDatabaseFileName);
+        return;
+    case FileProblem::kFolder:
+        if (task == FileTask::kUse) printHint(kFolderHint, name);
+        return;
+    case FileProblem::kNoPermission:
+        // Only a folder that takes no new file is helped by keeping no original.
+        if (task == FileTask::kMakeKept) printHint(kNoBackupHint);
+        if (task == FileTask::kUse) printHint(kNotWritableHint, name, name);
+        return;
+    case FileProblem::kPathTooLong:
+        if (task == FileTask::kMakeKept) printHint(kPathTooLongHint);
+        return;
+    case FileProblem::kOther: return;
+    }
+}
