@@ -27,16 +27,15 @@ Option optionOf(const char* argument) {
 }  // namespace
 
 ArgumentProblem readArguments(int count, const char* const* arguments, Arguments& read) {
-    read = Arguments{Request::kChange, 0, false, nullptr, 0};
+    read = Arguments{Request::kChange, false, false, 0, nullptr, 0};
     bool help = false;
     bool version = false;
-    bool dryRun = false;
     bool restore = false;
     for (int i = 0; i < count; ++i) {
         switch (optionOf(arguments[i])) {
         case Option::kHelp: help = true; break;
         case Option::kVersion: version = true; break;
-        case Option::kDryRun: dryRun = true; break;
+        case Option::kDryRun: read.preview = true; break;
         case Option::kRestore: restore = true; break;
         case Option::kNoBackup: read.noBackup = true; break;
         case Option::kNone:
@@ -50,16 +49,13 @@ ArgumentProblem readArguments(int count, const char* const* arguments, Arguments
         read.request = help ? Request::kHelp : Request::kVersion;
         return ArgumentProblem::kNone;
     }
-    if (restore) {
-        read.request = Request::kRestore;
-        return read.percentage != nullptr || dryRun ? ArgumentProblem::kRestoreWithOthers
-                                                    : ArgumentProblem::kNone;
-    }
+    read.request = restore ? Request::kRestore : Request::kChange;
     if (read.percentage == nullptr) {
-        read.request = Request::kUsage;
+        // The original as it was kept, or, for a change, the usage.
+        read.ratioPercent = 100;
+        if (!restore) read.request = Request::kUsage;
         return ArgumentProblem::kNone;
     }
-    read.request = dryRun ? Request::kPreview : Request::kChange;
     switch (parseRatioArgument(read.percentage, read.ratioPercent)) {
     case RatioArgument::kAccepted: break;
     case RatioArgument::kNotANumber: return ArgumentProblem::kNotANumber;

@@ -4,26 +4,25 @@
 
 // What the command line asks for.
 enum class Request {
-    kChange,   // kelvaro 50: rescale the file
-    kPreview,  // --dry-run or -n: the report of a change, and no change
-    kRestore,  // --restore: the kept original back over the file
+    kChange,   // kelvaro 50: rescale the file, a percentage of the values now
+    kRestore,  // --restore [50]: the kept original back, at a percentage of its values
     kHelp,     // --help, -h or /?, which win over everything else
     kVersion,  // --version, which wins over everything but the help
-    kUsage,    // no percentage: the usage, and no change
+    kUsage,    // no percentage for a change: the usage, and no change
 };
 
 // What is wrong with the command line, if anything.
 enum class ArgumentProblem {
     kNone,
-    kNotANumber,         // the percentage does not begin with a digit
-    kOutOfRange,         // the percentage is above 255
-    kRestoreWithOthers,  // --restore with a percentage, or with --dry-run
+    kNotANumber,  // the percentage does not begin with a digit
+    kOutOfRange,  // the percentage is above 255
 };
 
 struct Arguments {
     Request request;
-    int ratioPercent;        // with kChange and kPreview
+    bool preview;            // --dry-run or -n: the report of a change or a restore, and no change
     bool noBackup;           // --no-backup: no original kept by a change
+    int ratioPercent;        // with kChange and kRestore; a restore without one puts back 100
     const char* percentage;  // the argument taken for the percentage, as typed; null when none
     int percentageAt;        // its place among the arguments, from 0
 };

@@ -51,7 +51,7 @@ bool checkDatabase(const Arguments& arguments, LookedUp& found, int failure) {
         return refuseAsNotTheGamesFile(found);
     }
     failure = writeAccessTo(found.name);
-    if (arguments.request == Request::kPreview) {
+    if (arguments.preview) {
         found.writeFailure = failure;  // previewed all the same, with what a change would meet
     } else if (failure != 0) {
         reportOpenFailure(found.name, failure);
@@ -92,7 +92,7 @@ bool folderTakesTheKeptFile(const LookedUp& found) {
 // new file; a restore needs it kept.
 bool lookUpKept(const Arguments& arguments, LookedUp& found) {
     bool restore = arguments.request == Request::kRestore;
-    bool keeps = arguments.request == Request::kChange && !arguments.noBackup;
+    bool keeps = arguments.request == Request::kChange && !arguments.preview && !arguments.noBackup;
     if (!restore && !keeps) return true;
     KeptEntry kept = lookUpKeptOriginal(found.kept, found.database);
     switch (kept.state) {

@@ -71,7 +71,6 @@ void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments) 
         printMessage(kRangeMessage);
         printHint(kDigitsHint);
         return;
-    case ArgumentProblem::kRestoreWithOthers: printMessage(kRestoreWithOthersMessage); return;
     }
 }
 
@@ -98,20 +97,20 @@ int run(int argc, char** argv) {
         if (consoleClosesAtExit()) printOnTerminal(kShortcutHint);
         return 1;
     case Request::kChange:
-    case Request::kPreview:
     case Request::kRestore: break;
     }
     LookedUp found{};
     if (!lookUp(arguments, found)) return 1;
     tellBeforeTheQuestion(arguments, found);
+    int percent = arguments.ratioPercent;
     bool done = false;
-    if (arguments.request == Request::kPreview) {
-        done = previewDatabase(arguments.ratioPercent, found.writeFailure);
-    } else if (arguments.request == Request::kRestore) {
-        done = confirmRestore(found.name, found.kept) && restoreDatabase();
+    if (arguments.request == Request::kRestore) {
+        done = arguments.preview ? previewRestore(percent, found.writeFailure)
+                                 : lookAtTheRestore() && confirmRestore(found.name, found.kept, percent) &&
+                                       restoreDatabase(percent);
     } else {
-        done = confirmChange(arguments.ratioPercent) &&
-               rewriteDatabase(arguments.ratioPercent, !arguments.noBackup);
+        done = arguments.preview ? previewChange(percent, found.writeFailure)
+                                 : confirmChange(percent) && rewriteDatabase(percent, !arguments.noBackup);
     }
     return done ? 0 : 1;
 }

@@ -41,12 +41,14 @@ bool reportWritten() {
 }
 
 // What is to be written over the file, once it is ready: length bytes, and
-// the file's length then, which the write sets where it differs.
+// the file's length then, which the write sets where it differs; and what
+// the write does, which its success message says.
 struct Write {
     const unsigned char* bytes;
     std::size_t length;
     std::size_t fileLength;
-    Text<const char*> success;
+    bool restores;
+    int ratioPercent;
 };
 
 // Ends the work on the file with the one close of every path: with the
@@ -75,8 +77,12 @@ bool finish(const DatabaseFile& file, const Write* write) {
     if (failure != 0) {
         tellWhereTheOriginalIs(file.name, database);
         printMessage(kWriteFailedMessage, file.name, failure);
+    } else if (!write->restores) {
+        printMessage(kSuccessMessage, file.name);
+    } else if (write->ratioPercent == 100) {
+        printMessage(kRestoredMessage, file.name);
     } else {
-        printMessage(write->success, file.name);
+        printMessage(kRestoredAtMessage, file.name, write->ratioPercent);
     }
     releaseInterrupts();
     return failure == 0;
@@ -90,6 +96,48 @@ bool holdsRecords(const DatabaseFile& file) {
     return false;
 }
 
+// Reads the file, and for a restore its kept original too, under a lock
+// shared with other readers, so that a change in progress is never seen
+// half made; lets go before anything is reported, so that a slow reader of
+// the report holds up no change.
+bool readShared(DatabaseFile& file, bool restore) {
+    if (!openDatabase(file, Access::kRead)) return false;
+    bool loaded = clearTheWayOf(file, false) && loadDatabase(file, image) &&
+                  (restore ? loadKeptOriginal(file, keptImage) : holdsRecords(file));
+    finish(file, nullptr);
+    return loaded;
+}
+
+// Says on the terminal what a restore puts back that its report, which has
+// a line for each record held in both files and shows only the values,
+// does not tell.
+void tellWhatTheRestoreAlsoDoes(const DatabaseFile& file) {
+    char kept[kNameRoom];
+    keptNameOf(file.name, kept);
+    std::size_t heldNow = heldRecordCount(image.bytesLoaded);
+    std::size_t heldKept = heldRecordCount(keptImage.bytesLoaded);
+    if (heldKept > heldNow)
+        printOnTerminal(kMoreRecordsLine, file.name, static_cast<int>(heldKept - heldNow), kept);
+    if (differOutsideTheValues(image, keptImage)) printOnTerminal(kOtherBytesDifferLine, kept, file.name);
+}
+
+// The kept original's values at the percentage, as a restore writes them.
+void rescaleKept(int ratioPercent) {
+    if (ratioPercent != 100) rescaleWithoutReport(keptImage, ratioPercent);
+}
+
+// Ends a preview once its report is out: what a change or a restore with the
+// same options would meet in writing the file, or that nothing was changed.
+bool endPreview(const DatabaseFile& file, int writeFailure) {
+    if (!reportWritten()) return false;
+    if (writeFailure != 0) {
+        printMessage(kPreviewNotWritableMessage, file.name, writeFailure);
+    } else {
+        printMessage(kPreviewMessage, file.name);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool rewriteDatabase(int ratioPercent, bool keepTheOriginal) {
@@ -101,38 +149,43 @@ bool rewriteDatabase(int ratioPercent, bool keepTheOriginal) {
         rescaleResistances(image, ratioPercent);
         ready = reportWritten();
     }
-    const Write write{image.bytes, image.bytesLoaded, image.bytesLoaded, kSuccessMessage};
+    const Write write{image.bytes, image.bytesLoaded, image.bytesLoaded, false, ratioPercent};
     return finish(file, ready ? &write : nullptr);
 }
 
-bool restoreDatabase() {
+bool lookAtTheRestore() {
+    DatabaseFile file{};
+    if (!readShared(file, true)) return false;
+    tellWhatTheRestoreAlsoDoes(file);
+    return true;
+}
+
+bool restoreDatabase(int ratioPercent) {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return false;
     bool ready = clearTheWayOf(file, true) && loadDatabase(file, image) &&
                  loadKeptOriginal(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
     if (ready) {
+        rescaleKept(ratioPercent);
         reportRestore(image, keptImage);
         ready = reportWritten();
     }
-    const Write write{keptImage.bytes, keptImage.bytesLoaded, image.bytesLoaded, kRestoredMessage};
+    const Write write{keptImage.bytes, keptImage.bytesLoaded, image.bytesLoaded, true, ratioPercent};
     return finish(file, ready ? &write : nullptr);
 }
 
-bool previewDatabase(int ratioPercent, int writeFailure) {
+bool previewChange(int ratioPercent, int writeFailure) {
     DatabaseFile file{};
-    if (!openDatabase(file, Access::kRead)) return false;
-    // Read under the lock, shared with other readers, so that a change in
-    // progress is never seen half made; let go before the report, so that a
-    // slow reader of it holds up no change.
-    bool loaded = clearTheWayOf(file, false) && loadDatabase(file, image) && holdsRecords(file);
-    finish(file, nullptr);
-    if (!loaded) return false;
+    if (!readShared(file, false)) return false;
     rescaleResistances(image, ratioPercent);
-    if (!reportWritten()) return false;
-    if (writeFailure != 0) {
-        printMessage(kPreviewNotWritableMessage, file.name, writeFailure);
-    } else {
-        printMessage(kPreviewMessage, file.name);
-    }
-    return true;
+    return endPreview(file, writeFailure);
+}
+
+bool previewRestore(int ratioPercent, int writeFailure) {
+    DatabaseFile file{};
+    if (!readShared(file, true)) return false;
+    tellWhatTheRestoreAlsoDoes(file);
+    rescaleKept(ratioPercent);
+    reportRestore(image, keptImage);
+    return endPreview(file, writeFailure);
 }

@@ -9,12 +9,21 @@
 // of a failure; the file is then as it was, unless a write failed part-way.
 bool rewriteDatabase(int ratioPercent, bool keepTheOriginal);
 
-// Puts the kept original back over the file, at its length, with a report
-// of the values now in the file and those put back. Returns false after
-// printing the one message of a failure.
-bool restoreDatabase();
+// Before the question of a restore: reads the file and its kept original,
+// and tells on the terminal what the restore puts back beyond its report:
+// more records than the file holds, or other bytes than the values. Returns
+// false after printing the one message of a failure.
+bool lookAtTheRestore();
 
-// Reports what a change at ratioPercent would print, and changes nothing;
-// writeFailure is what a change would meet in writing the file, 0 when
-// nothing. Returns false after printing the one message of a failure.
-bool previewDatabase(int ratioPercent, int writeFailure);
+// Puts the kept original back over the file, at its length, with each of its
+// values at ratioPercent of the kept one, and a report of the values now in
+// the file and those put back. Returns false after printing the one message
+// of a failure.
+bool restoreDatabase(int ratioPercent);
+
+// Report what a change, or a restore, at ratioPercent would print, and
+// change nothing; writeFailure is what they would meet in writing the file,
+// 0 when nothing. Return false after printing the one message of a failure
+// to read what the report needs.
+bool previewChange(int ratioPercent, int writeFailure);
+bool previewRestore(int ratioPercent, int writeFailure);

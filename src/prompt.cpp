@@ -68,8 +68,12 @@ bool confirmChange(int ratioPercent) {
     return askYesOrNo();
 }
 
-bool confirmRestore(const char* name, const char* kept) {
-    printToPlayer(kRestorePromptText, name, kept);
+bool confirmRestore(const char* name, const char* kept, int ratioPercent) {
+    if (ratioPercent == 100) {
+        printToPlayer(kRestorePromptText, name, kept);
+    } else {
+        printToPlayer(kRestoreAtPromptText, name, kept, ratioPercent);
+    }
     return askYesOrNo();
 }
 

@@ -8,9 +8,9 @@
 // false after printing why not.
 bool confirmChange(int ratioPercent);
 
-// Says that the kept original is to be put back over the file and asks as
-// confirmChange does.
-bool confirmRestore(const char* name, const char* kept);
+// Says that the kept original is to be put back over the file, with its
+// values at ratioPercent of the kept ones, and asks as confirmChange does.
+bool confirmRestore(const char* name, const char* kept, int ratioPercent);
 
 // Where the console window closes as the tool ends, as after a double-click
 // in Explorer, says so and waits for any key, so that the last lines can be

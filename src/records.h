@@ -30,6 +30,14 @@ constexpr std::size_t kSmallestFileSize = kHeaderSize + kResistanceOffset + kRes
 // rescale.
 std::size_t heldRecordCount(std::size_t length);
 
+// Where the record at index begins in the file, and where its six values do.
+constexpr std::size_t recordAt(std::size_t index) {
+    return kHeaderSize + index * kRecordSize;
+}
+constexpr std::size_t valuesAt(std::size_t index) {
+    return recordAt(index) + kResistanceOffset;
+}
+
 // Four bytes more than the expected file: a file of up to three bytes more
 // is loaded whole, those bytes written back as they were, and a read that
 // fills the image shows a file too large to handle.

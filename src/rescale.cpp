@@ -12,11 +12,6 @@ unsigned char rescaleValue(unsigned char value, int ratioPercent) {
 
 namespace {
 
-// Where the record at index begins in the image.
-std::size_t recordAt(std::size_t index) {
-    return kHeaderSize + index * kRecordSize;
-}
-
 // The name of the record at index in the image, up to any "#", as the
 // report shows it.
 const char* shownNameOf(const DatabaseImage& image, std::size_t index) {
@@ -29,7 +24,15 @@ const char* shownNameOf(const DatabaseImage& image, std::size_t index) {
 }
 
 const unsigned char* resistancesOf(const DatabaseImage& image, std::size_t index) {
-    return image.bytes + recordAt(index) + kResistanceOffset;
+    return image.bytes + valuesAt(index);
+}
+
+// Rescales the record's values in place, and gives the old ones.
+void rescaleRecord(DatabaseImage& image, std::size_t index, int ratioPercent,
+                   unsigned char (&old)[kResistanceCount]) {
+    unsigned char* values = image.bytes + valuesAt(index);
+    std::memcpy(old, values, sizeof old);
+    for (std::size_t i = 0; i < kResistanceCount; ++i) values[i] = rescaleValue(old[i], ratioPercent);
 }
 
 void reportRecord(std::size_t index, const char* name, const unsigned char* old, const unsigned char* now) {
@@ -42,20 +45,36 @@ void reportRecord(std::size_t index, const char* name, const unsigned char* old,
 void rescaleResistances(DatabaseImage& image, int ratioPercent) {
     std::size_t held = heldRecordCount(image.bytesLoaded);
     for (std::size_t index = 0; index < held; ++index) {
-        std::size_t values = recordAt(index) + kResistanceOffset;
         unsigned char old[kResistanceCount];
-        std::memcpy(old, image.bytes + values, sizeof old);
-        for (std::size_t i = 0; i < kResistanceCount; ++i) {
-            image.bytes[values + i] = rescaleValue(old[i], ratioPercent);
-        }
-        reportRecord(index, shownNameOf(image, index), old, image.bytes + values);
+        rescaleRecord(image, index, ratioPercent, old);
+        reportRecord(index, shownNameOf(image, index), old, resistancesOf(image, index));
     }
 }
 
-void reportRestore(const DatabaseImage& now, const DatabaseImage& kept) {
-    std::size_t held =
-        heldRecordCount(now.bytesLoaded < kept.bytesLoaded ? now.bytesLoaded : kept.bytesLoaded);
+void rescaleWithoutReport(DatabaseImage& image, int ratioPercent) {
+    std::size_t held = heldRecordCount(image.bytesLoaded);
     for (std::size_t index = 0; index < held; ++index) {
-        reportRecord(index, shownNameOf(kept, index), resistancesOf(now, index), resistancesOf(kept, index));
+        unsigned char old[kResistanceCount];
+        rescaleRecord(image, index, ratioPercent, old);
     }
+}
+
+void reportRestore(const DatabaseImage& now, const DatabaseImage& back) {
+    std::size_t held =
+        heldRecordCount(now.bytesLoaded < back.bytesLoaded ? now.bytesLoaded : back.bytesLoaded);
+    for (std::size_t index = 0; index < held; ++index) {
+        reportRecord(index, shownNameOf(back, index), resistancesOf(now, index), resistancesOf(back, index));
+    }
+}
+
+bool differOutsideTheValues(const DatabaseImage& a, const DatabaseImage& b) {
+    if (a.bytesLoaded != b.bytesLoaded) return true;
+    // What lies before each record's values, from the end of the last ones.
+    std::size_t from = 0;
+    std::size_t held = heldRecordCount(a.bytesLoaded);
+    for (std::size_t index = 0; index < held; ++index) {
+        if (std::memcmp(a.bytes + from, b.bytes + from, valuesAt(index) - from) != 0) return true;
+        from = valuesAt(index) + kResistanceCount;
+    }
+    return std::memcmp(a.bytes + from, b.bytes + from, a.bytesLoaded - from) != 0;
 }

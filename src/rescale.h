@@ -13,7 +13,15 @@ unsigned char rescaleValue(unsigned char value, int ratioPercent);
 // new values. The rest of the image is left as it was read.
 void rescaleResistances(DatabaseImage& image, int ratioPercent);
 
-// Reports what putting kept back over now changes, one line per record held
-// in both, as a change reports it: the values now, then those put back,
-// with the name that is put back.
-void reportRestore(const DatabaseImage& now, const DatabaseImage& kept);
+// Rescales the resistances as rescaleResistances does, without a report:
+// what a restore at ratioPercent puts back of the kept original.
+void rescaleWithoutReport(DatabaseImage& image, int ratioPercent);
+
+// Reports what putting back over now the values that back holds changes,
+// one line per record held in both, as a change reports it: the values now,
+// then those put back, with the name that is put back.
+void reportRestore(const DatabaseImage& now, const DatabaseImage& back);
+
+// True when the two differ anywhere but in the six values of the records
+// they hold: in their length, their header, a name or other data.
+bool differOutsideTheValues(const DatabaseImage& a, const DatabaseImage& b);

@@ -48,42 +48,48 @@ TEST(ParseRatioArgument, FollowsTheLeadingDigits) {
 }
 
 // Options are whole arguments, wherever they stand; the percentage is the
-// first argument that is no option.
+// first argument that is no option, for a change or a restore alike, which
+// puts the original back at 100 without one.
 TEST(ReadArguments, TakesOptionsAnywhereAndThePercentageFirst) {
     const struct {
         std::vector<const char*> arguments;
         Request request;
+        bool preview;
         ArgumentProblem problem;
         int ratioPercent;
         bool noBackup;
     } cases[] = {
-        {{}, Request::kUsage, ArgumentProblem::kNone, 0, false},
-        {{"50"}, Request::kChange, ArgumentProblem::kNone, 50, false},
-        {{"50", "-n"}, Request::kPreview, ArgumentProblem::kNone, 50, false},
-        {{"--dry-run", "150"}, Request::kPreview, ArgumentProblem::kNone, 150, false},
-        {{"--no-backup", "50", "60"}, Request::kChange, ArgumentProblem::kNone, 50, true},
-        {{"--restore"}, Request::kRestore, ArgumentProblem::kNone, 0, false},
-        {{"--restore", "--no-backup"}, Request::kRestore, ArgumentProblem::kNone, 0, true},
-        {{"--restore", "50"}, Request::kRestore, ArgumentProblem::kRestoreWithOthers, 0, false},
-        {{"-n", "--restore"}, Request::kRestore, ArgumentProblem::kRestoreWithOthers, 0, false},
-        {{"abc", "--help"}, Request::kHelp, ArgumentProblem::kNone, 0, false},
-        {{"-h"}, Request::kHelp, ArgumentProblem::kNone, 0, false},
-        {{"/?"}, Request::kHelp, ArgumentProblem::kNone, 0, false},
-        {{"--version", "--help"}, Request::kHelp, ArgumentProblem::kNone, 0, false},
-        {{"--restore", "--version"}, Request::kVersion, ArgumentProblem::kNone, 0, false},
-        {{"-n"}, Request::kUsage, ArgumentProblem::kNone, 0, false},
-        {{"-5"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
-        {{"--bogus", "50"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
-        {{"-n", "256"}, Request::kPreview, ArgumentProblem::kOutOfRange, 0, false},
+        {{}, Request::kUsage, false, ArgumentProblem::kNone, 100, false},
+        {{"50"}, Request::kChange, false, ArgumentProblem::kNone, 50, false},
+        {{"50", "-n"}, Request::kChange, true, ArgumentProblem::kNone, 50, false},
+        {{"--dry-run", "150"}, Request::kChange, true, ArgumentProblem::kNone, 150, false},
+        {{"--no-backup", "50", "60"}, Request::kChange, false, ArgumentProblem::kNone, 50, true},
+        {{"--restore"}, Request::kRestore, false, ArgumentProblem::kNone, 100, false},
+        {{"--restore", "--no-backup"}, Request::kRestore, false, ArgumentProblem::kNone, 100, true},
+        {{"--restore", "75"}, Request::kRestore, false, ArgumentProblem::kNone, 75, false},
+        {{"75", "--restore"}, Request::kRestore, false, ArgumentProblem::kNone, 75, false},
+        {{"-n", "--restore"}, Request::kRestore, true, ArgumentProblem::kNone, 100, false},
+        {{"--restore", "0", "--dry-run"}, Request::kRestore, true, ArgumentProblem::kNone, 0, false},
+        {{"--restore", "abc"}, Request::kRestore, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"--restore", "256"}, Request::kRestore, false, ArgumentProblem::kOutOfRange, 0, false},
+        {{"abc", "--help"}, Request::kHelp, false, ArgumentProblem::kNone, 0, false},
+        {{"-h"}, Request::kHelp, false, ArgumentProblem::kNone, 0, false},
+        {{"/?"}, Request::kHelp, false, ArgumentProblem::kNone, 0, false},
+        {{"--version", "--help"}, Request::kHelp, false, ArgumentProblem::kNone, 0, false},
+        {{"--restore", "--version"}, Request::kVersion, false, ArgumentProblem::kNone, 0, false},
+        {{"-n"}, Request::kUsage, true, ArgumentProblem::kNone, 100, false},
+        {{"-5"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"--bogus", "50"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"-n", "256"}, Request::kChange, true, ArgumentProblem::kOutOfRange, 0, false},
         // Only options as written: these are taken for the percentage.
-        {{"--HELP"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
-        {{"-help"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
-        {{"--help=1"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
-        {{"--versions"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
-        {{"-v"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
-        {{"-"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
-        {{"--"}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
-        {{""}, Request::kChange, ArgumentProblem::kNotANumber, 0, false},
+        {{"--HELP"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"-help"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"--help=1"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"--versions"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"-v"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"-"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"--"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{""}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
     };
     for (const auto& c : cases) {
         std::string what;
@@ -92,6 +98,9 @@ TEST(ReadArguments, TakesOptionsAnywhereAndThePercentageFirst) {
         EXPECT_EQ(readArguments(static_cast<int>(c.arguments.size()), c.arguments.data(), read), c.problem)
             << what;
         EXPECT_EQ(read.request, c.request) << what;
+        if (c.request != Request::kHelp && c.request != Request::kVersion) {
+            EXPECT_EQ(read.preview, c.preview) << what;
+        }
         if (c.problem == ArgumentProblem::kNone) {
             EXPECT_EQ(read.ratioPercent, c.ratioPercent) << what;
         }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -410,8 +411,10 @@ TEST_F(KeptOriginal, KeptFileThatChangesWhileItIsReadIsRefused) {
     writeBytes(database(), changed);
     TempFolder scratch;
     ToolOptions slowRead;
+    // Its first read after the answer: the look before the question reads
+    // it whole too, the bytes and then the end.
     underStrace(slowRead, scratch.file("trace"),
-                {"-P", kept(), "-e", "trace=read", "-e", "inject=read:delay_enter=1000000:when=1"});
+                {"-P", kept(), "-e", "trace=read", "-e", "inject=read:delay_enter=1000000:when=3"});
     ToolProcess restore(folder.path(), {"--restore"}, slowRead);
     ASSERT_TRUE(restore.waitForKeyWait());
     restore.type("y");
@@ -477,8 +480,67 @@ TEST_F(KeptOriginal, RestoreNeedsAKeptOriginal) {
                     openFailure(2, Form::kCodePage932, "MONSTERS.DBS.orig"), "none kept");
     writeBytes(kept(), Bytes(100, 7));
     expectUntouched(ToolProcess(folder.path(), {"--restore"}).finish(3000), keptUnusable(), "too short");
-    expectUntouched(ToolProcess(folder.path(), {"--restore", "50"}).finish(3000), restoreWithOthers(),
-                    "with a percentage");
+}
+
+// A percentage with the restore is one of the original: 50 twice leaves a
+// quarter, and --restore 75 gives 75% of the original in one step, which a
+// preview shows byte for byte first; --restore then gives the original back.
+TEST_F(KeptOriginal, RestoreGivesAnyPercentageOfTheOriginal) {
+    ASSERT_EQ(runTool(folder.path(), {"50"}).exitStatus, 0);
+    ASSERT_EQ(runTool(folder.path(), {"50"}).exitStatus, 0);
+    const Bytes quarter = readBytes(database());
+    ASSERT_TRUE(sameBytes(quarter, expectedFile(expectedFile(demo(), 50), 50)));
+    EXPECT_EQ(reportLineOf(expectedReport(quarter, 100), kDemoExampleRecord),
+              "7: Example Beast: 10/10/15/0/25/63->10/10/15/0/25/63")
+        << "as the README shows it";
+
+    ToolResult preview = ToolProcess(folder.path(), {"75", "-n", "--restore"}).finish(3000);
+    EXPECT_FALSE(preview.timedOut) << "nothing asked";
+    EXPECT_EQ(preview.exitStatus, 0);
+    EXPECT_EQ(preview.err, previewed());
+    EXPECT_TRUE(sameBytes(readBytes(database()), quarter));
+
+    ToolResult restore = runTool(folder.path(), {"--restore", "75"});
+    EXPECT_EQ(restore.exitStatus, 0);
+    EXPECT_EQ(restore.err, answeredRestorePrompt(75) + restored(75));
+    EXPECT_EQ(restore.terminal, answeredRestorePrompt(75, Form::kUtf8)) << "nothing more to tell";
+    EXPECT_TRUE(sameBytes(restore.out, expectedRestoreReport(quarter, demo(), 75)));
+    EXPECT_TRUE(sameBytes(preview.out, restore.out)) << "the restore's own report";
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 75)));
+    EXPECT_EQ(reportLineOf(restore.out, kDemoExampleRecord),
+              "7: Example Beast: 10/10/15/0/25/63->30/30/45/0/75/191");
+    EXPECT_TRUE(sameBytes(readBytes(kept()), demo())) << "the kept file stays";
+
+    ToolResult back = runTool(folder.path(), {"--restore"});
+    EXPECT_EQ(back.err, answeredRestorePrompt() + restored());
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+}
+
+// A kept original of another length than the file: the file gets its length
+// and every record it holds, and the terminal tells before the question
+// what the report, a line for each record both hold, leaves out.
+TEST_F(KeptOriginal, RestoreOfAKeptFileOfAnotherLength) {
+    const struct {
+        const char* what;
+        Bytes kept;
+        Bytes now;
+        std::string told;
+    } cases[] = {
+        {"a kept file that holds more", demo(), expectedFile(demoPrefix(lengthHolding(10)), 50),
+         moreRecords(585, Form::kUtf8) + otherBytesDiffer(Form::kUtf8)},
+        {"a kept file that holds fewer", demoPrefix(lengthHolding(10)), expectedFile(demo(), 50),
+         otherBytesDiffer(Form::kUtf8)},
+    };
+    for (const auto& c : cases) {
+        writeBytes(kept(), c.kept);
+        writeBytes(database(), c.now);
+        ToolResult result = runTool(folder.path(), {"--restore", "75"});
+        EXPECT_EQ(result.exitStatus, 0) << c.what;
+        EXPECT_EQ(result.terminal, c.told + answeredRestorePrompt(75, Form::kUtf8)) << c.what;
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 10) << c.what;
+        EXPECT_TRUE(sameBytes(result.out, expectedRestoreReport(c.now, c.kept, 75))) << c.what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(c.kept, 75))) << c.what;
+    }
 }
 
 // A preview prints what the change would, byte for byte, asks nothing and

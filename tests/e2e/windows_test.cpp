@@ -382,6 +382,30 @@ TEST_F(Windows, KeptNamesAreCheckedBeforeAnythingIsWritten) {
     EXPECT_TRUE(sameBytes(readBytes(deep + "\\MONSTERS.DBS"), expectedFile(demo(), 50)));
 }
 
+// A shortcut can give --restore 75 in place of the number: 75% of the
+// original in one step, in the window of its own, then its key.
+TEST_F(Windows, RestoreAtAPercentageFromAShortcut) {
+    writeBytes(database(), demo());
+    ASSERT_EQ(runWindowsTool(folder.path(), {"50"}).exitCode, 0u);
+    const Bytes halved = readBytes(database());
+    WindowsOptions fromExplorer;
+    fromExplorer.launcher = "explorer.exe";
+    WindowsSession tool(folder.path(), {"--restore", "75"}, fromExplorer);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.press({keyDown('Y', 21, L'y')});
+    const std::string agreed = answeredRestorePrompt(75) + restored(75) + pressAnyKey();
+    for (int waited = 0; waited < 10000 && tool.errorsSoFar() != agreed; waited += 10) Sleep(10);
+    ASSERT_EQ(tool.errorsSoFar(), agreed);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.press({keyDown(VK_SPACE, 57, L' ')});
+    WindowsResult result = tool.finish(5000);
+    EXPECT_EQ(result.exitCode, 0u);
+    EXPECT_TRUE(sameBytes(result.out, expectedRestoreReport(halved, demo(), 75)));
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 75)));
+    EXPECT_EQ(runWindowsTool(folder.path(), {"--restore"}).exitCode, 0u);
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+}
+
 TEST_F(Windows, WithoutAConsoleRefusesAtOnce) {
     writeBytes(database(), demo());
     WindowsOptions options;

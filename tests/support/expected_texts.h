@@ -18,14 +18,14 @@ extern const ExpectedText kExpectedHelp, kExpectedShortcutHint, kExpectedCopyKep
     kExpectedNotTheGameFileHint, kExpectedFolderHint, kExpectedInUseHint, kExpectedNotWritableHint,
     kExpectedNoFileHint, kExpectedLockWait, kExpectedNumberTaken, kExpectedHeldRecords, kExpectedTooShort,
     kExpectedNotTheGameFile, kExpectedOriginalKept, kExpectedKeepsOriginal, kExpectedPreviewNotWritable,
-    kExpectedPreview, kExpectedRestoreWithOthers, kExpectedRestored, kExpectedRestorePrompt,
-    kExpectedKeptUnusable, kExpectedKeptFailure, kExpectedErrorIsTheFile, kExpectedOutputIsTheFile,
-    kExpectedReportFailure, kExpectedUsage, kExpectedVersion, kExpectedArgumentMessage, kExpectedRangeMessage,
-    kExpectedPrompt, kExpectedQuestion, kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal,
-    kExpectedNoConsole, kExpectedOpenFailure, kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge,
-    kExpectedSuccess, kExpectedReportLine, kExpectedPressAnyKey, kExpectedFolderNotReadable,
-    kExpectedTemporaryIsAFolder, kExpectedReadOnlyDiskHint, kExpectedDiskErrorHint, kExpectedDiskFullHint,
-    kExpectedPathTooLongHint, kExpectedFolderNotReadableHint;
+    kExpectedPreview, kExpectedRestored, kExpectedRestorePrompt, kExpectedKeptUnusable, kExpectedKeptFailure,
+    kExpectedErrorIsTheFile, kExpectedOutputIsTheFile, kExpectedReportFailure, kExpectedUsage,
+    kExpectedVersion, kExpectedArgumentMessage, kExpectedRangeMessage, kExpectedPrompt, kExpectedQuestion,
+    kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal, kExpectedNoConsole, kExpectedOpenFailure,
+    kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge, kExpectedSuccess, kExpectedReportLine,
+    kExpectedPressAnyKey, kExpectedFolderNotReadable, kExpectedTemporaryIsAFolder, kExpectedReadOnlyDiskHint,
+    kExpectedDiskErrorHint, kExpectedDiskFullHint, kExpectedPathTooLongHint, kExpectedFolderNotReadableHint,
+    kExpectedRestoreAtPrompt, kExpectedRestoredAt, kExpectedMoreRecords, kExpectedOtherBytesDiffer;
 
 // All of them.
 extern const ExpectedText* const kExpectedTexts[];
@@ -72,7 +72,13 @@ std::string keptUnusable(Form form = Form::kCodePage932, const char* name = kFil
 // The restore: what it is about to do and its question, answered; success.
 std::string answeredRestorePrompt(Form form = Form::kCodePage932);
 std::string restored(Form form = Form::kCodePage932);
-std::string restoreWithOthers(Form form = Form::kCodePage932);
+// The same at a percentage of the original other than 100.
+std::string answeredRestorePrompt(int percent, Form form = Form::kCodePage932);
+std::string restored(int percent, Form form = Form::kCodePage932);
+// The terminal's lines before a restore's question: the records that the
+// kept original holds beyond the file, and that it differs elsewhere too.
+std::string moreRecords(int count, Form form = Form::kCodePage932);
+std::string otherBytesDiffer(Form form = Form::kCodePage932);
 // A preview's last line; with a code, a change would fail with it.
 std::string previewed(Form form = Form::kCodePage932);
 std::string previewedNotWritable(int code, Form form = Form::kCodePage932);

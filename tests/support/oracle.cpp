@@ -64,3 +64,19 @@ std::string expectedReport(const Bytes& file, int percent) {
     }
     return report;
 }
+
+std::string expectedRestoreReport(const Bytes& now, const Bytes& kept, int percent) {
+    std::string report;
+    for (size_t record = 0; record < std::min(heldRecords(now), heldRecords(kept)); ++record) {
+        const unsigned char* fromNow = now.data() + recordOffset(record) + kTestResistanceOffset;
+        const unsigned char* fromKept = kept.data() + recordOffset(record);
+        std::string before, after;
+        for (size_t k = 0; k < 6; ++k) {
+            before += (k ? "/" : "") + std::to_string(fromNow[k]);
+            after += (k ? "/" : "") + std::to_string(scaled(fromKept[kTestResistanceOffset + k], percent));
+        }
+        report +=
+            std::to_string(record) + ": " + shownName(fromKept) + ": " + before + "->" + after + "\x0d\x0a";
+    }
+    return report;
+}

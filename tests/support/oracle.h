@@ -36,6 +36,11 @@ Bytes expectedFile(const Bytes& file, int percent);
 // The report lines, CR LF each, for a run at percent on file.
 std::string expectedReport(const Bytes& file, int percent);
 
+// The report lines, CR LF each, of a restore at percent of kept over now: one
+// for each record that both hold, with the name as kept has it, the values
+// now, then those put back.
+std::string expectedRestoreReport(const Bytes& now, const Bytes& kept, int percent);
+
 // The line of a report, without its line break, that begins with the index
 // given; empty when there is none.
 std::string reportLineOf(const std::string& report, int index);
