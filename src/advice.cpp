@@ -22,9 +22,12 @@ void adviseOn(FileTask task, int error, const char* name) {
         // Only a folder that takes no new file is helped by keeping no original.
         if (task == FileTask::kMakeKept) printHint(kNoBackupHint);
         if (task == FileTask::kUse) printHint(kNotWritableHint, name, name);
+        if (task == FileTask::kRead) printHint(kNotReadableHint, name);
         return;
     case FileProblem::kPathTooLong:
-        if (task == FileTask::kMakeKept) printHint(kPathTooLongHint);
+        if (task != FileTask::kMakeKept) return;
+        printHint(kPathTooLongHint);
+        printHint(kNoBackupHint);
         return;
     case FileProblem::kOther: return;
     }

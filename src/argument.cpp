@@ -12,6 +12,16 @@ bool is(const char* argument, const char* option) {
     return std::strcmp(argument, option) == 0;
 }
 
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// "--" and more, or "-" and a letter: what no percentage begins with, and
+// a person typing an option does, such as a mistyped --dry-rum or -v.
+bool looksLikeAnOption(const char* argument) {
+    return argument[0] == '-' && (argument[1] == '-' || isAsciiLetter(argument[1]));
+}
+
 enum class Option { kNone, kHelp, kVersion, kDryRun, kRestore, kNoBackup };
 
 // Which option the argument is, exactly as written.
@@ -27,21 +37,33 @@ Option optionOf(const char* argument) {
 }  // namespace
 
 ArgumentProblem readArguments(int count, const char* const* arguments, Arguments& read) {
-    read = Arguments{Request::kChange, false, false, 0, nullptr, 0};
+    read = Arguments{Request::kChange, false, false, 0, nullptr, 0, -1, 0, {}};
     bool help = false;
     bool version = false;
     bool restore = false;
+    bool optionsEnded = false;
     for (int i = 0; i < count; ++i) {
-        switch (optionOf(arguments[i])) {
+        const char* argument = arguments[i];
+        if (!optionsEnded && is(argument, "--")) {
+            optionsEnded = true;
+            continue;
+        }
+        switch (optionsEnded ? Option::kNone : optionOf(argument)) {
         case Option::kHelp: help = true; break;
         case Option::kVersion: version = true; break;
         case Option::kDryRun: read.preview = true; break;
         case Option::kRestore: restore = true; break;
         case Option::kNoBackup: read.noBackup = true; break;
         case Option::kNone:
-            if (read.percentage != nullptr) break;
-            read.percentage = arguments[i];
-            read.percentageAt = i;
+            if (!optionsEnded && looksLikeAnOption(argument)) {
+                if (read.refusedAt < 0) read.refusedAt = i;
+            } else if (read.percentage == nullptr) {
+                read.percentage = argument;
+                read.percentageAt = i;
+            } else {
+                if (read.ignoredCount < kToldIgnored) read.ignoredAt[read.ignoredCount] = i;
+                ++read.ignoredCount;
+            }
             break;
         }
     }
@@ -49,6 +71,7 @@ ArgumentProblem readArguments(int count, const char* const* arguments, Arguments
         read.request = help ? Request::kHelp : Request::kVersion;
         return ArgumentProblem::kNone;
     }
+    if (read.refusedAt >= 0) return ArgumentProblem::kNoSuchOption;
     read.request = restore ? Request::kRestore : Request::kChange;
     if (read.percentage == nullptr) {
         // The original as it was kept, or, for a change, the usage.

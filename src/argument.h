@@ -14,9 +14,14 @@ enum class Request {
 // What is wrong with the command line, if anything.
 enum class ArgumentProblem {
     kNone,
-    kNotANumber,  // the percentage does not begin with a digit
-    kOutOfRange,  // the percentage is above 255
+    kNotANumber,    // the percentage does not begin with a digit
+    kOutOfRange,    // the percentage is above 255
+    kNoSuchOption,  // an argument that begins with "--", or "-" and a letter, is no option
 };
+
+// How many of the arguments after the percentage, which are ignored, are
+// told of by place.
+constexpr int kToldIgnored = 4;
 
 struct Arguments {
     Request request;
@@ -25,10 +30,15 @@ struct Arguments {
     int ratioPercent;        // with kChange and kRestore; a restore without one puts back 100
     const char* percentage;  // the argument taken for the percentage, as typed; null when none
     int percentageAt;        // its place among the arguments, from 0
+    int refusedAt;           // with kNoSuchOption, the place of the first such argument
+    int ignoredCount;        // the arguments that are no option after the percentage
+    int ignoredAt[kToldIgnored];  // the places of the first of them
 };
 
 // Reads the arguments after the program's name. The percentage is the first
-// argument that is no option; later ones are ignored.
+// argument that is no option; later ones are ignored. An argument that looks
+// like an option and is none is refused wherever it stands, unless --help or
+// --version wins; after "--" every argument is taken as no option.
 ArgumentProblem readArguments(int count, const char* const* arguments, Arguments& read);
 
 enum class RatioArgument { kAccepted, kNotANumber, kOutOfRange };

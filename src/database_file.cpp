@@ -6,8 +6,8 @@
 #include "output.h"
 #include "texts.h"
 
-void findDatabaseName(char (&name)[kNameRoom]) {
-    findFileName(kDatabaseFileName, name);
+int findDatabaseName(char (&name)[kNameRoom]) {
+    return findFileName(kDatabaseFileName, name);
 }
 
 namespace {

@@ -21,8 +21,10 @@ struct DatabaseFile {
 };
 
 // Finds the file's name as the folder has it: the one entry that is
-// MONSTERS.DBS but for ASCII case, where there is no MONSTERS.DBS.
-void findDatabaseName(char (&name)[kNameRoom]);
+// MONSTERS.DBS but for ASCII case, where there is no MONSTERS.DBS. Returns
+// how many such entries there are, as findFileName does: more than one
+// where none was taken.
+int findDatabaseName(char (&name)[kNameRoom]);
 
 // The names of the original kept beside the file, "<name>.orig", and of
 // the temporary file it is made in, "<name>.orig.tmp".

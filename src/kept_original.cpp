@@ -8,12 +8,15 @@
 namespace {
 
 // Writes the image whole into a new file of the temporary name: synced and
-// closed, with the file's own permissions once it is whole.
+// closed, with the file's own permissions once it is whole, and the time it
+// was last modified, so that a player can tell which version of the game it
+// came from; a time that cannot be set fails nothing.
 int writeWholeCopy(const DatabaseFile& file, const DatabaseImage& image, const char* temporary) {
     FileHandle copy = kNoFile;
     int failure = createNewFile(temporary, copy);
     if (failure != 0) return failure;
     failure = writeFromStart(copy, image.bytes, image.bytesLoaded);
+    if (failure == 0) giveModificationTimeOf(file.handle, copy);
     if (failure == 0) failure = syncFile(copy);
     if (failure == 0) failure = givePermissionsOf(file.handle, copy);
     int closed = closeFile(copy);
@@ -88,6 +91,7 @@ bool keepOriginal(const DatabaseFile& file, const DatabaseImage& image) {
     case KeptState::kUnusable:
         printMessage(kKeptUnusableMessage, kept);
         printHint(kKeptUnusableHint, kept);
+        printHint(kNoBackupHint);
         return false;
     case KeptState::kFailed:
         printMessage(kKeptFailedMessage, kept, found.failure);

@@ -1,7 +1,10 @@
 // kelvaro: rewrites MONSTERS.DBS in the current folder so that every
 // monster's six magic-resistance values become a given percentage of what
-// they were. One straight run, from the argument to the rewritten file; the
-// first failure prints its message and ends the run with status 1.
+// they are, or puts back the original kept beside it. One straight run:
+// find what the request needs, look it up, tell, act; the first failure
+// prints its message and ends the run with status 1.
+#include <cstring>
+
 #include "argument.h"
 #include "database_file.h"
 #include "look_up.h"
@@ -28,50 +31,137 @@ bool streamsLeadElsewhere() {
     return streamsStayOutOf({{name, nullptr}, {kept, nullptr}, {temporary, nullptr}});
 }
 
-// The percentage's argument as typed, in code page 932.
-void percentageAsTyped(const Arguments& arguments, char (&typed)[kArgumentRoom]) {
-    argumentInCodePage932(arguments.percentageAt + 1, arguments.percentage, typed, sizeof typed);
+// The argument at place among those after the program's name, as typed, in
+// code page 932.
+void argumentAsTyped(const char* const* arguments, int place, char (&typed)[kArgumentRoom]) {
+    argumentInCodePage932(place + 1, arguments[place], typed, sizeof typed);
 }
 
 // A percentage that is no number, typed with the input method on, begins
 // with a full-width digit: ０ to ９, 82 4F to 82 58 in code page 932.
-bool beginsWithFullWidthDigit(const Arguments& arguments) {
-    char typed[kArgumentRoom];
-    percentageAsTyped(arguments, typed);
+bool beginsWithFullWidthDigit(const char (&typed)[kArgumentRoom]) {
     auto lead = static_cast<unsigned char>(typed[0]);
     auto trail = static_cast<unsigned char>(typed[1]);
     return lead == 0x82 && trail >= 0x4F && trail <= 0x58;
 }
 
+// The arguments ignored after the percentage, as typed, a space between
+// each, as many as fit whole.
+void ignoredAsTyped(const Arguments& arguments, const char* const* given, char (&list)[kArgumentRoom]) {
+    std::size_t used = 0;
+    list[0] = '\0';
+    int told = arguments.ignoredCount < kToldIgnored ? arguments.ignoredCount : kToldIgnored;
+    for (int i = 0; i < told; ++i) {
+        char typed[kArgumentRoom];
+        argumentAsTyped(given, arguments.ignoredAt[i], typed);
+        std::size_t length = std::strlen(typed);
+        std::size_t separator = used == 0 ? 0 : 1;
+        if (used + separator + length >= sizeof list) break;
+        if (separator != 0) list[used++] = ' ';
+        std::memcpy(list + used, typed, length + 1);
+        used += length;
+    }
+}
+
 // Tells, before the question or a preview's report, what a person would
 // otherwise not know: how many monsters a short file holds, the number taken
-// from an argument with more than its digits, and where the original is to
-// be kept. On a terminal only, where a person reads it.
-void tellBeforeTheQuestion(const Arguments& arguments, const LookedUp& found) {
+// from an argument with more than its digits, and the arguments ignored. On
+// a terminal only, where a person reads it.
+void tellBeforeTheQuestion(const Arguments& arguments, const char* const* given, const LookedUp& found) {
     std::size_t held = heldRecordCount(found.database.size);
     if (arguments.request != Request::kRestore && held < kRecordCount)
         printOnTerminal(kHeldRecordsLine, found.name, static_cast<int>(held));
     if (arguments.percentage != nullptr && hasMoreThanItsNumber(arguments.percentage)) {
         char typed[kArgumentRoom];
-        percentageAsTyped(arguments, typed);
+        argumentAsTyped(given, arguments.percentageAt, typed);
         printOnTerminal(kNumberTakenLine, textForTerminal(typed), arguments.ratioPercent);
     }
-    if (found.keepsOriginal) printOnTerminal(kKeepsOriginalLine, found.name, found.kept);
+    if (arguments.ignoredCount > 0) {
+        char ignored[kArgumentRoom];
+        ignoredAsTyped(arguments, given, ignored);
+        printOnTerminal(kIgnoredArgumentsLine, textForTerminal(ignored));
+    }
 }
 
 // Says what is wrong with the command line, and on a terminal what to do.
-void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments) {
+void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments, const char* const* given) {
+    char typed[kArgumentRoom];
     switch (problem) {
     case ArgumentProblem::kNone: return;
     case ArgumentProblem::kNotANumber:
+        argumentAsTyped(given, arguments.percentageAt, typed);
         printMessage(kArgumentMessage);
-        printHint(beginsWithFullWidthDigit(arguments) ? kFullWidthDigitsHint : kDigitsHint);
+        printHint(beginsWithFullWidthDigit(typed) ? kFullWidthDigitsHint : kDigitsHint);
         return;
     case ArgumentProblem::kOutOfRange:
         printMessage(kRangeMessage);
         printHint(kDigitsHint);
         return;
+    case ArgumentProblem::kNoSuchOption:
+        argumentAsTyped(given, arguments.refusedAt, typed);
+        printMessageOnArgument(kNoSuchOptionMessage, typed);
+        if (std::strncmp(given[arguments.refusedAt], "--restore=", 10) == 0) {
+            printHint(kRestoreEqualsHint);
+        } else {
+            printHint(kOptionsHint);
+        }
+        return;
     }
+}
+
+// What the question tells of the original, as the look-up found it.
+OriginalNote noteOf(const LookedUp& found) {
+    if (found.keepsOriginal) return OriginalNote::kKeepsIt;
+    return found.keptOriginal.state == KeptState::kKept ? OriginalNote::kKeptAlready : OriginalNote::kNone;
+}
+
+// A preview's last words: that nothing was changed, and what a change or a
+// restore with the same options would meet, as that would tell it.
+void endPreview(const LookedUp& found) {
+    switch (found.obstacle) {
+    case Obstacle::kNone: printMessage(kPreviewMessage, found.name); return;
+    case Obstacle::kNotWritable: printMessage(kPreviewNotWritableMessage, found.name, found.error); return;
+    default:
+        printMessage(kPreviewWouldFailMessage, found.name);
+        tellObstacle(found);
+        return;
+    }
+}
+
+// Previews, or asks and then does, what the request is.
+bool act(const Arguments& arguments, const LookedUp& found) {
+    int percent = arguments.ratioPercent;
+    bool previewed = false;
+    if (arguments.request == Request::kRestore) {
+        if (!arguments.preview) {
+            return lookAtTheRestore() && confirmRestore(found.name, found.kept, percent) &&
+                   restoreDatabase(percent);
+        }
+        previewed = previewRestore(percent);
+    } else {
+        if (!arguments.preview) {
+            return confirmChange(percent, found.name, noteOf(found), found.kept) &&
+                   rewriteDatabase(percent, !arguments.noBackup);
+        }
+        previewed = previewChange(percent);
+    }
+    if (previewed) endPreview(found);
+    return previewed;
+}
+
+// Writes the help or the version, and returns the exit status: 1 when they
+// could not be written, after saying so where a person sees it.
+int tellPeople(bool help) {
+    if (help) {
+        printForPeople(kHelpText, kDatabaseFileName, kDatabaseFileName, kDatabaseFileName, kDatabaseFileName,
+                       kDatabaseFileName, kDatabaseFileName, kDatabaseFileName);
+    } else {
+        printForPeople(kVersionText, KELVARO_VERSION);
+    }
+    int failure = flushReport();
+    if (failure == 0) return 0;
+    printMessage(kReportFailedMessage, failure);
+    return 1;
 }
 
 // Returns the exit status: 0 when the file was rewritten, restored or
@@ -79,20 +169,19 @@ void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments) 
 // to standard output; 1 otherwise.
 int run(int argc, char** argv) {
     if (!streamsLeadElsewhere()) return 1;
+    const char* const* given = argv + 1;
     Arguments arguments{};
-    ArgumentProblem problem = readArguments(argc - 1, argv + 1, arguments);
+    ArgumentProblem problem = readArguments(argc - 1, given, arguments);
     if (problem != ArgumentProblem::kNone) {
-        reportArgumentProblem(problem, arguments);
+        reportArgumentProblem(problem, arguments, given);
         return 1;
     }
     switch (arguments.request) {
-    case Request::kHelp:
-        printForPeople(kHelpText, kDatabaseFileName, kDatabaseFileName, kDatabaseFileName, kDatabaseFileName,
-                       kDatabaseFileName, kDatabaseFileName, kDatabaseFileName);
-        return 0;
-    case Request::kVersion: printForPeople(kVersionText, KELVARO_VERSION); return 0;
+    case Request::kHelp: return tellPeople(true);
+    case Request::kVersion: return tellPeople(false);
     case Request::kUsage:
         printMessage(kUsageText, kDatabaseFileName);
+        printHint(kUsageHint);
         // A window of its own, as a double-click opens: a shortcut can give the number.
         if (consoleClosesAtExit()) printOnTerminal(kShortcutHint);
         return 1;
@@ -100,19 +189,9 @@ int run(int argc, char** argv) {
     case Request::kRestore: break;
     }
     LookedUp found{};
-    if (!lookUp(arguments, found)) return 1;
-    tellBeforeTheQuestion(arguments, found);
-    int percent = arguments.ratioPercent;
-    bool done = false;
-    if (arguments.request == Request::kRestore) {
-        done = arguments.preview ? previewRestore(percent, found.writeFailure)
-                                 : lookAtTheRestore() && confirmRestore(found.name, found.kept, percent) &&
-                                       restoreDatabase(percent);
-    } else {
-        done = arguments.preview ? previewChange(percent, found.writeFailure)
-                                 : confirmChange(percent) && rewriteDatabase(percent, !arguments.noBackup);
-    }
-    return done ? 0 : 1;
+    if (!lookUp(needsOf(arguments), found)) return 1;
+    tellBeforeTheQuestion(arguments, given, found);
+    return act(arguments, found) ? 0 : 1;
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ bool finish(const DatabaseFile& file, const Write* write) {
         printMessage(kWriteFailedMessage, file.name, failure);
     } else if (!write->restores) {
         printMessage(kSuccessMessage, file.name);
+        tellWhereTheOriginalIs(file.name, database);
     } else if (write->ratioPercent == 100) {
         printMessage(kRestoredMessage, file.name);
     } else {
@@ -126,18 +127,6 @@ void rescaleKept(int ratioPercent) {
     if (ratioPercent != 100) rescaleWithoutReport(keptImage, ratioPercent);
 }
 
-// Ends a preview once its report is out: what a change or a restore with the
-// same options would meet in writing the file, or that nothing was changed.
-bool endPreview(const DatabaseFile& file, int writeFailure) {
-    if (!reportWritten()) return false;
-    if (writeFailure != 0) {
-        printMessage(kPreviewNotWritableMessage, file.name, writeFailure);
-    } else {
-        printMessage(kPreviewMessage, file.name);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool rewriteDatabase(int ratioPercent, bool keepTheOriginal) {
@@ -174,18 +163,18 @@ bool restoreDatabase(int ratioPercent) {
     return finish(file, ready ? &write : nullptr);
 }
 
-bool previewChange(int ratioPercent, int writeFailure) {
+bool previewChange(int ratioPercent) {
     DatabaseFile file{};
     if (!readShared(file, false)) return false;
     rescaleResistances(image, ratioPercent);
-    return endPreview(file, writeFailure);
+    return reportWritten();
 }
 
-bool previewRestore(int ratioPercent, int writeFailure) {
+bool previewRestore(int ratioPercent) {
     DatabaseFile file{};
     if (!readShared(file, true)) return false;
     tellWhatTheRestoreAlsoDoes(file);
     rescaleKept(ratioPercent);
     reportRestore(image, keptImage);
-    return endPreview(file, writeFailure);
+    return reportWritten();
 }

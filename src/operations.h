@@ -21,9 +21,8 @@ bool lookAtTheRestore();
 // of a failure.
 bool restoreDatabase(int ratioPercent);
 
-// Report what a change, or a restore, at ratioPercent would print, and
-// change nothing; writeFailure is what they would meet in writing the file,
-// 0 when nothing. Return false after printing the one message of a failure
-// to read what the report needs.
-bool previewChange(int ratioPercent, int writeFailure);
-bool previewRestore(int ratioPercent, int writeFailure);
+// Report what a change, or a restore, at ratioPercent would print, all of
+// it, and change nothing. Return false after printing the one message of a
+// failure to read what the report needs, or to write the report.
+bool previewChange(int ratioPercent);
+bool previewRestore(int ratioPercent);

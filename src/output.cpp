@@ -153,6 +153,7 @@ void sendForPeople(TextForms text, va_list arguments) {
     }
     people.heldLength = kept;
     send(people);
+    report.failure = people.failure;
 }
 
 // Adds to the report, which goes out in whole blocks to a file or a pipe.
@@ -192,6 +193,10 @@ void printForms(Destination where, TextForms text, ...) {
     case Destination::kReport: addToReport(text, arguments); break;
     }
     va_end(arguments);
+}
+
+void printMessageOnArgument(Text<const char*> text, const char* typed) {
+    printMessage(text, onTerminal(messages) ? textForTerminal(typed) : typed);
 }
 
 const char* textForTerminal(const char* codePage932) {

@@ -71,6 +71,12 @@ struct Printer {
 // Writes a message to standard error at once.
 inline constexpr Printer<Destination::kError> printMessage{};
 
+// Writes a message to standard error at once, as printMessage does, whose %s
+// is an argument as typed, code page 932 text of less than kArgumentRoom
+// bytes: as it is to a file or a pipe, as textForTerminal shows it to a
+// terminal.
+void printMessageOnArgument(Text<const char*> text, const char* typed);
+
 // Writes a message that a person must see as it comes: to standard error, as
 // printMessage does, and to the terminal that keys are read from, when
 // standard error is not that terminal.

@@ -1,6 +1,5 @@
 #include "prompt.h"
 
-#include "database_file.h"
 #include "output.h"
 #include "platform/console.h"
 #include "texts.h"
@@ -63,8 +62,13 @@ bool askYesOrNo() {
 
 }  // namespace
 
-bool confirmChange(int ratioPercent) {
-    printToPlayer(kPromptText, ratioPercent, kDatabaseFileName);
+bool confirmChange(int ratioPercent, const char* name, OriginalNote note, const char* kept) {
+    printToPlayer(kPromptText, ratioPercent, name);
+    switch (note) {
+    case OriginalNote::kNone: break;
+    case OriginalNote::kKeepsIt: printOnTerminal(kMakesBackupLine, kept); break;
+    case OriginalNote::kKeptAlready: printOnTerminal(kOriginalStaysLine, kept, ratioPercent, ratioPercent); break;
+    }
     return askYesOrNo();
 }
 

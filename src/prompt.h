@@ -2,11 +2,20 @@
 // touched, and a key before a console window that closes at exit goes.
 #pragma once
 
-// Says what is about to happen, urges a backup and waits for a key: Y pressed
-// alone agrees; N, Escape, Ctrl-Z and Ctrl-C refuse; every other key, and a Y
-// that comes with other input, is ignored. Returns true when the user agreed,
-// false after printing why not.
-bool confirmChange(int ratioPercent);
+// What the question tells on the terminal of the original, right after its
+// line that urges a backup, so that the two read as one thought.
+enum class OriginalNote {
+    kNone,     // nothing is kept, and nothing is to be
+    kKeepsIt,  // the tool keeps it before this change
+    kKeptAlready,
+};
+
+// Says what is about to happen to the file of that name, urges a backup,
+// says where the original is kept as the note has it, and waits for a key:
+// Y pressed alone agrees; N, Escape, Ctrl-Z and Ctrl-C refuse; every other
+// key, and a Y that comes with other input, is ignored. Returns true when
+// the user agreed, false after printing why not.
+bool confirmChange(int ratioPercent, const char* name, OriginalNote note, const char* kept);
 
 // Says that the kept original is to be put back over the file, with its
 // values at ratioPercent of the kept ones, and asks as confirmChange does.

@@ -79,17 +79,24 @@ TEST(ReadArguments, TakesOptionsAnywhereAndThePercentageFirst) {
         {{"--restore", "--version"}, Request::kVersion, false, ArgumentProblem::kNone, 0, false},
         {{"-n"}, Request::kUsage, true, ArgumentProblem::kNone, 100, false},
         {{"-5"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
-        {{"--bogus", "50"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
-        {{"-n", "256"}, Request::kChange, true, ArgumentProblem::kOutOfRange, 0, false},
-        // Only options as written: these are taken for the percentage.
-        {{"--HELP"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
-        {{"-help"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
-        {{"--help=1"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
-        {{"--versions"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
-        {{"-v"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
         {{"-"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
-        {{"--"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
         {{""}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"-n", "256"}, Request::kChange, true, ArgumentProblem::kOutOfRange, 0, false},
+        // Options only as written: anything else that looks like one is refused wherever it stands.
+        {{"--bogus", "50"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
+        {{"50", "--dry-rum"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
+        {{"--HELP"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
+        {{"-help"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
+        {{"--help=1"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
+        {{"--versions"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
+        {{"-v"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
+        {{"--restore=75"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
+        {{"--bogus", "--help"}, Request::kHelp, false, ArgumentProblem::kNone, 0, false},
+        // "--" ends the options: what follows is taken as no option.
+        {{"--"}, Request::kUsage, false, ArgumentProblem::kNone, 100, false},
+        {{"--", "-5"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"--", "--help"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
+        {{"-n", "--", "50", "--"}, Request::kChange, true, ArgumentProblem::kNone, 50, false},
     };
     for (const auto& c : cases) {
         std::string what;
@@ -106,6 +113,22 @@ TEST(ReadArguments, TakesOptionsAnywhereAndThePercentageFirst) {
         }
         EXPECT_EQ(read.noBackup, c.noBackup) << what;
     }
+}
+
+// The first argument that looks like an option and is none is the one told
+// of; those after the percentage are ignored, and the first of them told.
+TEST(ReadArguments, TellsWhichArgumentsItRefusesAndIgnores) {
+    const char* const refusing[] = {"50", "-x", "--dry-rum"};
+    Arguments read{};
+    ASSERT_EQ(readArguments(3, refusing, read), ArgumentProblem::kNoSuchOption);
+    EXPECT_EQ(read.refusedAt, 1);
+
+    const char* const ignoring[] = {"50", "-n", "60", "x", "70", "80", "90"};
+    ASSERT_EQ(readArguments(7, ignoring, read), ArgumentProblem::kNone);
+    EXPECT_EQ(read.percentageAt, 0);
+    EXPECT_EQ(read.ignoredCount, 5);
+    const int told[] = {2, 3, 4, 5};
+    for (int i = 0; i < kToldIgnored; ++i) EXPECT_EQ(read.ignoredAt[i], told[i]) << i;
 }
 
 }  // namespace

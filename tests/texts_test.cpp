@@ -54,6 +54,84 @@ TEST(Texts, BreakLinesOnlyWithCrLf) {
     }
 }
 
+// The columns a terminal gives UTF-8 text: two for a wide character, as
+// East Asian Width has the kana, the kanji and the full-width forms; a tab
+// to the next multiple of eight.
+std::size_t columnsOf(const std::string& line) {
+    std::size_t columns = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        auto lead = static_cast<unsigned char>(line[at]);
+        std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = size == 1 ? lead : lead & (0x7F >> size);
+        for (std::size_t i = 1; i < size; ++i)
+            c = (c << 6) | (static_cast<unsigned char>(line[at + i]) & 0x3F);
+        at += size;
+        bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
+                    (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                    (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                    (c >= 0xFFE0 && c <= 0xFFE6);
+        columns = c == '\t' ? (columns / 8 + 1) * 8 : columns + (wide ? 2 : 1);
+    }
+    return columns;
+}
+
+// Every line that the tool adds on a terminal, filled in as a run fills it
+// in at its longest, fits a console of 80 columns with a column to spare,
+// since a console that has written the 80th moves on to the next line, and
+// the line break would leave an empty one.
+TEST(Texts, LinesAddedOnATerminalFitEightyColumns) {
+    const std::string lines[] = {
+        help(Form::kUtf8),
+        usageHint(Form::kUtf8),
+        shortcutHint(Form::kUtf8),
+        promptOnTerminal(255, Original::kKeptNow),
+        promptOnTerminal(255, Original::kKeptBefore),
+        answeredRestorePrompt(255, Form::kUtf8),
+        restored(255, Form::kUtf8),
+        originalKept(Form::kUtf8),
+        heldRecords(594, Form::kUtf8),
+        numberTaken("1.5", 1, Form::kUtf8),
+        ignoredArguments("60 70 80", Form::kUtf8),
+        lockWait(Form::kUtf8),
+        moreRecords(594, Form::kUtf8),
+        otherBytesDiffer(Form::kUtf8),
+        noFileHint(Form::kUtf8),
+        notWritableHint(Form::kUtf8),
+        notReadableHint(Form::kUtf8),
+        inUseHint(Form::kUtf8),
+        folderHint(Form::kUtf8),
+        notTheGameFileHint(Form::kUtf8),
+        digitsHint(Form::kUtf8),
+        fullWidthDigitsHint(Form::kUtf8),
+        noConsoleHint(Form::kUtf8),
+        keptUnusableHint(Form::kUtf8),
+        noBackupHint(Form::kUtf8),
+        copyKeptHint(Form::kUtf8),
+        readOnlyDiskHint(Form::kUtf8),
+        diskErrorHint(Form::kUtf8),
+        diskFullHint(Form::kUtf8),
+        pathTooLongHint(Form::kUtf8),
+        folderNotReadable(123, Form::kUtf8),
+        folderNotReadableHint(Form::kUtf8),
+        temporaryIsAFolder(Form::kUtf8),
+        severalNames("monsters.dbs Monsters.dbs MONSTERS.dbs monsters.DBS Monsters.Dbs ...", Form::kUtf8),
+        severalNamesHint(Form::kUtf8),
+        optionsHint(Form::kUtf8),
+        restoreEqualsHint(Form::kUtf8),
+        nothingKeptHint(Form::kUtf8),
+        previewWouldFail(Form::kUtf8),
+    };
+    for (const std::string& text : lines) {
+        std::size_t from = 0;
+        for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", from)) {
+            std::string line = text.substr(from, end - from);
+            EXPECT_LE(columnsOf(line), 79u) << line;
+            from = end + 2;
+        }
+        EXPECT_LE(columnsOf(text.substr(from)), 79u) << text.substr(from);
+    }
+}
+
 #ifdef KELVARO_TEXTS_HEADER
 // So that every compiler reads the strings alike, whatever character set it
 // takes its sources in, and never takes a trail byte 0x5C for a backslash.

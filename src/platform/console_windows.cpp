@@ -107,8 +107,9 @@ bool characterComesWithin(ULONGLONG ms) {
     }
 }
 
-// The process that started this one, from a snapshot of the processes; 0
-// when it is not found.
+// The id of the process that started this one, as this one's entry in a
+// snapshot of the processes has it, whether or not that one still runs; 0
+// where no Windows process started it, or no snapshot could be taken.
 DWORD parentProcess() {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) return 0;
@@ -124,24 +125,16 @@ DWORD parentProcess() {
     return parent;
 }
 
-bool isRunning(DWORD process) {
-    HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, process);
-    if (handle == nullptr) return false;
-    bool running = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
-    CloseHandle(handle);
-    return running;
-}
-
 // A console window that was opened for this run and that nobody else uses
 // closes the moment the tool ends: as when Explorer, a game launcher or the
-// Task Scheduler starts it. Not so where a shell shares the console, nor
-// under Wine from a Unix terminal, where no Windows process started it, nor
-// where no window shows: on a hidden window station, or started hidden.
+// Task Scheduler starts it, or a .bat with `start`, which has ended by then.
+// Not so where a shell shares the console, nor under Wine from a Unix
+// terminal, where no Windows process started it, nor where no window
+// shows: on a hidden window station, or started hidden.
 bool windowClosesAtExit() {
     DWORD processes[2];
     if (GetConsoleProcessList(processes, 2) != 1) return false;
-    DWORD parent = parentProcess();
-    if (parent == 0 || !isRunning(parent)) return false;
+    if (parentProcess() == 0) return false;
     USEROBJECTFLAGS station{};
     DWORD needed = 0;
     if (!GetUserObjectInformationW(GetProcessWindowStation(), UOI_FLAGS, &station, sizeof station, &needed) ||

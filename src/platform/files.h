@@ -15,8 +15,15 @@ constexpr FileHandle kNoFile = -1;
 // nothing in the folder has exactly this name, the one entry whose name
 // differs from it only in ASCII case, as Windows and the game would find it;
 // with none or several such, the name itself. Sets found, which has room for
-// the name, to the name found, which is as long.
-void findFileName(const char* name, char* found);
+// the name, to the name found, which is as long, and returns how many such
+// entries there are: 0 where the name itself is there or nothing is like
+// it, 1 where found is that one, more where none was taken.
+int findFileName(const char* name, char* found);
+
+// Writes into list, of room bytes, the names of the folder's entries that
+// are name but for ASCII case, separated by spaces, as many as fit whole,
+// and "..." after them where more did not fit.
+void listNamesLike(const char* name, char* list, std::size_t room);
 
 // What a name in the folder leads to, as far as the tool tells files apart.
 enum class EntryKind {
@@ -138,6 +145,9 @@ int setFileLength(FileHandle file, std::size_t length);
 // Gives to, a file made whole by this user, the read and write permissions
 // of from, never more: no execute or set-id bits.
 int givePermissionsOf(FileHandle from, FileHandle to);
+
+// Gives to the time at which from was last modified, as `cp -p` keeps it.
+int giveModificationTimeOf(FileHandle from, FileHandle to);
 
 // Removes the file of that name, or the link itself where it is a symbolic
 // link, never a folder; a name that is not there is no failure.

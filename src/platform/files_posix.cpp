@@ -22,18 +22,18 @@ int descriptorOf(FileHandle file) {
     return static_cast<int>(file);
 }
 
-// The one entry of the current folder whose name is name but for ASCII case,
-// and so as long; false when there is none, or more than one.
-bool findIgnoringCase(const char* name, char* found) {
+// The entries of the current folder whose name is name but for ASCII case,
+// and so as long: how many, each handed to take in turn.
+template <typename Take>
+int eachIgnoringCase(const char* name, Take take) {
     DIR* folder = opendir(".");
-    if (folder == nullptr) return false;
+    if (folder == nullptr) return 0;
     int matches = 0;
     for (const dirent* entry = readdir(folder); entry != nullptr; entry = readdir(folder)) {
-        if (sameIgnoringAsciiCase(entry->d_name, name) && ++matches == 1)
-            std::memcpy(found, entry->d_name, std::strlen(name) + 1);
+        if (sameIgnoringAsciiCase(entry->d_name, name)) take(entry->d_name, matches++);
     }
     closedir(folder);
-    return matches == 1;
+    return matches;
 }
 
 void entryOf(const struct stat& status, FileEntry& entry) {
@@ -57,10 +57,34 @@ int opened(int descriptor, FileHandle& file) {
 
 }  // namespace
 
-void findFileName(const char* name, char* found) {
+int findFileName(const char* name, char* found) {
+    std::size_t size = std::strlen(name) + 1;
+    std::memcpy(found, name, size);
     struct stat status {};
-    if (lstat(name, &status) == 0 || !findIgnoringCase(name, found))
-        std::memcpy(found, name, std::strlen(name) + 1);
+    if (lstat(name, &status) == 0) return 0;
+    int matches = eachIgnoringCase(name, [&](const char* entry, int index) {
+        if (index == 0) std::memcpy(found, entry, size);
+    });
+    if (matches != 1) std::memcpy(found, name, size);
+    return matches;
+}
+
+void listNamesLike(const char* name, char* list, std::size_t room) {
+    constexpr char kMore[] = " ...";
+    std::size_t size = std::strlen(name);
+    std::size_t used = 0;
+    bool full = false;
+    list[0] = '\0';
+    eachIgnoringCase(name, [&](const char* entry, int index) {
+        std::size_t separator = index == 0 ? 0 : 1;
+        // Each name whole, with room left for what says that more came.
+        full = full || used + separator + size + sizeof kMore > room;
+        if (full) return;
+        if (separator != 0) list[used++] = ' ';
+        std::memcpy(list + used, entry, size + 1);
+        used += size;
+    });
+    if (full) std::memcpy(list + used, kMore, sizeof kMore);
 }
 
 const int kMissingFileError = ENOENT;
@@ -198,6 +222,14 @@ int givePermissionsOf(FileHandle from, FileHandle to) {
     if (fstat(descriptorOf(from), &status) != 0) return errno;
     constexpr mode_t kReadAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
     return fchmod(descriptorOf(to), status.st_mode & kReadAndWrite) == 0 ? 0 : errno;
+}
+
+int giveModificationTimeOf(FileHandle from, FileHandle to) {
+    struct stat status {};
+    if (fstat(descriptorOf(from), &status) != 0) return errno;
+    // The access time as it is now; the modification time as from has it.
+    const timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
+    return futimens(descriptorOf(to), times) == 0 ? 0 : errno;
 }
 
 int removeFile(const char* name) {

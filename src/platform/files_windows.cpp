@@ -58,8 +58,13 @@ void entryOf(DWORD attributes, DWORD sizeHigh, DWORD sizeLow, bool followLinks, 
 
 }  // namespace
 
-void findFileName(const char* name, char* found) {
+int findFileName(const char* name, char* found) {
     lstrcpyA(found, name);  // Windows finds a name whatever its case
+    return 0;
+}
+
+void listNamesLike(const char* /*name*/, char* list, std::size_t /*room*/) {
+    list[0] = '\0';  // one name whatever its case
 }
 
 FileProblem problemOf(int error) {
@@ -220,6 +225,12 @@ int setFileLength(FileHandle file, std::size_t length) {
 
 int givePermissionsOf(FileHandle /*from*/, FileHandle /*to*/) {
     return 0;  // a new file has the folder's inherited permissions
+}
+
+int giveModificationTimeOf(FileHandle from, FileHandle to) {
+    FILETIME written{};
+    if (!GetFileTime(handleOf(from), nullptr, nullptr, &written)) return lastError();
+    return SetFileTime(handleOf(to), nullptr, nullptr, &written) ? 0 : lastError();
 }
 
 int removeFile(const char* name) {

@@ -91,7 +91,8 @@ TEST_F(Integrity, SecondRunWaitsForTheFirstAndRescalesItsResult) {
     EXPECT_TRUE(sameBytes(firstResult.out, expectedReport(demo(), 50)));
     EXPECT_TRUE(sameBytes(secondResult.out, expectedReport(halved, 50)));
     EXPECT_EQ(secondResult.err, answeredPrompt(50) + success());
-    EXPECT_EQ(secondResult.terminal, answeredPrompt(50, Form::kUtf8) + lockWait(Form::kUtf8))
+    EXPECT_EQ(secondResult.terminal, answeredPromptOnTerminal(50, Original::kKeptBefore) +
+                                         lockWait(Form::kUtf8) + originalKept(Form::kUtf8))
         << "the wait told where the question was, and nowhere else";
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
 }

@@ -68,7 +68,8 @@ constexpr char kTemporaryName[] = "MONSTERS.DBS.orig.tmp";
 TEST_F(KeptOriginal, EachStateOfTheKeptName) {
     const Bytes earlier = expectedFile(demo(), 200);  // an original kept before this one
     const std::string notKept = keptUnusable();
-    const std::string notKeptOnTerminal = keptUnusable(Form::kUtf8) + keptUnusableHint(Form::kUtf8);
+    const std::string notKeptOnTerminal =
+        keptUnusable(Form::kUtf8) + keptUnusableHint(Form::kUtf8) + noBackupHint(Form::kUtf8);
     // Each makes what the kept name holds in the folder given; a refusal
     // gives err, and on a terminal what terminal says.
     const struct {
@@ -159,8 +160,10 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
             EXPECT_EQ(result.err, answeredPrompt(50) + success()) << what;
             EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
             EXPECT_TRUE(sameBytes(readBytes(kept()), keepsIt ? demo() : keptBefore)) << what;
-            EXPECT_EQ(result.terminal.rfind(keepsOriginal(Form::kUtf8), 0) == 0, keepsIt)
-                << what << ": told on the terminal, before the question";
+            EXPECT_EQ(result.terminal,
+                      answeredPromptOnTerminal(50, keepsIt ? Original::kKeptNow : Original::kKeptBefore) +
+                          originalKept(Form::kUtf8))
+                << what << ": told on the terminal, in the question and after the change";
             if (keepsIt) {
                 EXPECT_EQ(modeOf(kept()), S_IFREG | 0640) << what << ": the file's own permissions";
             }
@@ -183,7 +186,7 @@ TEST_F(KeptOriginal, FolderThatCannotTakeTheKeptFileIsFoundBeforeTheQuestion) {
         std::string hint;
     } cases[] = {
         {0555, keptFailure(13), noBackupHint(Form::kUtf8)},  // EACCES
-        {0333, folderNotReadable(13), folderNotReadableHint(Form::kUtf8)},
+        {0333, folderNotReadable(13), folderNotReadableHint(Form::kUtf8) + noBackupHint(Form::kUtf8)},
     };
     for (const auto& c : cases) {
         std::string game = folder.file("game");
@@ -266,7 +269,8 @@ TEST_F(KeptOriginal, TemporaryLeftOverIsRemovedByTheNextWrite) {
     EXPECT_FALSE(refused.timedOut) << "nothing asked";
     EXPECT_EQ(refused.exitStatus, 1);
     EXPECT_EQ(refused.terminal, temporaryIsAFolder(Form::kUtf8) +
-                                    expectedText(&kExpectedKeptUnusableHint, Form::kUtf8, kTemporaryName));
+                                    expectedText(&kExpectedKeptUnusableHint, Form::kUtf8, kTemporaryName) +
+                                    noBackupHint(Form::kUtf8));
     EXPECT_TRUE(sameBytes(readBytes(database()), before));
     EXPECT_EQ(runTool(folder.path(), {"50", "--no-backup"}).exitStatus, 0) << "a folder hinders no other run";
 }
@@ -397,7 +401,9 @@ TEST_F(KeptOriginal, WriteThatFailsTellsWhereTheOriginalIs) {
         ToolResult result = runTool(folder.path(), {"50"}, failing);
         EXPECT_EQ(result.exitStatus, 1) << call;
         EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(5)) << call;
-        EXPECT_EQ(result.terminal, answeredPrompt(50, Form::kUtf8) + originalKept(Form::kUtf8)) << call;
+        EXPECT_EQ(result.terminal,
+                  answeredPromptOnTerminal(50, Original::kKeptBefore) + originalKept(Form::kUtf8))
+            << call;
         EXPECT_TRUE(sameBytes(readBytes(kept()), demo())) << call;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << call << ": written";
     }
@@ -476,10 +482,91 @@ TEST_F(KeptOriginal, RestoreNeedsAKeptOriginal) {
     std::remove(kept().c_str());
     writeBytes(database(), demo());
 
-    expectUntouched(ToolProcess(folder.path(), {"--restore"}).finish(3000),
-                    openFailure(2, Form::kCodePage932, "MONSTERS.DBS.orig"), "none kept");
-    writeBytes(kept(), Bytes(100, 7));
-    expectUntouched(ToolProcess(folder.path(), {"--restore"}).finish(3000), keptUnusable(), "too short");
+    // Nothing kept, as after --no-backup, or a kept name that holds no kept
+    // original: what else to do is told on the terminal.
+    const struct {
+        const char* what;
+        Bytes kept;
+        std::string err;
+        std::string hint;
+    } cases[] = {
+        {"none kept", {}, openFailure(2, Form::kCodePage932, kKeptName), nothingKeptHint(Form::kUtf8)},
+        {"too short", Bytes(100, 7), keptUnusable(), keptUnusableHint(Form::kUtf8)},
+    };
+    for (const auto& c : cases) {
+        if (!c.kept.empty()) writeBytes(kept(), c.kept);
+        for (const char* preview : {"--restore", "-n"}) {
+            std::vector<std::string> args = {"--restore"};
+            if (std::string(preview) == "-n") args.push_back(preview);
+            expectUntouched(ToolProcess(folder.path(), args).finish(3000), c.err, c.what);
+            EXPECT_EQ(ToolProcess(folder.path(), args, onTerminal).finish(3000).terminal,
+                      utf8FromSjis(c.err) + c.hint)
+                << c.what;
+        }
+    }
+}
+
+// A preview says, in its last lines, what a change or a restore with the
+// same options would meet and how it would fail, and ends with status 0. A
+// file small enough that its report fits within the size limit.
+TEST_F(KeptOriginal, PreviewTellsWhatTheChangeWouldMeet) {
+    const Bytes small = demoPrefix(3000);
+    const Bytes halved = expectedFile(small, 50);
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        bool keptFolder;
+        long sizeLimit;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"a folder of the kept name",
+         {"-n", "50"},
+         true,
+         -1,
+         expectedReport(halved, 50),
+         previewWouldFail() + keptUnusable()},
+        {"a size limit below the file",
+         {"-n", "50"},
+         false,
+         1000,
+         expectedReport(halved, 50),
+         previewedNotWritable(27)},  // EFBIG
+        {"a size limit below the kept file",
+         {"-n", "--restore"},
+         false,
+         1000,
+         expectedRestoreReport(halved, small, 100),
+         previewedNotWritable(27)},
+    };
+    for (const auto& c : cases) {
+        writeBytes(database(), halved);
+        if (c.keptFolder) {
+            ASSERT_EQ(mkdir(kept().c_str(), 0755), 0);
+        } else {
+            writeBytes(kept(), small);
+        }
+        ToolOptions options;
+        options.fileSizeLimit = c.sizeLimit;
+        ToolResult result = ToolProcess(folder.path(), c.args, options).finish(3000);
+        EXPECT_FALSE(result.timedOut) << c.what << ": nothing asked";
+        EXPECT_EQ(result.exitStatus, 0) << c.what;
+        EXPECT_TRUE(sameBytes(result.out, c.out)) << c.what;
+        EXPECT_EQ(result.err, c.err) << c.what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), halved)) << c.what;
+        ASSERT_EQ(std::system(("rm -rf '" + kept() + "'").c_str()), 0);
+    }
+}
+
+// The kept original keeps the time the file was last modified, as found,
+// so that a player can tell which version of the game it came from.
+TEST_F(KeptOriginal, KeptFileHasTheFilesModificationTime) {
+    const timespec found[2] = {{0, UTIME_OMIT}, {981173106, 0}};  // 2001-02-03 04:05:06 UTC
+    ASSERT_EQ(utimensat(AT_FDCWD, database().c_str(), found, 0), 0);
+    expectAgreed(runTool(folder.path(), {"50"}), 50, "the first change");
+    struct stat status {};
+    ASSERT_EQ(stat(kept().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mtim.tv_sec, 981173106);
 }
 
 // A percentage with the restore is one of the original: 50 twice leaves a

@@ -43,7 +43,8 @@ TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
         tool.type(key);
         ToolResult result = tool.finish();
         expectAgreed(result, 50, key);
-        EXPECT_EQ(result.terminal, keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8))
+        EXPECT_EQ(result.terminal,
+                  answeredPromptOnTerminal(50, Original::kKeptNow) + originalKept(Form::kUtf8))
             << "nothing echoed";
         std::remove(folder.file("MONSTERS.DBS.orig").c_str());
         EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << key;
@@ -127,7 +128,7 @@ TEST_F(Prompt, YThatComesWithOtherInputDoesNotAgree) {
     tool.type("y");
     ToolResult result = tool.finish();
     expectAgreed(result, 50, "a lone y after the bursts");
-    EXPECT_EQ(result.terminal, keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8))
+    EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) + originalKept(Form::kUtf8))
         << "nothing echoed";
     EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings()));
 }
@@ -374,7 +375,7 @@ TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {
         EXPECT_TRUE(sameBytes(readText(folder.file("tool.out")), expectedReport(demo(), 50))) << stop;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << stop;
         if (c.errorsOnTerminal) {
-            const std::string asked = prompt(50, Form::kUtf8);
+            const std::string asked = question(Form::kUtf8);
             size_t at = result.terminal.find(asked);
             ASSERT_NE(at, std::string::npos) << stop;
             size_t again =

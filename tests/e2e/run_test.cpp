@@ -1,8 +1,10 @@
 // The built tool, run in a folder of its own at a real terminal: exit status,
 // both output streams and the file, byte for byte, against expectations from
 // iconv and an independent model of the change.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,23 +35,38 @@ TEST_F(Run, WithoutArgumentShowsUsageAndOpensNothing) {
     EXPECT_EQ(result.err, usage());
 }
 
+// One command line of each kind, refused as it stands, and on a terminal
+// what to do; an argument that looks like an option and is none is named,
+// wherever it stands. The unit tests hold the rules.
 TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
     ASSERT_EQ(std::remove(database().c_str()), 0);
     ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);
-    // One argument of each kind; the unit tests hold the rules.
     const struct {
-        std::string argument;
+        std::vector<std::string> args;
         std::string message;
+        std::string hint;
     } cases[] = {
-        {"abc", argumentMessage()},
-        {"256", rangeMessage()},
+        {{"abc"}, argumentMessage(), digitsHint(Form::kUtf8)},
+        {{"256"}, rangeMessage(), digitsHint(Form::kUtf8)},
+        {{"-5"}, argumentMessage(), digitsHint(Form::kUtf8)},
+        {{"50", "--dry-rum"}, noSuchOption("--dry-rum"), optionsHint(Form::kUtf8)},
+        {{"-x", "50"}, noSuchOption("-x"), optionsHint(Form::kUtf8)},
+        {{"--restore=75"}, noSuchOption("--restore=75"), restoreEqualsHint(Form::kUtf8)},
     };
     for (const auto& c : cases) {
-        ToolResult result = ToolProcess(folder.path(), {c.argument}).finish(3000);
-        EXPECT_FALSE(result.timedOut) << c.argument;
-        EXPECT_EQ(result.exitStatus, 1) << c.argument;
-        EXPECT_EQ(result.out, "") << c.argument;
-        EXPECT_EQ(result.err, c.message) << c.argument;
+        for (Streams streams : {Streams::kSeparateFiles, Streams::kStderrOnTerminal}) {
+            ToolOptions options;
+            options.streams = streams;
+            ToolResult result = ToolProcess(folder.path(), c.args, options).finish(3000);
+            EXPECT_FALSE(result.timedOut) << c.args[0];
+            EXPECT_EQ(result.exitStatus, 1) << c.args[0];
+            EXPECT_EQ(result.out, "") << c.args[0];
+            if (streams == Streams::kSeparateFiles) {
+                EXPECT_EQ(result.err, c.message) << c.args[0];
+            } else {
+                EXPECT_EQ(result.terminal, utf8FromSjis(c.message) + c.hint) << c.args[0];
+            }
+        }
     }
 }
 
@@ -87,6 +104,14 @@ TEST_F(Run, HelpAndVersionGoToStandardOutputAndOpenNothing) {
                 EXPECT_EQ(result.err, "") << c.args[0];
             }
         }
+    }
+    // Help that cannot be written is a failure, as a full disk makes it.
+    for (const char* argument : {"--help", "--version"}) {
+        ToolOptions full;
+        full.redirections = {{1, "/dev/full", O_WRONLY}};
+        ToolResult result = ToolProcess(folder.path(), {argument}, full).finish(3000);
+        EXPECT_EQ(result.exitStatus, 1) << argument;
+        EXPECT_EQ(result.err, reportFailure(28)) << argument;  // ENOSPC
     }
 }
 
@@ -134,8 +159,9 @@ TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
     options.streams = Streams::kStdoutOnTerminal;
     ToolResult result = runTool(folder.path(), {"150"}, options);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(result.terminal, keepsOriginal(Form::kUtf8) + answeredPrompt(150, Form::kUtf8) +
-                                               utf8FromSjis(expectedReport(demo(), 150))));
+    EXPECT_TRUE(sameBytes(result.terminal, answeredPromptOnTerminal(150, Original::kKeptNow) +
+                                               utf8FromSjis(expectedReport(demo(), 150)) +
+                                               originalKept(Form::kUtf8)));
     EXPECT_EQ(result.err, answeredPrompt(150) + success());
 }
 
@@ -203,7 +229,8 @@ TEST_F(Run, LookUpSaysWhatStandsInTheWayBeforeTheQuestion) {
 
 // A game folder copied from a CD-ROM often holds monsters.dbs, as Linux
 // shows such names: the one entry that is MONSTERS.DBS but for ASCII case is
-// the file, and every message from the open on names it as the folder has it.
+// the file, and every message, the question's among them, names it as the
+// folder has it. Of two such, the tool takes neither, and names them.
 TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
     ASSERT_EQ(std::remove(database().c_str()), 0);
     const std::string lower = folder.file("monsters.dbs");
@@ -211,7 +238,8 @@ TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
     ToolResult found = runTool(folder.path(), {"50"});
     EXPECT_EQ(found.exitStatus, 0);
     EXPECT_TRUE(sameBytes(found.out, expectedReport(demo(), 50)));
-    EXPECT_EQ(found.err, answeredPrompt(50) + success(Form::kCodePage932, "monsters.dbs"));
+    EXPECT_EQ(found.err, answeredPrompt(50, Form::kCodePage932, "monsters.dbs") +
+                             success(Form::kCodePage932, "monsters.dbs"));
     EXPECT_TRUE(sameBytes(readBytes(lower), expectedFile(demo(), 50)));
     EXPECT_TRUE(sameBytes(readBytes(folder.file("monsters.dbs.orig")), demo())) << "kept by the same name";
     EXPECT_FALSE(fileExists(database()));
@@ -219,9 +247,16 @@ TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
     // With two such entries and none named exactly, neither is taken.
     writeBytes(lower, demo());
     writeBytes(folder.file("Monsters.Dbs"), demo());
-    ToolResult twoOfThem = ToolProcess(folder.path(), {"50"}).finish(3000);
+    ToolOptions onTerminal;
+    onTerminal.streams = Streams::kStderrOnTerminal;
+    ToolResult twoOfThem = ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000);
     EXPECT_EQ(twoOfThem.exitStatus, 1);
-    EXPECT_EQ(twoOfThem.err, openFailure(2));
+    // In the order the folder lists them.
+    EXPECT_TRUE(twoOfThem.terminal ==
+                    severalNames("monsters.dbs Monsters.Dbs", Form::kUtf8) + severalNamesHint(Form::kUtf8) ||
+                twoOfThem.terminal ==
+                    severalNames("Monsters.Dbs monsters.dbs", Form::kUtf8) + severalNamesHint(Form::kUtf8))
+        << twoOfThem.terminal;
     EXPECT_TRUE(sameBytes(readBytes(lower), demo()));
 
     // The exact name comes first.
@@ -240,9 +275,9 @@ TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
     EXPECT_EQ(named.err, openFailure(21, Form::kCodePage932, "Monsters.dbs"));
 }
 
-// A file this user may not write is found before the question, with the
-// system's code; as root the tool runs as nobody, from a copy that user can
-// reach. A preview of it still shows the change, and says it would fail.
+// A file this user may not write, or may not read, is found before the
+// question, with the system's code and what to do about that permission; as
+// root the tool runs as nobody, from a copy that user can reach.
 TEST_F(Run, ReadOnlyFileIsFoundBeforeTheQuestionAndLeftAlone) {
     ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
     std::string binary = folder.file("kelvaro");
@@ -253,18 +288,41 @@ TEST_F(Run, ReadOnlyFileIsFoundBeforeTheQuestionAndLeftAlone) {
     ASSERT_EQ(chmod(game.c_str(), 0777), 0);
     std::string file = game + "/MONSTERS.DBS";
     writeBytes(file, demo());
-    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    const struct {
+        mode_t mode;
+        std::string hint;
+    } cases[] = {{0444, notWritableHint(Form::kUtf8)}, {0200, notReadableHint(Form::kUtf8)}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+        ToolOptions options;
+        options.unprivileged = true;
+        options.binary = binary;
+        options.streams = Streams::kStderrOnTerminal;
+        ToolResult result = ToolProcess(game, {"50"}, options).finish(3000);
+        EXPECT_FALSE(result.timedOut) << c.mode << ": nothing asked";
+        EXPECT_EQ(result.exitStatus, 1) << c.mode;
+        EXPECT_EQ(result.out, "") << c.mode;
+        EXPECT_EQ(result.terminal, openFailure(13, Form::kUtf8) + c.hint) << c.mode;  // EACCES
+        ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+        EXPECT_TRUE(sameBytes(readBytes(file), demo())) << c.mode;
+    }
+}
 
-    ToolOptions options;
-    options.unprivileged = true;
-    options.binary = binary;
-    options.streams = Streams::kStderrOnTerminal;
-    ToolResult result = ToolProcess(game, {"50"}, options).finish(3000);
+// A read-only mount takes no write whatever the permissions: the advice is
+// to copy the game where it can be written.
+TEST_F(Run, ReadOnlyDiskIsFoundBeforeTheQuestion) {
+    ASSERT_EQ(geteuid(), 0u) << "a file system of its own takes root to mount";
+    TempFolder disk;
+    ASSERT_EQ(std::system(("mount -t tmpfs -o size=1m kelvaro-test '" + disk.path() + "'").c_str()), 0);
+    writeBytes(disk.file("MONSTERS.DBS"), demo());
+    ASSERT_EQ(std::system(("mount -o remount,ro '" + disk.path() + "'").c_str()), 0);
+    ToolOptions onTerminal;
+    onTerminal.streams = Streams::kStderrOnTerminal;
+    ToolResult result = ToolProcess(disk.path(), {"50"}, onTerminal).finish(3000);
+    ASSERT_EQ(std::system(("umount '" + disk.path() + "'").c_str()), 0);
     EXPECT_FALSE(result.timedOut) << "nothing asked";
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.terminal, openFailure(13, Form::kUtf8) + notWritableHint(Form::kUtf8));  // EACCES
-    EXPECT_TRUE(sameBytes(readBytes(file), demo()));
+    EXPECT_EQ(result.terminal, openFailure(30, Form::kUtf8) + readOnlyDiskHint(Form::kUtf8));  // EROFS
 }
 
 TEST_F(Run, ReadThatFailsChangesNothing) {

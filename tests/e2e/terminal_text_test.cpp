@@ -172,7 +172,8 @@ protected:
 TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
     ToolOptions options = at(kUnicode, Streams::kBothOnTerminal);
 
-    EXPECT_EQ(ToolProcess(folder.path(), {}, options).finish(3000).terminal, usage(Form::kUtf8));
+    EXPECT_EQ(ToolProcess(folder.path(), {}, options).finish(3000).terminal,
+              usage(Form::kUtf8) + usageHint(Form::kUtf8));
     EXPECT_EQ(ToolProcess(folder.path(), {"abc"}, options).finish(3000).terminal,
               argumentMessage(Form::kUtf8) + digitsHint(Form::kUtf8));
     EXPECT_EQ(ToolProcess(folder.path(), {"300"}, options).finish(3000).terminal,
@@ -183,8 +184,7 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
     refused.type("n");
     ToolResult result = refused.finish(3000);
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.terminal,
-              keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8) + refusal(Form::kUtf8));
+    EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) + refusal(Form::kUtf8));
 }
 
 // The argument as typed, in each terminal's own character set: a number
@@ -207,6 +207,20 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
             EXPECT_TRUE(sameBytes(result.terminal.substr(0, typed(told).size()), typed(told)))
                 << c.what << " " << argument;
         }
+        // The arguments ignored after the percentage, and one that is no option.
+        ToolProcess ignoring(folder.path(), {"50", typed("六十"), "x", "--no-backup"},
+                             optionsFor(c, Streams::kBothOnTerminal));
+        ASSERT_TRUE(ignoring.waitForKeyWait()) << c.what;
+        ignoring.type("n");
+        const std::string ignored = typed(ignoredArguments("六十 x", Form::kUtf8));
+        EXPECT_TRUE(sameBytes(ignoring.finish(3000).terminal.substr(0, ignored.size()), ignored)) << c.what;
+        ToolResult notAnOption =
+            ToolProcess(folder.path(), {typed("--ｘ"), "50"}, optionsFor(c, Streams::kBothOnTerminal))
+                .finish(3000);
+        EXPECT_EQ(notAnOption.exitStatus, 1) << c.what;
+        EXPECT_TRUE(sameBytes(notAnOption.terminal,
+                              typed(noSuchOption("--ｘ", Form::kUtf8) + optionsHint(Form::kUtf8))))
+            << c.what;
         ToolProcess lonePercent(folder.path(), {"50%", "--no-backup"},
                                 optionsFor(c, Streams::kBothOnTerminal));
         ASSERT_TRUE(lonePercent.waitForKeyWait()) << c.what;
@@ -280,8 +294,8 @@ TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
         std::remove(folder.file("MONSTERS.DBS.orig").c_str());
         ToolResult result = runTool(folder.path(), {"50"}, optionsFor(c, Streams::kBothOnTerminal));
         EXPECT_EQ(result.exitStatus, 0) << c.what;
-        std::string shown =
-            keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8) + report + success(Form::kUtf8);
+        std::string shown = answeredPromptOnTerminal(50, Original::kKeptNow) + report + success(Form::kUtf8) +
+                            originalKept(Form::kUtf8);
         EXPECT_TRUE(sameBytes(result.terminal, shownAs(c.shown, shown))) << c.what;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << c.what;
     }
@@ -373,8 +387,8 @@ TEST_F(TerminalText, EachStreamIsShownForWhatItIs) {
     writeBytes(database(), demo());
     ToolResult result = runTool(folder.path(), {"50"}, at(kUnicode, Streams::kStderrOnTerminal));
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.terminal,
-              keepsOriginal(Form::kUtf8) + answeredPrompt(50, Form::kUtf8) + success(Form::kUtf8));
+    EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) + success(Form::kUtf8) +
+                                   originalKept(Form::kUtf8));
     EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
 }
 

@@ -18,6 +18,23 @@ Bytes demo() {
     return makeDemoDatabase();
 }
 
+// Each line of the text, given in UTF-8, as the screen shows it: a tab and
+// trailing blanks are blank cells there.
+void expectShown(const std::wstring& screen, const std::string& utf8) {
+    std::wstring text(utf8.size(), L'\0');
+    text.resize(static_cast<size_t>(MultiByteToWideChar(
+        CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), static_cast<int>(text.size()))));
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(L"\r\n", start);
+        if (end == std::wstring::npos) end = text.size();
+        std::wstring shown = text.substr(start, end - start);
+        shown.erase(0, shown.find_first_not_of(L'\t'));
+        shown.erase(shown.find_last_not_of(L' ') + 1);
+        EXPECT_NE(screen.find(shown), std::wstring::npos) << "not on the screen: " << utf8.substr(start);
+        start = end + 2;
+    }
+}
+
 class Windows : public ::testing::Test {
 protected:
     std::string database() const { return folder.file("MONSTERS.DBS"); }
@@ -308,15 +325,28 @@ TEST_F(Windows, SecondRunWaitsForTheFirstAndRescalesItsResult) {
 TEST_F(Windows, KeptOriginalRestoreAndPreview) {
     const std::string kept = folder.file("MONSTERS.DBS.orig");
     writeBytes(database(), demo());
+    // Last written at 2001-02-03 04:05:06 UTC, which the kept file keeps.
+    auto writtenAt = [](const std::string& path, const FILETIME* set) {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+        FILETIME written{};
+        if (set != nullptr) SetFileTime(file, nullptr, nullptr, set);
+        GetFileTime(file, nullptr, nullptr, &written);
+        CloseHandle(file);
+        return (static_cast<ULONGLONG>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+    };
+    const ULONGLONG found = 116444736000000000ULL + 981173106ULL * 10000000ULL;  // from 1601, in 100 ns
+    const FILETIME foundTime{static_cast<DWORD>(found), static_cast<DWORD>(found >> 32)};
+    ASSERT_EQ(writtenAt(database(), &foundTime), found);
     WindowsOptions onConsole;
     onConsole.streams = WindowsStreams::kConsole;
     WindowsSession first(folder.path(), {"50"}, onConsole);
     ASSERT_TRUE(first.waitForKeyWait());
-    EXPECT_NE(first.screen().find(L"元のMONSTERS.DBSをMONSTERS.DBS.origとして残します。"),
-              std::wstring::npos);
+    expectShown(first.screen(), promptOnTerminal(50, Original::kKeptNow));
     first.press({keyDown('Y', 21, L'y')});
     EXPECT_EQ(first.finish().exitCode, 0u);
     EXPECT_TRUE(sameBytes(readBytes(kept), demo()));
+    EXPECT_EQ(writtenAt(kept, nullptr), found) << "the time the file was last written";
     EXPECT_FALSE(fileExists(kept + ".tmp"));
     EXPECT_EQ(runWindowsTool(folder.path(), {"200"}).exitCode, 0u);
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(expectedFile(demo(), 50), 200)));
@@ -541,24 +571,6 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
     WindowsOptions options;
     options.streams = WindowsStreams::kConsole;
     options.codePage = 437;
-    // Each line of the text, as the screen shows it: a tab and trailing
-    // blanks are blank cells there.
-    auto expectShown = [](const std::wstring& screen, const std::string& utf8) {
-        std::wstring text(utf8.size(), L'\0');
-        text.resize(
-            static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                                    text.data(), static_cast<int>(text.size()))));
-        for (size_t start = 0; start < text.size();) {
-            size_t end = text.find(L"\r\n", start);
-            if (end == std::wstring::npos) end = text.size();
-            std::wstring shown = text.substr(start, end - start);
-            shown.erase(0, shown.find_first_not_of(L'\t'));
-            shown.erase(shown.find_last_not_of(L' ') + 1);
-            EXPECT_NE(screen.find(shown), std::wstring::npos) << "not on the screen: " << utf8.substr(start);
-            start = end + 2;
-        }
-    };
-
     WindowsSession shownUsage(folder.path(), {}, options);
     EXPECT_EQ(shownUsage.finish().exitCode, 1u);
     expectShown(shownUsage.screen(), usage(Form::kUtf8));
@@ -583,18 +595,21 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
         const char* what;
         const char* launcher;
         bool hidden;
+        bool gone;
         bool held;
     } cases[] = {
-        {"Explorer", "explorer.exe", false, true},
-        {"a launcher of another name", "launcher.exe", false, true},
-        {"a hidden start", "launcher.exe", true, false},
-        {"a shell that shares its console", nullptr, false, false},
+        {"Explorer", "explorer.exe", false, false, true},
+        {"a launcher of another name", "launcher.exe", false, false, true},
+        {"a launcher that ended as the tool started", "launcher.exe", false, true, true},
+        {"a hidden start", "launcher.exe", true, false, false},
+        {"a shell that shares its console", nullptr, false, false, false},
     };
     for (const auto& c : cases) {
         writeBytes(database(), demo());
         WindowsOptions options;
         options.launcher = c.launcher;
         options.hidden = c.hidden;
+        options.launcherGoes = c.gone;
         WindowsSession tool(folder.path(), {}, options);
         if (!c.held) {
             WindowsResult result = tool.finish(5000);
@@ -607,9 +622,18 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
             Sleep(10);
         ASSERT_EQ(tool.errorsSoFar(), usage() + pressAnyKey()) << c.what;
         ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
-        EXPECT_NE(tool.screen().find(L"ショートカットを作り、"), std::wstring::npos) << c.what;
-        EXPECT_TRUE(tool.runningAfter(300)) << c.what << ": waits for the key";
+        expectShown(tool.screen(), shortcutHint(Form::kUtf8));
+        if (c.gone) {
+            EXPECT_EQ(tool.finishLaunchedTool(300), static_cast<DWORD>(STILL_ACTIVE))
+                << c.what << ": waits for the key";
+        } else {
+            EXPECT_TRUE(tool.runningAfter(300)) << c.what << ": waits for the key";
+        }
         tool.press({keyDown(VK_SPACE, 57, L' ')});
+        if (c.gone) {
+            EXPECT_EQ(tool.finishLaunchedTool(5000), 1u) << c.what;
+            continue;
+        }
         WindowsResult result = tool.finish(5000);
         EXPECT_FALSE(result.timedOut) << c.what;
         EXPECT_EQ(result.exitCode, 1u) << c.what;

@@ -168,38 +168,20 @@ const ExpectedText kExpectedPreviewNotWritable = {
 };
 
 #if defined(_WIN32)
-const ExpectedText kExpectedKeepsOriginal = {
-    "kKeepsOriginalLine",
-    "8C B3 82 CC 25 73 82 F0 25 73 82 C6 82 B5 82 C4 8E 63 82 B5 82 DC 82 B7 81 42 8C B3 82 C9 96 DF "
-    "82 B7 82 C9 82 CD 20 2E 5C 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E C0 8D "
-    "73 82 B7 82 E9 82 A9 81 41 83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 CC 90 94 92 6C 82 CC 91 "
-    "E3 82 ED 82 E8 82 C9 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E 77 92 E8 82 B5 82 C4 89 BA 82 B3 "
-    "82 A2 81 42 0D 0A",
-};
-#else
-const ExpectedText kExpectedKeepsOriginal = {
-    "kKeepsOriginalLine",
-    "8C B3 82 CC 25 73 82 F0 25 73 82 C6 82 B5 82 C4 8E 63 82 B5 82 DC 82 B7 81 42 8C B3 82 C9 96 DF "
-    "82 B7 82 C9 82 CD 20 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E C0 8D 73 82 "
-    "B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
-};
-#endif
-
-#if defined(_WIN32)
 const ExpectedText kExpectedOriginalKept = {
     "kOriginalKeptLine",
-    "8C B3 82 CC 25 73 82 CD 25 73 82 C9 8E 63 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 8C B3 82 C9 96 DF "
-    "82 B7 82 C9 82 CD 20 2E 5C 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E C0 8D "
-    "73 82 B7 82 E9 82 A9 81 41 83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 CC 90 94 92 6C 82 CC 91 "
-    "E3 82 ED 82 E8 82 C9 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E 77 92 E8 82 B5 82 C4 89 BA 82 B3 "
-    "82 A2 81 42 0D 0A",
+    "8C B3 82 CC 25 73 82 CD 25 73 82 C9 8E 63 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 0D 0A 8C B3 82 C9 "
+    "96 DF 82 B7 82 C9 82 CD 20 2E 5C 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E "
+    "C0 8D 73 82 B7 82 E9 82 A9 81 41 0D 0A 83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 CC 90 94 92 "
+    "6C 82 CC 91 E3 82 ED 82 E8 82 C9 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E 77 92 E8 82 B5 82 C4 "
+    "89 BA 82 B3 82 A2 81 42 0D 0A",
 };
 #else
 const ExpectedText kExpectedOriginalKept = {
     "kOriginalKeptLine",
-    "8C B3 82 CC 25 73 82 CD 25 73 82 C9 8E 63 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 8C B3 82 C9 96 DF "
-    "82 B7 82 C9 82 CD 20 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E C0 8D 73 82 "
-    "B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+    "8C B3 82 CC 25 73 82 CD 25 73 82 C9 8E 63 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 0D 0A 8C B3 82 C9 "
+    "96 DF 82 B7 82 C9 82 CD 20 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E C0 8D "
+    "73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
 };
 #endif
 
@@ -238,11 +220,11 @@ const ExpectedText kExpectedLockWait = {
 const ExpectedText kExpectedNoFileHint = {
     "kNoFileHint",
     "83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 5B 28 25 73 82 CC 82 A0 82 "
-    "E9 83 74 83 48 83 8B 83 5F 81 5B 29 82 C5 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 83 56 "
-    "83 87 81 5B 83 67 83 4A 83 62 83 67 82 A9 82 E7 8B 4E 93 AE 82 B7 82 E9 8F EA 8D 87 82 CD 81 41 "
-    "83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 CC 81 75 8D EC 8B C6 83 74 83 48 83 8B 83 5F 81 5B "
-    "81 76 82 F0 82 BB 82 CC 83 74 83 48 83 8B 83 5F 81 5B 82 C9 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 "
-    "0D 0A",
+    "E9 83 74 83 48 83 8B 83 5F 81 5B 29 82 C5 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A "
+    "83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 A9 82 E7 8B 4E 93 AE 82 B7 82 E9 82 C6 82 AB 82 CD "
+    "81 41 82 BB 82 CC 81 75 8D EC 8B C6 83 74 83 48 83 8B 83 5F 81 5B 81 76 82 F0 0D 0A 83 51 81 5B "
+    "83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 5B 82 C9 82 B5 82 C4 89 BA 82 B3 82 A2 "
+    "81 42 0D 0A",
 };
 #else
 const ExpectedText kExpectedNoFileHint = {
@@ -256,43 +238,43 @@ const ExpectedText kExpectedNoFileHint = {
 const ExpectedText kExpectedNotWritableHint = {
     "kNotWritableHint",
     "25 73 82 AA 93 C7 82 DD 8E E6 82 E8 90 EA 97 70 82 A9 81 41 83 74 83 48 83 8B 83 5F 81 5B 82 CC "
-    "8C A0 8C C0 82 AA 91 AB 82 E8 82 DC 82 B9 82 F1 81 42 25 73 82 CC 81 75 83 76 83 8D 83 70 83 65 "
-    "83 42 81 76 82 C5 81 75 93 C7 82 DD 8E E6 82 E8 90 EA 97 70 81 76 82 F0 8A 4F 82 B5 82 C4 89 BA "
-    "82 B3 82 A2 81 42 43 3A 5C 50 72 6F 67 72 61 6D 20 46 69 6C 65 73 20 82 CC 89 BA 82 CC 83 51 81 "
-    "5B 83 80 82 CD 81 41 82 D9 82 A9 82 CC 8F EA 8F 8A 82 C9 83 52 83 73 81 5B 82 B7 82 E9 82 A9 81 "
-    "41 8A C7 97 9D 8E D2 82 C6 82 B5 82 C4 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+    "8C A0 8C C0 82 AA 91 AB 82 E8 82 DC 82 B9 82 F1 81 42 0D 0A 25 73 82 CC 81 75 83 76 83 8D 83 70 "
+    "83 65 83 42 81 76 82 C5 81 75 93 C7 82 DD 8E E6 82 E8 90 EA 97 70 81 76 82 F0 8A 4F 82 B5 82 C4 "
+    "89 BA 82 B3 82 A2 81 42 0D 0A 43 3A 5C 50 72 6F 67 72 61 6D 20 46 69 6C 65 73 20 82 CC 89 BA 82 "
+    "CC 83 51 81 5B 83 80 82 CD 81 41 82 D9 82 A9 82 CC 8F EA 8F 8A 82 C9 83 52 83 73 81 5B 82 B7 82 "
+    "E9 82 A9 81 41 0D 0A 8A C7 97 9D 8E D2 82 C6 82 B5 82 C4 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 "
+    "A2 81 42 0D 0A",
 };
 #else
 const ExpectedText kExpectedNotWritableHint = {
     "kNotWritableHint",
-    "25 73 82 AA 93 C7 82 DD 8E E6 82 E8 90 EA 97 70 82 A9 81 41 83 74 83 48 83 8B 83 5F 81 5B 82 CC "
-    "8C A0 8C C0 82 AA 91 AB 82 E8 82 DC 82 B9 82 F1 81 42 63 68 6D 6F 64 20 75 2B 77 20 25 73 20 82 "
-    "C5 8F 91 82 AB 8D 9E 82 DF 82 E9 82 E6 82 A4 82 C9 82 B7 82 E9 82 A9 81 41 8F 91 82 AB 8D 9E 82 "
-    "DF 82 E9 83 66 83 42 83 58 83 4E 82 C9 83 51 81 5B 83 80 82 F0 83 52 83 73 81 5B 82 B5 82 C4 89 "
-    "BA 82 B3 82 A2 81 42 0D 0A",
+    "25 73 82 AA 93 C7 82 DD 8E E6 82 E8 90 EA 97 70 82 A9 81 41 8F 91 82 AB 8D 9E 82 DE 8C A0 8C C0 "
+    "82 AA 82 A0 82 E8 82 DC 82 B9 82 F1 81 42 0D 0A 63 68 6D 6F 64 20 75 2B 77 20 25 73 20 82 C5 8F "
+    "91 82 AB 8D 9E 82 DF 82 E9 82 E6 82 A4 82 C9 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
 };
 #endif
 
 const ExpectedText kExpectedInUseHint = {
     "kInUseHint",
     "82 D9 82 A9 82 CC 83 76 83 8D 83 4F 83 89 83 80 28 82 A8 82 BB 82 E7 82 AD 83 51 81 5B 83 80 29 "
-    "82 AA 25 73 82 F0 8E 67 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 82 BB 82 CC 83 76 83 8D 83 4F 83 89 "
-    "83 80 82 F0 8F 49 97 B9 82 B5 82 C4 82 A9 82 E7 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 "
-    "0D 0A",
+    "82 AA 25 73 82 F0 8E 67 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 0D 0A 82 BB 82 CC 83 76 83 8D 83 4F "
+    "83 89 83 80 82 F0 8F 49 97 B9 82 B5 82 C4 82 A9 82 E7 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 "
+    "81 42 0D 0A",
 };
 
 const ExpectedText kExpectedFolderHint = {
     "kFolderHint",
     "25 73 82 C6 82 A2 82 A4 96 BC 91 4F 82 CC 83 74 83 48 83 8B 83 5F 81 5B 82 AA 82 A0 82 E8 82 DC "
-    "82 B7 81 42 83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 5B 82 C5 8E C0 "
-    "8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+    "82 B7 81 42 0D 0A 83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 5B 82 C5 "
+    "8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
 };
 
 const ExpectedText kExpectedNotTheGameFileHint = {
     "kNotTheGameFileHint",
     "25 73 82 CD 83 51 81 5B 83 80 82 CC 83 82 83 93 83 58 83 5E 81 5B 83 66 81 5B 83 5E 83 78 81 5B "
-    "83 58 82 C5 82 CD 82 C8 82 A2 82 E6 82 A4 82 C5 82 B7 81 42 83 51 81 5B 83 80 82 CC 83 66 81 5B "
-    "83 5E 83 74 83 48 83 8B 83 5F 81 5B 82 C5 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+    "83 58 82 C5 82 CD 82 C8 82 A2 82 E6 82 A4 82 C5 82 B7 81 42 0D 0A 83 51 81 5B 83 80 82 CC 83 66 "
+    "81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 5B 82 C5 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 "
+    "0D 0A",
 };
 
 const ExpectedText kExpectedDigitsHint = {
@@ -312,8 +294,8 @@ const ExpectedText kExpectedFullWidthDigitsHint = {
 const ExpectedText kExpectedNoConsoleHint = {
     "kNoConsoleHint",
     "83 52 83 7D 83 93 83 68 83 76 83 8D 83 93 83 76 83 67 82 C8 82 C7 82 CC 83 52 83 93 83 5C 81 5B "
-    "83 8B 82 A9 82 E7 81 41 82 DC 82 BD 82 CD 83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 A9 82 E7 "
-    "8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+    "83 8B 82 A9 82 E7 81 41 0D 0A 82 DC 82 BD 82 CD 83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 A9 "
+    "82 E7 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
 };
 #else
 const ExpectedText kExpectedNoConsoleHint = {
@@ -325,9 +307,7 @@ const ExpectedText kExpectedNoConsoleHint = {
 const ExpectedText kExpectedKeptUnusableHint = {
     "kKeptUnusableHint",
     "25 73 82 F0 8D ED 8F 9C 82 B7 82 E9 82 A9 96 BC 91 4F 82 F0 95 CF 82 A6 82 C4 89 BA 82 B3 82 A2 "
-    "81 42 8D 54 82 A6 82 F0 8E A9 95 AA 82 C5 8E E6 82 C1 82 C4 82 A0 82 E9 8F EA 8D 87 82 CD 81 41 "
-    "2D 2D 6E 6F 2D 62 61 63 6B 75 70 20 82 F0 95 74 82 AF 82 C4 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 "
-    "82 A2 81 42 0D 0A",
+    "81 42 0D 0A",
 };
 
 const ExpectedText kExpectedNoBackupHint = {
@@ -353,11 +333,11 @@ const ExpectedText kExpectedCopyKeptHint = {
 
 const ExpectedText kExpectedShortcutHint = {
     "kShortcutHint",
-    "83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 F0 8D EC 82 E8 81 41 81 75 83 8A 83 93 83 4E 90 E6 "
-    "81 76 82 CC 20 6B 65 6C 76 61 72 6F 2E 65 78 65 20 82 CC 8C E3 82 C9 8B F3 94 92 82 C6 20 35 30 "
-    "20 82 CC 82 E6 82 A4 82 C8 90 94 92 6C 82 F0 95 74 82 AF 82 C4 81 41 81 75 8D EC 8B C6 83 74 83 "
-    "48 83 8B 83 5F 81 5B 81 76 82 F0 83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 "
-    "5F 81 5B 82 C9 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+    "83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 F0 8D EC 82 C1 82 C4 81 41 81 75 83 8A 83 93 83 4E "
+    "90 E6 81 76 82 CC 20 6B 65 6C 76 61 72 6F 2E 65 78 65 20 82 CC 8C E3 82 C9 0D 0A 8B F3 94 92 82 "
+    "C6 20 35 30 20 82 CC 82 E6 82 A4 82 C8 90 94 92 6C 82 F0 95 74 82 AF 81 41 81 75 8D EC 8B C6 83 "
+    "74 83 48 83 8B 83 5F 81 5B 81 76 82 F0 0D 0A 83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 "
+    "48 83 8B 83 5F 81 5B 82 C9 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
 };
 
 #if defined(_WIN32)
@@ -443,14 +423,14 @@ const ExpectedText kExpectedHelp = {
 const ExpectedText kExpectedFolderNotReadable = {
     "kFolderNotReadableMessage",
     "25 73 82 CC 82 A0 82 E9 83 74 83 48 83 8B 83 5F 81 5B 82 F0 93 C7 82 DD 8E E6 82 EA 82 C8 82 A2 "
-    "82 BD 82 DF 81 41 25 73 82 F0 8D EC 90 AC 82 C5 82 AB 82 DC 82 B9 82 F1 81 42 63 6F 64 65 3D 25 "
-    "64 0D 0A",
+    "82 BD 82 DF 81 41 8D 54 82 A6 82 F0 8E 63 82 B9 82 DC 82 B9 82 F1 81 42 63 6F 64 65 3D 25 64 0D "
+    "0A",
 };
 
 const ExpectedText kExpectedTemporaryIsAFolder = {
     "kTemporaryIsAFolderMessage",
-    "25 73 82 C6 82 A2 82 A4 96 BC 91 4F 82 CC 83 74 83 48 83 8B 83 5F 81 5B 82 AA 82 A0 82 E9 82 BD "
-    "82 DF 81 41 25 73 82 F0 8D EC 90 AC 82 C5 82 AB 82 DC 82 B9 82 F1 81 42 0D 0A",
+    "83 74 83 48 83 8B 83 5F 81 5B 82 CC 25 73 82 AA 82 A0 82 E9 82 BD 82 DF 81 41 8D 54 82 A6 82 F0 "
+    "8E 63 82 B9 82 DC 82 B9 82 F1 81 42 0D 0A",
 };
 
 const ExpectedText kExpectedReadOnlyDiskHint = {
@@ -480,10 +460,7 @@ const ExpectedText kExpectedDiskFullHint = {
 const ExpectedText kExpectedPathTooLongHint = {
     "kPathTooLongHint",
     "83 70 83 58 82 AA 92 B7 82 B7 82 AC 82 DC 82 B7 81 42 83 51 81 5B 83 80 82 CC 83 74 83 48 83 8B "
-    "83 5F 81 5B 82 F0 92 5A 82 A2 83 70 83 58 82 CC 8F EA 8F 8A 82 C9 88 DA 82 B7 82 A9 81 41 0D 0A "
-    "8D 54 82 A6 82 F0 8E A9 95 AA 82 C5 8E E6 82 C1 82 C4 82 A0 82 E9 8F EA 8D 87 82 CD 81 41 2D 2D "
-    "6E 6F 2D 62 61 63 6B 75 70 20 82 F0 95 74 82 AF 82 C4 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 "
-    "81 42 0D 0A",
+    "83 5F 81 5B 82 F0 92 5A 82 A2 83 70 83 58 82 CC 8F EA 8F 8A 82 C9 88 DA 82 B7 82 A9 81 41 0D 0A",
 };
 
 #if defined(_WIN32)
@@ -491,25 +468,21 @@ const ExpectedText kExpectedFolderNotReadableHint = {
     "kFolderNotReadableHint",
     "83 74 83 48 83 8B 83 5F 81 5B 82 CC 81 75 83 76 83 8D 83 70 83 65 83 42 81 76 82 CC 81 75 83 5A "
     "83 4C 83 85 83 8A 83 65 83 42 81 76 82 C5 93 C7 82 DD 8E E6 82 E8 82 F0 8B 96 89 C2 82 B7 82 E9 "
-    "82 A9 81 41 0D 0A 8D 54 82 A6 82 F0 8E A9 95 AA 82 C5 8E E6 82 C1 82 C4 82 A0 82 E9 8F EA 8D 87 "
-    "82 CD 81 41 2D 2D 6E 6F 2D 62 61 63 6B 75 70 20 82 F0 95 74 82 AF 82 C4 8E C0 8D 73 82 B5 82 C4 "
-    "89 BA 82 B3 82 A2 81 42 0D 0A",
+    "82 A9 81 41 0D 0A",
 };
 #else
 const ExpectedText kExpectedFolderNotReadableHint = {
     "kFolderNotReadableHint",
     "63 68 6D 6F 64 20 75 2B 72 20 2E 20 82 C5 83 74 83 48 83 8B 83 5F 81 5B 82 F0 93 C7 82 DD 8E E6 "
-    "82 EA 82 E9 82 E6 82 A4 82 C9 82 B7 82 E9 82 A9 81 41 0D 0A 8D 54 82 A6 82 F0 8E A9 95 AA 82 C5 "
-    "8E E6 82 C1 82 C4 82 A0 82 E9 8F EA 8D 87 82 CD 81 41 2D 2D 6E 6F 2D 62 61 63 6B 75 70 20 82 F0 "
-    "95 74 82 AF 82 C4 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+    "82 EA 82 E9 82 E6 82 A4 82 C9 82 B7 82 E9 82 A9 81 41 0D 0A",
 };
 #endif
 
 const ExpectedText kExpectedRestoreAtPrompt = {
     "kRestoreAtPromptText",
-    "25 73 82 F0 81 41 25 73 82 C9 8E 63 82 B5 82 BD 8C B3 82 CC 93 E0 97 65 82 C9 96 DF 82 B5 81 41 "
-    "96 82 96 40 92 EF 8D 52 92 6C 82 F0 8C B3 82 CC 92 6C 82 CC 25 64 25 25 82 C9 82 B5 82 DC 82 B7 "
-    "81 42 0D 0A",
+    "25 73 82 F0 81 41 25 73 82 C9 8E 63 82 B5 82 BD 8C B3 82 CC 93 E0 97 65 82 C9 96 DF 82 B5 82 DC "
+    "82 B7 81 42 0D 0A 96 82 96 40 92 EF 8D 52 92 6C 82 CD 81 41 8C B3 82 CC 92 6C 82 CC 25 64 25 25 "
+    "82 C9 82 B5 82 DC 82 B7 81 42 0D 0A",
 };
 
 const ExpectedText kExpectedRestoredAt = {
@@ -527,8 +500,99 @@ const ExpectedText kExpectedMoreRecords = {
 const ExpectedText kExpectedOtherBytesDiffer = {
     "kOtherBytesDifferLine",
     "25 73 82 CD 81 41 96 82 96 40 92 EF 8D 52 92 6C 82 CC 82 D9 82 A9 82 C9 82 E0 8D A1 82 CC 25 73 "
-    "82 C6 88 E1 82 A4 82 C6 82 B1 82 EB 82 AA 82 A0 82 E8 81 41 82 BB 82 B1 82 E0 8C B3 82 C9 96 DF "
-    "82 E8 82 DC 82 B7 81 42 0D 0A",
+    "82 C6 88 E1 82 A2 81 41 0D 0A 82 BB 82 B1 82 E0 8C B3 82 C9 96 DF 82 E8 82 DC 82 B7 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedMakesBackup = {
+    "kMakesBackupLine",
+    "83 6F 83 62 83 4E 83 41 83 62 83 76 82 C6 82 B5 82 C4 81 41 8C B3 82 CC 83 74 83 40 83 43 83 8B "
+    "82 F0 83 63 81 5B 83 8B 82 AA 25 73 82 C9 8E 63 82 B5 82 DC 82 B7 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedOriginalStays = {
+    "kOriginalStaysLine",
+    "8C B3 82 CC 92 6C 82 CD 25 73 82 C9 8E 63 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 2D 2D 72 65 73 74 "
+    "6F 72 65 20 25 64 20 82 C5 82 BB 82 CC 25 64 25 25 82 C9 82 C5 82 AB 82 DC 82 B7 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedPreviewWouldFail = {
+    "kPreviewWouldFailMessage",
+    "25 73 82 CD 95 CF 8D 58 82 B5 82 C4 82 A2 82 DC 82 B9 82 F1 28 8A 6D 94 46 82 CC 82 DD 29 81 42 "
+    "95 CF 8D 58 82 B7 82 E9 82 C6 81 41 8E 9F 82 CC 82 BD 82 DF 8E B8 94 73 82 B5 82 DC 82 B7 81 42 "
+    "0D 0A",
+};
+
+const ExpectedText kExpectedSeveralNames = {
+    "kSeveralNamesMessage",
+    "91 E5 95 B6 8E 9A 82 C6 8F AC 95 B6 8E 9A 82 BE 82 AF 82 AA 88 E1 82 A4 96 BC 91 4F 82 CC 83 74 "
+    "83 40 83 43 83 8B 82 AA 95 A1 90 94 82 A0 82 E8 82 DC 82 B7 81 42 0D 0A 20 20 25 73 0D 0A 82 C7 "
+    "82 EA 82 AA 83 51 81 5B 83 80 82 CC 83 74 83 40 83 43 83 8B 82 A9 95 AA 82 A9 82 E7 82 C8 82 A2 "
+    "82 BD 82 DF 81 41 82 C7 82 EA 82 E0 8E 67 82 A2 82 DC 82 B9 82 F1 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedNoSuchOption = {
+    "kNoSuchOptionMessage",
+    "81 75 25 73 81 76 82 C6 82 A2 82 A4 83 49 83 76 83 56 83 87 83 93 82 CD 82 A0 82 E8 82 DC 82 B9 "
+    "82 F1 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedIgnoredArguments = {
+    "kIgnoredArgumentsLine",
+    "81 75 25 73 81 76 82 CD 8E 67 82 A2 82 DC 82 B9 82 F1 81 42 90 94 92 6C 82 CD 8D C5 8F 89 82 CC "
+    "31 82 C2 82 BE 82 AF 82 F0 8E 67 82 A2 82 DC 82 B7 81 42 0D 0A",
+};
+
+#if defined(_WIN32)
+const ExpectedText kExpectedNotReadableHint = {
+    "kNotReadableHint",
+    "25 73 82 CC 81 75 83 76 83 8D 83 70 83 65 83 42 81 76 82 CC 81 75 83 5A 83 4C 83 85 83 8A 83 65 "
+    "83 42 81 76 82 C5 81 41 93 C7 82 DD 8E E6 82 E8 82 F0 8B 96 89 C2 82 B5 82 C4 89 BA 82 B3 82 A2 "
+    "81 42 0D 0A",
+};
+#else
+const ExpectedText kExpectedNotReadableHint = {
+    "kNotReadableHint",
+    "63 68 6D 6F 64 20 75 2B 72 20 25 73 20 82 C5 93 C7 82 DD 8E E6 82 EA 82 E9 82 E6 82 A4 82 C9 82 "
+    "B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+#endif
+
+const ExpectedText kExpectedSeveralNamesHint = {
+    "kSeveralNamesHint",
+    "83 51 81 5B 83 80 82 CC 82 E0 82 CC 82 C5 82 C8 82 A2 83 74 83 40 83 43 83 8B 82 F0 8D ED 8F 9C "
+    "82 B7 82 E9 82 A9 81 41 96 BC 91 4F 82 F0 95 CF 82 A6 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedOptionsHint = {
+    "kOptionsHint",
+    "8E 67 82 A6 82 E9 83 49 83 76 83 56 83 87 83 93 82 CD 20 2D 6E 20 28 2D 2D 64 72 79 2D 72 75 6E "
+    "29 81 41 2D 2D 72 65 73 74 6F 72 65 81 41 2D 2D 6E 6F 2D 62 61 63 6B 75 70 81 41 2D 2D 76 65 72 "
+    "73 69 6F 6E 20 82 C5 82 B7 81 42 0D 0A 90 E0 96 BE 82 CD 20 6B 65 6C 76 61 72 6F 20 2D 2D 68 65 "
+    "6C 70 20 82 C5 95 5C 8E A6 82 C5 82 AB 82 DC 82 B7 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedRestoreEqualsHint = {
+    "kRestoreEqualsHint",
+    "6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 37 35 20 82 CC 82 E6 82 A4 82 C9 81 41 2D "
+    "2D 72 65 73 74 6F 72 65 20 82 C6 90 94 92 6C 82 CC 8A D4 82 CD 8B F3 94 92 82 C9 82 B5 82 C4 89 "
+    "BA 82 B3 82 A2 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedUsageHint = {
+    "kUsageHint",
+    "90 94 92 6C 82 CD 8D A1 82 CC 92 6C 82 CC 25 25 81 41 2D 2D 72 65 73 74 6F 72 65 20 90 94 92 6C "
+    "20 82 CD 8C B3 82 CC 92 6C 82 CC 25 25 81 42 2D 6E 20 82 C5 8A 6D 94 46 82 CC 82 DD 81 41 2D 2D "
+    "68 65 6C 70 20 82 C5 90 E0 96 BE 81 42 0D 0A",
+};
+
+const ExpectedText kExpectedNothingKeptHint = {
+    "kNothingKeptHint",
+    "82 B1 82 CC 83 74 83 48 83 8B 83 5F 81 5B 82 C9 82 CD 8C B3 82 CC 83 74 83 40 83 43 83 8B 82 AA "
+    "8E 63 82 C1 82 C4 82 A2 82 DC 82 B9 82 F1 0D 0A 28 2D 2D 6E 6F 2D 62 61 63 6B 75 70 20 82 C5 95 "
+    "CF 8D 58 82 B5 82 BD 82 A9 81 41 82 DC 82 BE 88 EA 93 78 82 E0 95 CF 8D 58 82 B5 82 C4 82 A2 82 "
+    "DC 82 B9 82 F1 29 81 42 0D 0A 8E A9 95 AA 82 C5 8E E6 82 C1 82 BD 83 52 83 73 81 5B 82 A9 82 E7 "
+    "96 DF 82 B7 82 A9 81 41 83 51 81 5B 83 80 82 CC 83 74 83 40 83 43 83 8B 82 F0 93 FC 82 EA 92 BC "
+    "82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A",
 };
 
 const ExpectedText* const kExpectedTexts[] = {
@@ -551,7 +615,6 @@ const ExpectedText* const kExpectedTexts[] = {
     &kExpectedTooShort,
     &kExpectedNotTheGameFile,
     &kExpectedOriginalKept,
-    &kExpectedKeepsOriginal,
     &kExpectedPreviewNotWritable,
     &kExpectedPreview,
     &kExpectedRestored,
@@ -589,6 +652,18 @@ const ExpectedText* const kExpectedTexts[] = {
     &kExpectedRestoredAt,
     &kExpectedMoreRecords,
     &kExpectedOtherBytesDiffer,
+    &kExpectedMakesBackup,
+    &kExpectedOriginalStays,
+    &kExpectedPreviewWouldFail,
+    &kExpectedSeveralNames,
+    &kExpectedNoSuchOption,
+    &kExpectedIgnoredArguments,
+    &kExpectedNotReadableHint,
+    &kExpectedSeveralNamesHint,
+    &kExpectedOptionsHint,
+    &kExpectedRestoreEqualsHint,
+    &kExpectedUsageHint,
+    &kExpectedNothingKeptHint,
 };
 const std::size_t kExpectedTextCount = sizeof kExpectedTexts / sizeof kExpectedTexts[0];
 
@@ -630,8 +705,8 @@ std::string version(const char* number, Form form) {
     return expectedText(&kExpectedVersion, form, number);
 }
 
-std::string prompt(int percent, Form form) {
-    return expectedText(&kExpectedPrompt, form, percent, kFileName) + question(form);
+std::string prompt(int percent, Form form, const char* name) {
+    return expectedText(&kExpectedPrompt, form, percent, name) + question(form);
 }
 
 std::string question(Form form) {
@@ -642,8 +717,8 @@ std::string lineBreak(Form form) {
     return expectedText(&kExpectedLineBreak, form);
 }
 
-std::string answeredPrompt(int percent, Form form) {
-    return prompt(percent, form) + expectedText(&kExpectedAnswerLineBreaks, form);
+std::string answeredPrompt(int percent, Form form, const char* name) {
+    return prompt(percent, form, name) + expectedText(&kExpectedAnswerLineBreaks, form);
 }
 
 std::string argumentMessage(Form form) {
@@ -702,8 +777,18 @@ std::string keptNameOf(const char* name) {
 
 }  // namespace
 
-std::string keepsOriginal(Form form, const char* name) {
-    return expectedText(&kExpectedKeepsOriginal, form, name, keptNameOf(name).c_str());
+std::string promptOnTerminal(int percent, Original original, const char* name) {
+    const Form form = Form::kUtf8;
+    std::string told;
+    if (original == Original::kKeptNow)
+        told = expectedText(&kExpectedMakesBackup, form, keptNameOf(name).c_str());
+    if (original == Original::kKeptBefore)
+        told = expectedText(&kExpectedOriginalStays, form, keptNameOf(name).c_str(), percent, percent);
+    return expectedText(&kExpectedPrompt, form, percent, name) + told + question(form);
+}
+
+std::string answeredPromptOnTerminal(int percent, Original original, const char* name) {
+    return promptOnTerminal(percent, original, name) + expectedText(&kExpectedAnswerLineBreaks, Form::kUtf8);
 }
 
 std::string originalKept(Form form, const char* name) {
@@ -820,7 +905,7 @@ std::string pathTooLongHint(Form form) {
 }
 
 std::string folderNotReadable(int code, Form form) {
-    return expectedText(&kExpectedFolderNotReadable, form, kFileName, "MONSTERS.DBS.orig", code);
+    return expectedText(&kExpectedFolderNotReadable, form, kFileName, code);
 }
 
 std::string folderNotReadableHint(Form form) {
@@ -828,7 +913,47 @@ std::string folderNotReadableHint(Form form) {
 }
 
 std::string temporaryIsAFolder(Form form) {
-    return expectedText(&kExpectedTemporaryIsAFolder, form, "MONSTERS.DBS.orig.tmp", "MONSTERS.DBS.orig");
+    return expectedText(&kExpectedTemporaryIsAFolder, form, "MONSTERS.DBS.orig.tmp");
+}
+
+std::string previewWouldFail(Form form) {
+    return expectedText(&kExpectedPreviewWouldFail, form, kFileName);
+}
+
+std::string severalNames(const char* names, Form form) {
+    return expectedText(&kExpectedSeveralNames, form, names);
+}
+
+std::string noSuchOption(const char* argument, Form form) {
+    return expectedText(&kExpectedNoSuchOption, form, argument);
+}
+
+std::string ignoredArguments(const char* arguments, Form form) {
+    return expectedText(&kExpectedIgnoredArguments, form, arguments);
+}
+
+std::string notReadableHint(Form form) {
+    return expectedText(&kExpectedNotReadableHint, form, kFileName);
+}
+
+std::string severalNamesHint(Form form) {
+    return expectedText(&kExpectedSeveralNamesHint, form);
+}
+
+std::string optionsHint(Form form) {
+    return expectedText(&kExpectedOptionsHint, form);
+}
+
+std::string restoreEqualsHint(Form form) {
+    return expectedText(&kExpectedRestoreEqualsHint, form);
+}
+
+std::string usageHint(Form form) {
+    return expectedText(&kExpectedUsageHint, form);
+}
+
+std::string nothingKeptHint(Form form) {
+    return expectedText(&kExpectedNothingKeptHint, form);
 }
 
 std::string answeredRestorePrompt(int percent, Form form) {

@@ -17,15 +17,18 @@ extern const ExpectedText kExpectedHelp, kExpectedShortcutHint, kExpectedCopyKep
     kExpectedKeptUnusableHint, kExpectedNoConsoleHint, kExpectedFullWidthDigitsHint, kExpectedDigitsHint,
     kExpectedNotTheGameFileHint, kExpectedFolderHint, kExpectedInUseHint, kExpectedNotWritableHint,
     kExpectedNoFileHint, kExpectedLockWait, kExpectedNumberTaken, kExpectedHeldRecords, kExpectedTooShort,
-    kExpectedNotTheGameFile, kExpectedOriginalKept, kExpectedKeepsOriginal, kExpectedPreviewNotWritable,
-    kExpectedPreview, kExpectedRestored, kExpectedRestorePrompt, kExpectedKeptUnusable, kExpectedKeptFailure,
+    kExpectedNotTheGameFile, kExpectedOriginalKept, kExpectedPreviewNotWritable, kExpectedPreview,
+    kExpectedRestored, kExpectedRestorePrompt, kExpectedKeptUnusable, kExpectedKeptFailure,
     kExpectedErrorIsTheFile, kExpectedOutputIsTheFile, kExpectedReportFailure, kExpectedUsage,
     kExpectedVersion, kExpectedArgumentMessage, kExpectedRangeMessage, kExpectedPrompt, kExpectedQuestion,
     kExpectedAnswerLineBreaks, kExpectedLineBreak, kExpectedRefusal, kExpectedNoConsole, kExpectedOpenFailure,
     kExpectedReadFailure, kExpectedWriteFailure, kExpectedTooLarge, kExpectedSuccess, kExpectedReportLine,
     kExpectedPressAnyKey, kExpectedFolderNotReadable, kExpectedTemporaryIsAFolder, kExpectedReadOnlyDiskHint,
     kExpectedDiskErrorHint, kExpectedDiskFullHint, kExpectedPathTooLongHint, kExpectedFolderNotReadableHint,
-    kExpectedRestoreAtPrompt, kExpectedRestoredAt, kExpectedMoreRecords, kExpectedOtherBytesDiffer;
+    kExpectedRestoreAtPrompt, kExpectedRestoredAt, kExpectedMoreRecords, kExpectedOtherBytesDiffer,
+    kExpectedMakesBackup, kExpectedOriginalStays, kExpectedPreviewWouldFail, kExpectedSeveralNames,
+    kExpectedNoSuchOption, kExpectedIgnoredArguments, kExpectedNotReadableHint, kExpectedSeveralNamesHint,
+    kExpectedOptionsHint, kExpectedRestoreEqualsHint, kExpectedUsageHint, kExpectedNothingKeptHint;
 
 // All of them.
 extern const ExpectedText* const kExpectedTexts[];
@@ -48,10 +51,10 @@ inline constexpr char kFileName[] = "MONSTERS.DBS";
 std::string usage(Form form = Form::kCodePage932);
 std::string help(Form form = Form::kCodePage932);
 std::string version(const char* number, Form form = Form::kCodePage932);
-std::string prompt(int percent, Form form = Form::kCodePage932);
+std::string prompt(int percent, Form form = Form::kCodePage932, const char* name = kFileName);
 std::string question(Form form = Form::kCodePage932);
 std::string lineBreak(Form form = Form::kCodePage932);
-std::string answeredPrompt(int percent, Form form = Form::kCodePage932);
+std::string answeredPrompt(int percent, Form form = Form::kCodePage932, const char* name = kFileName);
 std::string argumentMessage(Form form = Form::kCodePage932);
 std::string rangeMessage(Form form = Form::kCodePage932);
 std::string refusal(Form form = Form::kCodePage932);
@@ -65,7 +68,12 @@ std::string pressAnyKey(Form form = Form::kCodePage932);
 std::string reportFailure(int code, Form form = Form::kCodePage932);
 // The kept original: the terminal's line before the question of the run that
 // keeps it, and after a write that failed part-way; the messages about it.
-std::string keepsOriginal(Form form = Form::kCodePage932, const char* name = kFileName);
+// What the terminal shows of a change's question: the lines of prompt(), in
+// UTF-8, with the line that says where the original is, or is to be, after
+// the one that urges a backup.
+enum class Original { kNotTold, kKeptNow, kKeptBefore };
+std::string promptOnTerminal(int percent, Original original, const char* name = kFileName);
+std::string answeredPromptOnTerminal(int percent, Original original, const char* name = kFileName);
 std::string originalKept(Form form = Form::kCodePage932, const char* name = kFileName);
 std::string keptFailure(int code, Form form = Form::kCodePage932, const char* name = kFileName);
 std::string keptUnusable(Form form = Form::kCodePage932, const char* name = kFileName);
@@ -112,5 +120,21 @@ std::string pathTooLongHint(Form form = Form::kCodePage932);
 std::string folderNotReadable(int code, Form form = Form::kCodePage932);
 std::string folderNotReadableHint(Form form = Form::kCodePage932);
 std::string temporaryIsAFolder(Form form = Form::kCodePage932);
+// A preview's last line when a change would fail for something other than
+// the file's write; what that change would say follows it.
+std::string previewWouldFail(Form form = Form::kCodePage932);
+// Files whose names differ only in case, names given as the tool lists them.
+std::string severalNames(const char* names, Form form = Form::kCodePage932);
+std::string severalNamesHint(Form form = Form::kCodePage932);
+// The command line: an argument that is no option, arguments ignored, and
+// what to do; the usage's hint.
+std::string noSuchOption(const char* argument, Form form = Form::kCodePage932);
+std::string ignoredArguments(const char* arguments, Form form = Form::kCodePage932);
+std::string optionsHint(Form form = Form::kCodePage932);
+std::string restoreEqualsHint(Form form = Form::kCodePage932);
+std::string usageHint(Form form = Form::kCodePage932);
+// A file this user may not read; a restore with nothing kept.
+std::string notReadableHint(Form form = Form::kCodePage932);
+std::string nothingKeptHint(Form form = Form::kCodePage932);
 // A standard stream, 1 or 2, that leads into the file of that name.
 std::string streamIsTheFile(int stream, const char* name, Form form = Form::kCodePage932);

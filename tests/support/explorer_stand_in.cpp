@@ -2,9 +2,11 @@
 // launcher.exe: starts the command line it is given in a console that the
 // program then has to itself, as Explorer gives a double-clicked program a
 // console window of its own, and ends with that program's exit code.
-// Usage: explorer.exe --after EVENT [--hidden] COMMAND...
+// Usage: explorer.exe --after EVENT [--hidden] [--gone] COMMAND...
 // The console is the test's, which the test leaves, setting EVENT, before
-// the program runs; --hidden starts it hidden, as a scheduled task may.
+// the program runs; --hidden starts it hidden, as a scheduled task may;
+// --gone ends at once once the program runs, with 0, as a .bat that starts
+// it with `start` does.
 #include <windows.h>
 
 #include <cstring>
@@ -33,6 +35,8 @@ int main() {
     rest = afterFirstWord(rest);
     bool hidden = std::strncmp(rest, "--hidden ", 9) == 0;
     if (hidden) rest = afterFirstWord(rest);
+    bool gone = std::strncmp(rest, "--gone ", 7) == 0;
+    if (gone) rest = afterFirstWord(rest);
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -50,6 +54,7 @@ int main() {
     if (left == nullptr || WaitForSingleObject(left, 10000) != WAIT_OBJECT_0) return 95;
     FreeConsole();
     ResumeThread(started.hThread);
+    if (gone) return 0;
     WaitForSingleObject(started.hProcess, INFINITE);
     DWORD exitCode = 97;
     GetExitCodeProcess(started.hProcess, &exitCode);

@@ -91,7 +91,8 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
     std::string left = "kelvaro-test-left-" + std::to_string(GetCurrentProcessId());
     if (options.launcher != nullptr) {
         commandLine = quoted(testFolder() + "\\" + options.launcher) + " --after " + left +
-                      (options.hidden ? " --hidden " : " ") + commandLine;
+                      (options.hidden ? " --hidden" : "") + (options.launcherGoes ? " --gone " : " ") +
+                      commandLine;
     }
     for (const std::string& arg : args) commandLine += " " + quoted(arg);
 
@@ -203,8 +204,7 @@ WindowsSession::~WindowsSession() {
     CloseHandle(process_.hProcess);
 }
 
-void WindowsSession::joinTheToolsConsole() {
-    // The tool is the launcher's child.
+DWORD WindowsSession::launchedTool() const {
     DWORD tool = 0;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     PROCESSENTRY32 entry{};
@@ -214,6 +214,22 @@ void WindowsSession::joinTheToolsConsole() {
         if (entry.th32ParentProcessID == process_.dwProcessId) tool = entry.th32ProcessID;
     }
     CloseHandle(snapshot);
+    return tool;
+}
+
+DWORD WindowsSession::finishLaunchedTool(int timeoutMs) {
+    HANDLE tool = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, launchedTool());
+    if (tool == nullptr) return STILL_ACTIVE;
+    DWORD exitCode = STILL_ACTIVE;
+    if (WaitForSingleObject(tool, static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0)
+        GetExitCodeProcess(tool, &exitCode);
+    CloseHandle(tool);
+    return exitCode;
+}
+
+void WindowsSession::joinTheToolsConsole() {
+    // The tool is the launcher's child.
+    DWORD tool = launchedTool();
     if (tool == 0 || !AttachConsole(tool)) {
         throw std::runtime_error("cannot join the console of the tool " + std::to_string(tool) + ": error " +
                                  std::to_string(GetLastError()));
