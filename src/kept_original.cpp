@@ -16,8 +16,10 @@ int writeWholeCopy(const DatabaseFile& file, const DatabaseImage& image, const c
     int failure = createNewFile(temporary, copy);
     if (failure != 0) return failure;
     failure = writeFromStart(copy, image.bytes, image.bytesLoaded);
-    if (failure == 0) giveModificationTimeOf(file.handle, copy);
-    if (failure == 0) failure = syncFile(copy);
+    if (failure == 0) {
+        giveModificationTimeOf(file.handle, copy);
+        failure = syncFile(copy);
+    }
     if (failure == 0) failure = givePermissionsOf(file.handle, copy);
     int closed = closeFile(copy);
     return failure != 0 ? failure : closed;

@@ -161,8 +161,12 @@ bool lookUp(const Needs& needs, LookedUp& found) {
     int failure = lookUpEntry(found.name, true, found.database);
     // For a restore the kept original comes first: without it there is
     // nothing to put back, whatever the file is.
-    bool passed = needs.restore ? lookUpKept(needs, found) && checkDatabase(needs, found, failure, namesLike)
-                                : checkDatabase(needs, found, failure, namesLike) && lookUpKept(needs, found);
+    bool passed = false;
+    if (needs.restore) {
+        passed = lookUpKept(needs, found) && checkDatabase(needs, found, failure, namesLike);
+    } else {
+        passed = checkDatabase(needs, found, failure, namesLike) && lookUpKept(needs, found);
+    }
     if (passed) noteSizeLimit(needs, found);
     return passed;
 }

@@ -27,10 +27,8 @@ const unsigned char* resistancesOf(const DatabaseImage& image, std::size_t index
     return image.bytes + valuesAt(index);
 }
 
-// Rescales the record's values in place, and gives the old ones.
-void rescaleRecord(DatabaseImage& image, std::size_t index, int ratioPercent,
-                   unsigned char (&old)[kResistanceCount]) {
-    unsigned char* values = image.bytes + valuesAt(index);
+// Rescales a record's six values in place, and gives the old ones.
+void rescaleValues(unsigned char* values, int ratioPercent, unsigned char (&old)[kResistanceCount]) {
     std::memcpy(old, values, sizeof old);
     for (std::size_t i = 0; i < kResistanceCount; ++i) values[i] = rescaleValue(old[i], ratioPercent);
 }
@@ -46,7 +44,7 @@ void rescaleResistances(DatabaseImage& image, int ratioPercent) {
     std::size_t held = heldRecordCount(image.bytesLoaded);
     for (std::size_t index = 0; index < held; ++index) {
         unsigned char old[kResistanceCount];
-        rescaleRecord(image, index, ratioPercent, old);
+        rescaleValues(image.bytes + valuesAt(index), ratioPercent, old);
         reportRecord(index, shownNameOf(image, index), old, resistancesOf(image, index));
     }
 }
@@ -55,7 +53,7 @@ void rescaleWithoutReport(DatabaseImage& image, int ratioPercent) {
     std::size_t held = heldRecordCount(image.bytesLoaded);
     for (std::size_t index = 0; index < held; ++index) {
         unsigned char old[kResistanceCount];
-        rescaleRecord(image, index, ratioPercent, old);
+        rescaleValues(image.bytes + valuesAt(index), ratioPercent, old);
     }
 }
 
