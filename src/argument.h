@@ -25,13 +25,13 @@ constexpr int kToldIgnored = 4;
 
 struct Arguments {
     Request request;
-    bool preview;            // --dry-run or -n: the report of a change or a restore, and no change
-    bool noBackup;           // --no-backup: no original kept by a change
-    int ratioPercent;        // with kChange and kRestore; a restore without one puts back 100
-    const char* percentage;  // the argument taken for the percentage, as typed; null when none
-    int percentageAt;        // its place among the arguments, from 0
-    int refusedAt;           // with kNoSuchOption, the place of the first such argument
-    int ignoredCount;        // the arguments that are no option after the percentage
+    bool preview;                 // --dry-run or -n: the report of a change or a restore, and no change
+    bool noBackup;                // --no-backup: no original kept by a change
+    int ratioPercent;             // with kChange and kRestore; a restore without one puts back 100
+    const char* percentage;       // the argument taken for the percentage, as typed; null when none
+    int percentageAt;             // its place among the arguments, from 0
+    int refusedAt;                // with kNoSuchOption, the place of the first such argument
+    int ignoredCount;             // the arguments that are no option after the percentage
     int ignoredAt[kToldIgnored];  // the places of the first of them
 };
 

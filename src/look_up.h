@@ -11,9 +11,9 @@
 
 // What a request needs of the folder, as its arguments have it.
 struct Needs {
-    bool preview;         // it only reads: what only a write would meet is told, not refused
-    bool restore;         // the kept original is read, and a file of any length put back
-    bool keepsOriginal;   // a change keeps the original where none is kept yet
+    bool preview;        // it only reads: what only a write would meet is told, not refused
+    bool restore;        // the kept original is read, and a file of any length put back
+    bool keepsOriginal;  // a change keeps the original where none is kept yet
 };
 Needs needsOf(const Arguments& arguments);
 
@@ -21,12 +21,12 @@ Needs needsOf(const Arguments& arguments);
 // report and anything else refuses before the question.
 enum class Obstacle {
     kNone,
-    kNotWritable,          // the file may not be written; error is why
-    kKeptUnusable,         // something that is no kept original has its name
-    kKeptNotLookedUp,      // the kept name could not be looked up; error is why
-    kKeptNotMade,          // the folder takes no new file; error is why
-    kFolderNotReadable,    // the folder cannot be read, and so the copy not synced
-    kTemporaryIsAFolder,   // a folder has the temporary's name
+    kNotWritable,         // the file may not be written; error is why
+    kKeptUnusable,        // something that is no kept original has its name
+    kKeptNotLookedUp,     // the kept name could not be looked up; error is why
+    kKeptNotMade,         // the folder takes no new file; error is why
+    kFolderNotReadable,   // the folder cannot be read, and so the copy not synced
+    kTemporaryIsAFolder,  // a folder has the temporary's name
 };
 
 struct LookedUp {

@@ -67,7 +67,9 @@ bool confirmChange(int ratioPercent, const char* name, OriginalNote note, const 
     switch (note) {
     case OriginalNote::kNone: break;
     case OriginalNote::kKeepsIt: printOnTerminal(kMakesBackupLine, kept); break;
-    case OriginalNote::kKeptAlready: printOnTerminal(kOriginalStaysLine, kept, ratioPercent, ratioPercent); break;
+    case OriginalNote::kKeptAlready:
+        printOnTerminal(kOriginalStaysLine, kept, ratioPercent, ratioPercent);
+        break;
     }
     return askYesOrNo();
 }
