@@ -35,21 +35,20 @@ TEST(RescaleResistances, ReportsEveryRecordAndChangesOnlyTheValues) {
     static DatabaseImage image;
     std::memset(&image, 0, sizeof image);
     image.bytesLoaded = kExpectedFileSize;
-    unsigned char* record = image.bytes + recordOffset(7);
-    const char name[] = "E\0x\0a\0m\0p\0l\0e\0 \0B\0e\0a\0s\0t";
+    unsigned char* record = image.bytes + recordOffset(9);
+    const char name[] = "U\0n\0i\0t";
     std::memcpy(record, name, sizeof name);
-    const unsigned char values[] = {40, 40, 60, 0, 100, 255};
+    const unsigned char values[] = {1, 99, 128, 200, 254, 255};
     std::memcpy(record + kTestResistanceOffset, values, sizeof values);
     record[373] = 200;  // neighbours of the values stay as they are
     record[380] = 201;
 
     std::string report = reportOf(image, 50);
 
-    EXPECT_NE(report.find("\r\n7: Example Beast: 40/40/60/0/100/255->20/20/30/0/50/127\r\n"),
-              std::string::npos);
+    EXPECT_NE(report.find("\r\n9: Unit: 1/99/128/200/254/255->0/49/64/100/127/127\r\n"), std::string::npos);
     EXPECT_EQ(report.substr(0, 31), "0: : 0/0/0/0/0/0->0/0/0/0/0/0\r\n");
     EXPECT_NE(report.find("\r\n594: : 0/0/0/0/0/0->0/0/0/0/0/0\r\n"), std::string::npos);
-    const unsigned char halved[] = {20, 20, 30, 0, 50, 127};
+    const unsigned char halved[] = {0, 49, 64, 100, 127, 127};
     EXPECT_EQ(std::memcmp(record + kTestResistanceOffset, halved, sizeof halved), 0);
     EXPECT_EQ(record[373], 200);
     EXPECT_EQ(record[380], 201);

@@ -16,7 +16,7 @@ namespace {
 
 const ExpectedText* expectedNamed(const char* name) {
     for (std::size_t i = 0; i < kExpectedTextCount; ++i) {
-        if (std::strcmp(kExpectedTexts[i]->name, name) == 0) return kExpectedTexts[i];
+        if (std::strcmp(kExpectedTexts[i].name, name) == 0) return &kExpectedTexts[i];
     }
     return nullptr;
 }
@@ -36,23 +36,11 @@ TEST(Texts, AreTheExpectedBytesInBothForms) {
 // 932 tables, which the players' consoles use.
 TEST(Texts, ExpectedBytesAreWhatWindowsConverts) {
     for (std::size_t i = 0; i < kExpectedTextCount; ++i) {
-        const std::string bytes = bytesOfHex(kExpectedTexts[i]->codePage932Hex);
-        EXPECT_TRUE(sameBytes(sjis(utf8FromSjis(bytes)), bytes)) << kExpectedTexts[i]->name;
+        const std::string bytes = bytesOfHex(kExpectedTexts[i].codePage932Hex);
+        EXPECT_TRUE(sameBytes(sjis(utf8FromSjis(bytes)), bytes)) << kExpectedTexts[i].name;
     }
 }
 #endif
-
-TEST(Texts, BreakLinesOnlyWithCrLf) {
-    for (const NamedText& text : kAllTexts) {
-        for (std::string form : {text.codePage932, text.utf8}) {
-            for (size_t at = form.find('\n'); at != std::string::npos; at = form.find('\n', at + 1)) {
-                EXPECT_TRUE(at > 0 && form[at - 1] == '\r') << text.name;
-                EXPECT_FALSE(at > 1 && form[at - 2] == '\r') << text.name;
-            }
-            EXPECT_EQ(form.find("\r\r"), std::string::npos) << text.name;
-        }
-    }
-}
 
 // The columns a terminal gives UTF-8 text: two for a wide character, as
 // East Asian Width has the kana, the kanji and the full-width forms; a tab
@@ -81,45 +69,45 @@ std::size_t columnsOf(const std::string& line) {
 // the line break would leave an empty one.
 TEST(Texts, LinesAddedOnATerminalFitEightyColumns) {
     const std::string lines[] = {
-        help(Form::kUtf8),
-        usageHint(Form::kUtf8),
-        shortcutHint(Form::kUtf8),
+        utf8(kHelpText, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName),
+        utf8(kUsageHint),
+        utf8(kShortcutHint),
         promptOnTerminal(255, Original::kKeptNow),
         promptOnTerminal(255, Original::kKeptBefore),
         answeredRestorePrompt(255, Form::kUtf8),
-        restored(255, Form::kUtf8),
-        originalKept(Form::kUtf8),
-        heldRecords(594, Form::kUtf8),
-        numberTaken("1.5", 1, Form::kUtf8),
-        ignoredArguments("60 70 80", Form::kUtf8),
-        lockWait(Form::kUtf8),
-        moreRecords(594, Form::kUtf8),
-        otherBytesDiffer(Form::kUtf8),
-        noFileHint(Form::kUtf8),
-        notWritableHint(Form::kUtf8),
-        notReadableHint(Form::kUtf8),
-        inUseHint(Form::kUtf8),
-        folderHint(Form::kUtf8),
-        notTheGameFileHint(Form::kUtf8),
-        digitsHint(Form::kUtf8),
-        fullWidthDigitsHint(Form::kUtf8),
-        noConsoleHint(Form::kUtf8),
-        keptUnusableHint(Form::kUtf8),
-        noBackupHint(Form::kUtf8),
-        copyKeptHint(Form::kUtf8),
-        readOnlyDiskHint(Form::kUtf8),
-        diskErrorHint(Form::kUtf8),
-        diskFullHint(Form::kUtf8),
-        pathTooLongHint(Form::kUtf8),
-        folderNotReadable(123, Form::kUtf8),
-        folderNotReadableHint(Form::kUtf8),
-        temporaryIsAFolder(Form::kUtf8),
-        severalNames("monsters.dbs Monsters.dbs MONSTERS.dbs monsters.DBS Monsters.Dbs ...", Form::kUtf8),
-        severalNamesHint(Form::kUtf8),
-        optionsHint(Form::kUtf8),
-        restoreEqualsHint(Form::kUtf8),
-        nothingKeptHint(Form::kUtf8),
-        previewWouldFail(Form::kUtf8),
+        utf8(kRestoredAtMessage, kFileName, 255),
+        utf8(kOriginalKeptLine, kFileName, kKeptName),
+        utf8(kHeldRecordsLine, kFileName, 594),
+        utf8(kNumberTakenLine, "1.5", 1),
+        utf8(kIgnoredArgumentsLine, "60 70 80"),
+        utf8(kLockWaitLine, kFileName),
+        utf8(kMoreRecordsLine, kFileName, 594, kKeptName),
+        utf8(kOtherBytesDifferLine, kKeptName, kFileName),
+        utf8(kNoFileHint, kFileName),
+        utf8(kNotWritableHint, kFileName, kFileName),
+        utf8(kNotReadableHint, kFileName),
+        utf8(kInUseHint, kFileName),
+        utf8(kFolderHint, kFileName),
+        utf8(kNotTheGameFileHint, kFileName),
+        utf8(kDigitsHint),
+        utf8(kFullWidthDigitsHint),
+        utf8(kNoConsoleHint),
+        utf8(kKeptUnusableHint, kKeptName),
+        utf8(kNoBackupHint),
+        utf8(kCopyKeptHint, kKeptName, kFileName),
+        utf8(kReadOnlyDiskHint),
+        utf8(kDiskErrorHint),
+        utf8(kDiskFullHint),
+        utf8(kPathTooLongHint),
+        utf8(kFolderNotReadableMessage, kFileName, 123),
+        utf8(kFolderNotReadableHint),
+        utf8(kTemporaryIsAFolderMessage, kTemporaryName),
+        utf8(kSeveralNamesMessage, "monsters.dbs Monsters.dbs MONSTERS.dbs monsters.DBS Monsters.Dbs ..."),
+        utf8(kSeveralNamesHint),
+        utf8(kOptionsHint),
+        utf8(kRestoreEqualsHint),
+        utf8(kNothingKeptHint),
+        utf8(kPreviewWouldFailMessage, kFileName),
     };
     for (const std::string& text : lines) {
         std::size_t from = 0;

@@ -90,9 +90,10 @@ TEST_F(Integrity, SecondRunWaitsForTheFirstAndRescalesItsResult) {
     EXPECT_EQ(secondResult.exitStatus, 0);
     EXPECT_TRUE(sameBytes(firstResult.out, expectedReport(demo(), 50)));
     EXPECT_TRUE(sameBytes(secondResult.out, expectedReport(halved, 50)));
-    EXPECT_EQ(secondResult.err, answeredPrompt(50) + success());
+    EXPECT_EQ(secondResult.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName));
     EXPECT_EQ(secondResult.terminal, answeredPromptOnTerminal(50, Original::kKeptBefore) +
-                                         lockWait(Form::kUtf8) + originalKept(Form::kUtf8))
+                                         utf8(kLockWaitLine, kFileName) +
+                                         utf8(kOriginalKeptLine, kFileName, kKeptName))
         << "the wait told where the question was, and nowhere else";
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
 }
@@ -148,7 +149,9 @@ TEST_F(Integrity, StreamIntoTheFileStopsTheRunAtOnce) {
         ToolResult result = ToolProcess(folder.path(), c.args, options).finish(3000);
         EXPECT_FALSE(result.timedOut) << c.what << ": nothing asked";
         EXPECT_EQ(result.exitStatus, 1) << c.what;
-        EXPECT_EQ(result.terminal, streamIsTheFile(c.descriptor, c.name, Form::kUtf8)) << c.what;
+        EXPECT_EQ(result.terminal, (c.descriptor == 1 ? utf8(kOutputIsTheFileMessage, c.name)
+                                                      : utf8(kErrorIsTheFileMessage, c.name)))
+            << c.what;
         bool emptied = (c.flags & O_TRUNC) != 0 && std::string(c.name) == "MONSTERS.DBS";
         Bytes left = emptied ? Bytes{} : demo();
         EXPECT_TRUE(sameBytes(readBytes(database()), left)) << c.what;
@@ -163,7 +166,7 @@ TEST_F(Integrity, ReportThatCannotBeWrittenStopsTheChange) {
     options.redirections = {{1, "/dev/full", O_WRONLY}};
     ToolResult result = runTool(folder.path(), {"50"}, options);
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, answeredPrompt(50) + reportFailure(28));  // ENOSPC
+    EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kReportFailedMessage, 28));  // ENOSPC
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
@@ -194,7 +197,7 @@ TEST_F(Integrity, FileSystemWithoutLocksIsNoFailure) {
         ToolResult result = runTool(folder.path(), {"50"}, options);
         EXPECT_EQ(result.exitStatus, 0) << error;
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50))) << error;
-        EXPECT_EQ(result.err, answeredPrompt(50) + success()) << error;
+        EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName)) << error;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << error;
         EXPECT_NE(readText(trace()).find("flock("), std::string::npos) << error << ": the lock was asked for";
     }
@@ -222,7 +225,7 @@ TEST_F(Integrity, SignalDuringTheSaveWaitsForItsEnd) {
         kill(child, signo);
         ToolResult result = tool.finish();
         EXPECT_EQ(result.signal, signo) << "the run still ends by the signal";
-        EXPECT_EQ(result.err, answeredPrompt(50) + success()) << signo;
+        EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName)) << signo;
         EXPECT_TRUE(sameBytes(result.out, report)) << signo;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << signo;
     }

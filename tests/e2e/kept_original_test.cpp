@@ -57,9 +57,6 @@ protected:
     }
 };
 
-constexpr char kKeptName[] = "MONSTERS.DBS.orig";
-constexpr char kTemporaryName[] = "MONSTERS.DBS.orig.tmp";
-
 // What the kept name may already hold, and what each run leaves: only a
 // name that holds nothing gets the original, and anything else there that
 // is no kept original stops the change, unless --no-backup is given; so
@@ -67,9 +64,9 @@ constexpr char kTemporaryName[] = "MONSTERS.DBS.orig.tmp";
 // remove what may be the one good copy.
 TEST_F(KeptOriginal, EachStateOfTheKeptName) {
     const Bytes earlier = expectedFile(demo(), 200);  // an original kept before this one
-    const std::string notKept = keptUnusable();
+    const std::string notKept = cp932(kKeptUnusableMessage, kKeptName);
     const std::string notKeptOnTerminal =
-        keptUnusable(Form::kUtf8) + keptUnusableHint(Form::kUtf8) + noBackupHint(Form::kUtf8);
+        utf8(kKeptUnusableMessage, kKeptName) + utf8(kKeptUnusableHint, kKeptName) + utf8(kNoBackupHint);
     // Each makes what the kept name holds in the folder given; a refusal
     // gives err, and on a terminal what terminal says.
     const struct {
@@ -119,8 +116,8 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
          {}},
         {"a kept original on a disk that fails to tell of it",
          [](const std::string& f, const Bytes& earlier) { writeBytes(f + "/MONSTERS.DBS.orig", earlier); },
-         openFailure(5, Form::kCodePage932, kKeptName),
-         openFailure(5, Form::kUtf8, kKeptName) + diskErrorHint(Form::kUtf8),
+         cp932(kOpenFailedMessage, kKeptName, 5),
+         utf8(kOpenFailedMessage, kKeptName, 5) + utf8(kDiskErrorHint),
          {"-e", "trace=newfstatat", "-e", "inject=newfstatat:error=EIO"}},
     };
     TempFolder scratch;
@@ -157,12 +154,12 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
         } else {
             ToolResult result = runTool(folder.path(), {"50"}, options);
             EXPECT_EQ(result.exitStatus, 0) << what;
-            EXPECT_EQ(result.err, answeredPrompt(50) + success()) << what;
+            EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName)) << what;
             EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
             EXPECT_TRUE(sameBytes(readBytes(kept()), keepsIt ? demo() : keptBefore)) << what;
             EXPECT_EQ(result.terminal,
                       answeredPromptOnTerminal(50, keepsIt ? Original::kKeptNow : Original::kKeptBefore) +
-                          originalKept(Form::kUtf8))
+                          utf8(kOriginalKeptLine, kFileName, kKeptName))
                 << what << ": told on the terminal, in the question and after the change";
             if (keepsIt) {
                 EXPECT_EQ(modeOf(kept()), S_IFREG | 0640) << what << ": the file's own permissions";
@@ -185,8 +182,9 @@ TEST_F(KeptOriginal, FolderThatCannotTakeTheKeptFileIsFoundBeforeTheQuestion) {
         std::string err;
         std::string hint;
     } cases[] = {
-        {0555, keptFailure(13), noBackupHint(Form::kUtf8)},  // EACCES
-        {0333, folderNotReadable(13), folderNotReadableHint(Form::kUtf8) + noBackupHint(Form::kUtf8)},
+        {0555, cp932(kKeptFailedMessage, kKeptName, 13), utf8(kNoBackupHint)},  // EACCES
+        {0333, cp932(kFolderNotReadableMessage, kFileName, 13),
+         utf8(kFolderNotReadableHint) + utf8(kNoBackupHint)},
     };
     for (const auto& c : cases) {
         std::string game = folder.file("game");
@@ -245,7 +243,7 @@ TEST_F(KeptOriginal, TemporaryLeftOverIsRemovedByTheNextWrite) {
     EXPECT_TRUE(fileExists(temporary())) << "left as a second name of the kept file";
     ToolResult again = runTool(folder.path(), {"50"});
     EXPECT_EQ(again.exitStatus, 0);
-    EXPECT_EQ(again.err, answeredPrompt(50) + success());
+    EXPECT_EQ(again.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(expectedFile(demo(), 50), 50)));
     EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
     EXPECT_FALSE(fileExists(temporary()));
@@ -268,9 +266,8 @@ TEST_F(KeptOriginal, TemporaryLeftOverIsRemovedByTheNextWrite) {
     ToolResult refused = ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000);
     EXPECT_FALSE(refused.timedOut) << "nothing asked";
     EXPECT_EQ(refused.exitStatus, 1);
-    EXPECT_EQ(refused.terminal, temporaryIsAFolder(Form::kUtf8) +
-                                    expectedText(&kExpectedKeptUnusableHint, Form::kUtf8, kTemporaryName) +
-                                    noBackupHint(Form::kUtf8));
+    EXPECT_EQ(refused.terminal, utf8(kTemporaryIsAFolderMessage, kTemporaryName) +
+                                    utf8(kKeptUnusableHint, kTemporaryName) + utf8(kNoBackupHint));
     EXPECT_TRUE(sameBytes(readBytes(database()), before));
     EXPECT_EQ(runTool(folder.path(), {"50", "--no-backup"}).exitStatus, 0) << "a folder hinders no other run";
 }
@@ -287,7 +284,7 @@ TEST_F(KeptOriginal, StreamThatIsTheKeptFileIsRefused) {
     ASSERT_TRUE(tool.waitForKeyWait());
     ASSERT_EQ(std::rename(y.c_str(), kept().c_str()), 0);
     tool.type("y");
-    expectUntouched(tool.finish(), answeredPrompt(50) + streamIsTheFile(1, kKeptName),
+    expectUntouched(tool.finish(), answeredPrompt(50) + cp932(kOutputIsTheFileMessage, kKeptName),
                     "renamed to the kept name");
     EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
 
@@ -296,7 +293,7 @@ TEST_F(KeptOriginal, StreamThatIsTheKeptFileIsRefused) {
     ToolOptions intoTheTemporary;
     intoTheTemporary.redirections = {{1, temporary(), O_WRONLY | O_APPEND}};
     expectUntouched(ToolProcess(folder.path(), {"50"}, intoTheTemporary).finish(3000),
-                    streamIsTheFile(1, kTemporaryName), "into the temporary");
+                    cp932(kOutputIsTheFileMessage, kTemporaryName), "into the temporary");
     EXPECT_TRUE(fileExists(temporary())) << "not removed";
     EXPECT_TRUE(readBytes(temporary()).empty());
 }
@@ -315,7 +312,7 @@ TEST_F(KeptOriginal, CopyThatFailsLeavesNothingAndChangesNothing) {
         fileExists(small.file("MONSTERS.DBS.orig")) || fileExists(small.file("MONSTERS.DBS.orig.tmp"));
     ASSERT_EQ(std::system(("umount '" + small.path() + "'").c_str()), 0);
     EXPECT_EQ(full.exitStatus, 1);
-    EXPECT_EQ(full.err, answeredPrompt(50) + keptFailure(28));  // ENOSPC
+    EXPECT_EQ(full.err, answeredPrompt(50) + cp932(kKeptFailedMessage, kKeptName, 28));  // ENOSPC
     EXPECT_TRUE(sameBytes(left, demo()));
     EXPECT_FALSE(leftovers);
 
@@ -323,7 +320,7 @@ TEST_F(KeptOriginal, CopyThatFailsLeavesNothingAndChangesNothing) {
     failingSync.launcher = {"fiu-run", "-x", "-c", "enable name=posix/io/sync/fsync,failinfo=5"};
     ToolResult unsynced = runTool(folder.path(), {"50"}, failingSync);
     EXPECT_EQ(unsynced.exitStatus, 1);
-    EXPECT_EQ(unsynced.err, answeredPrompt(50) + keptFailure(5));  // EIO
+    EXPECT_EQ(unsynced.err, answeredPrompt(50) + cp932(kKeptFailedMessage, kKeptName, 5));  // EIO
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
     EXPECT_FALSE(fileExists(kept()));
     EXPECT_FALSE(fileExists(temporary()));
@@ -400,9 +397,9 @@ TEST_F(KeptOriginal, WriteThatFailsTellsWhereTheOriginalIs) {
         failing.launcher = {"fiu-run", "-x", "-c", std::string("enable name=") + call + ",failinfo=5"};
         ToolResult result = runTool(folder.path(), {"50"}, failing);
         EXPECT_EQ(result.exitStatus, 1) << call;
-        EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(5)) << call;
-        EXPECT_EQ(result.terminal,
-                  answeredPromptOnTerminal(50, Original::kKeptBefore) + originalKept(Form::kUtf8))
+        EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kWriteFailedMessage, kFileName, 5)) << call;
+        EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptBefore) +
+                                       utf8(kOriginalKeptLine, kFileName, kKeptName))
             << call;
         EXPECT_TRUE(sameBytes(readBytes(kept()), demo())) << call;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << call << ": written";
@@ -429,7 +426,7 @@ TEST_F(KeptOriginal, KeptFileThatChangesWhileItIsReadIsRefused) {
     ToolResult result = restore.finish();
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, answeredRestorePrompt() + keptUnusable());
+    EXPECT_EQ(result.err, answeredRestorePrompt() + cp932(kKeptUnusableMessage, kKeptName));
     EXPECT_TRUE(sameBytes(readBytes(database()), changed));
 }
 
@@ -446,7 +443,7 @@ TEST_F(KeptOriginal, RestorePutsTheOriginalBack) {
 
     ToolResult result = runTool(folder.path(), {"--restore"});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.err, answeredRestorePrompt() + restored());
+    EXPECT_EQ(result.err, answeredRestorePrompt() + cp932(kRestoredMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
     EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
     // Each line as a change at 100 on the original shows it, the values now before the arrow.
@@ -477,7 +474,7 @@ TEST_F(KeptOriginal, RestoreNeedsAKeptOriginal) {
     ToolOptions onTerminal;
     onTerminal.streams = Streams::kStderrOnTerminal;
     EXPECT_EQ(ToolProcess(folder.path(), {"--restore"}, onTerminal).finish(3000).terminal,
-              openFailure(2, Form::kUtf8) + copyKeptHint(Form::kUtf8));
+              utf8(kOpenFailedMessage, kFileName, 2) + utf8(kCopyKeptHint, kKeptName, kFileName));
     EXPECT_FALSE(fileExists(database())) << "never created";
     std::remove(kept().c_str());
     writeBytes(database(), demo());
@@ -490,8 +487,9 @@ TEST_F(KeptOriginal, RestoreNeedsAKeptOriginal) {
         std::string err;
         std::string hint;
     } cases[] = {
-        {"none kept", {}, openFailure(2, Form::kCodePage932, kKeptName), nothingKeptHint(Form::kUtf8)},
-        {"too short", Bytes(100, 7), keptUnusable(), keptUnusableHint(Form::kUtf8)},
+        {"none kept", {}, cp932(kOpenFailedMessage, kKeptName, 2), utf8(kNothingKeptHint)},
+        {"too short", Bytes(100, 7), cp932(kKeptUnusableMessage, kKeptName),
+         utf8(kKeptUnusableHint, kKeptName)},
     };
     for (const auto& c : cases) {
         if (!c.kept.empty()) writeBytes(kept(), c.kept);
@@ -525,19 +523,19 @@ TEST_F(KeptOriginal, PreviewTellsWhatTheChangeWouldMeet) {
          true,
          -1,
          expectedReport(halved, 50),
-         previewWouldFail() + keptUnusable()},
+         cp932(kPreviewWouldFailMessage, kFileName) + cp932(kKeptUnusableMessage, kKeptName)},
         {"a size limit below the file",
          {"-n", "50"},
          false,
          1000,
          expectedReport(halved, 50),
-         previewedNotWritable(27)},  // EFBIG
+         cp932(kPreviewNotWritableMessage, kFileName, 27)},  // EFBIG
         {"a size limit below the kept file",
          {"-n", "--restore"},
          false,
          1000,
          expectedRestoreReport(halved, small, 100),
-         previewedNotWritable(27)},
+         cp932(kPreviewNotWritableMessage, kFileName, 27)},
     };
     for (const auto& c : cases) {
         writeBytes(database(), halved);
@@ -584,12 +582,12 @@ TEST_F(KeptOriginal, RestoreGivesAnyPercentageOfTheOriginal) {
     ToolResult preview = ToolProcess(folder.path(), {"75", "-n", "--restore"}).finish(3000);
     EXPECT_FALSE(preview.timedOut) << "nothing asked";
     EXPECT_EQ(preview.exitStatus, 0);
-    EXPECT_EQ(preview.err, previewed());
+    EXPECT_EQ(preview.err, cp932(kPreviewMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), quarter));
 
     ToolResult restore = runTool(folder.path(), {"--restore", "75"});
     EXPECT_EQ(restore.exitStatus, 0);
-    EXPECT_EQ(restore.err, answeredRestorePrompt(75) + restored(75));
+    EXPECT_EQ(restore.err, answeredRestorePrompt(75) + cp932(kRestoredAtMessage, kFileName, 75));
     EXPECT_EQ(restore.terminal, answeredRestorePrompt(75, Form::kUtf8)) << "nothing more to tell";
     EXPECT_TRUE(sameBytes(restore.out, expectedRestoreReport(quarter, demo(), 75)));
     EXPECT_TRUE(sameBytes(preview.out, restore.out)) << "the restore's own report";
@@ -599,7 +597,7 @@ TEST_F(KeptOriginal, RestoreGivesAnyPercentageOfTheOriginal) {
     EXPECT_TRUE(sameBytes(readBytes(kept()), demo())) << "the kept file stays";
 
     ToolResult back = runTool(folder.path(), {"--restore"});
-    EXPECT_EQ(back.err, answeredRestorePrompt() + restored());
+    EXPECT_EQ(back.err, answeredRestorePrompt() + cp932(kRestoredMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
@@ -614,9 +612,10 @@ TEST_F(KeptOriginal, RestoreOfAKeptFileOfAnotherLength) {
         std::string told;
     } cases[] = {
         {"a kept file that holds more", demo(), expectedFile(demoPrefix(lengthHolding(10)), 50),
-         moreRecords(585, Form::kUtf8) + otherBytesDiffer(Form::kUtf8)},
+         utf8(kMoreRecordsLine, kFileName, 585, kKeptName) +
+             utf8(kOtherBytesDifferLine, kKeptName, kFileName)},
         {"a kept file that holds fewer", demoPrefix(lengthHolding(10)), expectedFile(demo(), 50),
-         otherBytesDiffer(Form::kUtf8)},
+         utf8(kOtherBytesDifferLine, kKeptName, kFileName)},
     };
     for (const auto& c : cases) {
         writeBytes(kept(), c.kept);
@@ -639,7 +638,7 @@ TEST_F(KeptOriginal, PreviewShowsTheChangeAndMakesNone) {
         EXPECT_FALSE(result.timedOut) << "nothing asked";
         EXPECT_EQ(result.exitStatus, 0);
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 150)));
-        EXPECT_EQ(result.err, previewed());
+        EXPECT_EQ(result.err, cp932(kPreviewMessage, kFileName));
         EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
         EXPECT_FALSE(fileExists(kept()));
     }
@@ -655,7 +654,7 @@ TEST_F(KeptOriginal, PreviewShowsTheChangeAndMakesNone) {
     ToolResult readOnly = ToolProcess(folder.path(), {"-n", "50"}, unprivileged).finish(3000);
     EXPECT_EQ(readOnly.exitStatus, 0);
     EXPECT_TRUE(sameBytes(readOnly.out, expectedReport(demo(), 50)));
-    EXPECT_EQ(readOnly.err, previewedNotWritable(13));  // EACCES
+    EXPECT_EQ(readOnly.err, cp932(kPreviewNotWritableMessage, kFileName, 13));  // EACCES
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ namespace {
 
 class Prompt : public InAFolder {
 protected:
-    std::string refused() const { return answeredPrompt(50) + refusal(); }
-    std::string unreadable() const { return answeredPrompt(50) + noConsole(); }
+    std::string refused() const { return answeredPrompt(50) + cp932(kRefusedMessage); }
+    std::string unreadable() const { return answeredPrompt(50) + cp932(kNoConsoleMessage); }
 };
 
 TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
@@ -43,8 +43,8 @@ TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
         tool.type(key);
         ToolResult result = tool.finish();
         expectAgreed(result, 50, key);
-        EXPECT_EQ(result.terminal,
-                  answeredPromptOnTerminal(50, Original::kKeptNow) + originalKept(Form::kUtf8))
+        EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) +
+                                       utf8(kOriginalKeptLine, kFileName, kKeptName))
             << "nothing echoed";
         std::remove(folder.file("MONSTERS.DBS.orig").c_str());
         EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << key;
@@ -69,28 +69,22 @@ TEST_F(Prompt, RefusalRefusesWhereverItComes) {
 }
 
 TEST_F(Prompt, IgnoresOtherKeysAndKeysWithoutACharacter) {
+    // One key of each kind, and every key whose bytes or codes hold a Y or
+    // an N; the sequence unit tests hold the rest.
     const char* const keys[] = {
         "\r",
-        "\n",
-        " ",
-        "5",
         "q",
-        "Z",
-        "\xe3\x81\x82",  // Enter, space, a digit, letters, UTF-8 あ
+        "\xe3\x81\x82",  // Enter, a letter, UTF-8 hiragana a
         "\x1b[A",
-        "\x1bOA",
         "\x1bOP",
-        "\x1b[15~",
-        "\x1b[3~",
-        "\x1b[1;5C",   // cursor, F1, F5, Delete, Ctrl+Right
+        "\x1b[1;5C",   // cursor, F1, Ctrl+Right
         "\x1b[17;2~",  // Shift+F6: 0 then 89, the code of "Y"
         ("\x1b"
          "2"),  // Alt+2: 0 then 121, the code of "y"
         "\x1by",
         "\x1bn",
         "\x1b[[A",
-        "\x1b[99~",
-        "\x1b[",  // Alt+letters, Linux F1, unknown, cut short
+        "\x1b[",  // Alt+letters, Linux F1, cut short
         "\x00",   // Ctrl-@
     };
     ToolProcess tool(folder.path(), {"50"});
@@ -128,7 +122,8 @@ TEST_F(Prompt, YThatComesWithOtherInputDoesNotAgree) {
     tool.type("y");
     ToolResult result = tool.finish();
     expectAgreed(result, 50, "a lone y after the bursts");
-    EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) + originalKept(Form::kUtf8))
+    EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) +
+                                   utf8(kOriginalKeptLine, kFileName, kKeptName))
         << "nothing echoed";
     EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings()));
 }
@@ -298,10 +293,13 @@ TEST_F(Prompt, QuestionShowsOnTheTerminalWhereverStandardErrorGoes) {
             ToolResult result = tool.finish();
             bool agreed = std::string(key) == "y";
             EXPECT_EQ(result.exitStatus, agreed ? 0 : 1) << what;
-            EXPECT_EQ(result.terminal, answeredPrompt(50, Form::kUtf8) + (agreed ? "" : refusal(Form::kUtf8)))
+            EXPECT_EQ(result.terminal,
+                      answeredPrompt(50, Form::kUtf8) + (agreed ? "" : utf8(kRefusedMessage)))
                 << what;
             if (c.nullStreams.empty() && c.closedStreams.empty()) {
-                EXPECT_EQ(result.err, answeredPrompt(50) + (agreed ? success() : refusal())) << what;
+                EXPECT_EQ(result.err, answeredPrompt(50) + (agreed ? cp932(kSuccessMessage, kFileName)
+                                                                   : cp932(kRefusedMessage)))
+                    << what;
             }
         }
     }
@@ -318,7 +316,7 @@ TEST_F(Prompt, WithoutATerminalRefusesAtOnce) {
     ToolResult told = ToolProcess(folder.path(), {"50"}, options).finish(3000);
     EXPECT_EQ(told.exitStatus, 1);
     EXPECT_EQ(told.terminal,
-              answeredPrompt(50, Form::kUtf8) + noConsole(Form::kUtf8) + noConsoleHint(Form::kUtf8));
+              answeredPrompt(50, Form::kUtf8) + utf8(kNoConsoleMessage) + utf8(kNoConsoleHint));
 }
 
 TEST_F(Prompt, TerminalHangingUpNeverAgrees) {
@@ -375,17 +373,17 @@ TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {
         EXPECT_TRUE(sameBytes(readText(folder.file("tool.out")), expectedReport(demo(), 50))) << stop;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << stop;
         if (c.errorsOnTerminal) {
-            const std::string asked = question(Form::kUtf8);
+            const std::string asked = utf8(kQuestion);
             size_t at = result.terminal.find(asked);
             ASSERT_NE(at, std::string::npos) << stop;
-            size_t again =
-                result.terminal.find(lineBreak(Form::kUtf8) + question(Form::kUtf8), at + asked.size());
+            size_t again = result.terminal.find(utf8(kLineBreak) + utf8(kQuestion), at + asked.size());
             EXPECT_NE(again, std::string::npos) << stop << ": the question again";
-            EXPECT_EQ(result.terminal.find(question(Form::kUtf8), again + lineBreak().size() + 1),
+            EXPECT_EQ(result.terminal.find(utf8(kQuestion), again + cp932(kLineBreak).size() + 1),
                       std::string::npos)
                 << stop << ": and only once";
         } else {
-            EXPECT_EQ(readText(folder.file("tool.err")), answeredPrompt(50) + success())
+            EXPECT_EQ(readText(folder.file("tool.err")),
+                      answeredPrompt(50) + cp932(kSuccessMessage, kFileName))
                 << stop << ": nothing more";
         }
     }

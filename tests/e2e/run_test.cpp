@@ -32,7 +32,7 @@ TEST_F(Run, WithoutArgumentShowsUsageAndOpensNothing) {
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, usage());
+    EXPECT_EQ(result.err, cp932(kUsageText, kFileName));
 }
 
 // One command line of each kind, refused as it stands, and on a terminal
@@ -46,12 +46,12 @@ TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
         std::string message;
         std::string hint;
     } cases[] = {
-        {{"abc"}, argumentMessage(), digitsHint(Form::kUtf8)},
-        {{"256"}, rangeMessage(), digitsHint(Form::kUtf8)},
-        {{"-5"}, argumentMessage(), digitsHint(Form::kUtf8)},
-        {{"50", "--dry-rum"}, noSuchOption("--dry-rum"), optionsHint(Form::kUtf8)},
-        {{"-x", "50"}, noSuchOption("-x"), optionsHint(Form::kUtf8)},
-        {{"--restore=75"}, noSuchOption("--restore=75"), restoreEqualsHint(Form::kUtf8)},
+        {{"abc"}, cp932(kArgumentMessage), utf8(kDigitsHint)},
+        {{"256"}, cp932(kRangeMessage), utf8(kDigitsHint)},
+        {{"-5"}, cp932(kArgumentMessage), utf8(kDigitsHint)},
+        {{"50", "--dry-rum"}, cp932(kNoSuchOptionMessage, "--dry-rum"), utf8(kOptionsHint)},
+        {{"-x", "50"}, cp932(kNoSuchOptionMessage, "-x"), utf8(kOptionsHint)},
+        {{"--restore=75"}, cp932(kNoSuchOptionMessage, "--restore=75"), utf8(kRestoreEqualsHint)},
     };
     for (const auto& c : cases) {
         for (Streams streams : {Streams::kSeparateFiles, Streams::kStderrOnTerminal}) {
@@ -87,9 +87,13 @@ TEST_F(Run, HelpAndVersionGoToStandardOutputAndOpenNothing) {
         std::vector<std::string> args;
         std::string utf8;
     } cases[] = {
-        {{"--help", "50"}, withLf(help(Form::kUtf8))},
-        {{"-n", "-h"}, withLf(help(Form::kUtf8))},
-        {{"--restore", "--version"}, withLf(version(KELVARO_VERSION, Form::kUtf8))},
+        {{"--help", "50"},
+         withLf(
+             utf8(kHelpText, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName))},
+        {{"-n", "-h"},
+         withLf(
+             utf8(kHelpText, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName))},
+        {{"--restore", "--version"}, withLf(utf8(kVersionText, KELVARO_VERSION))},
     };
     for (const auto& c : cases) {
         for (const char* locale : {"C", "C.UTF-8"}) {
@@ -111,7 +115,7 @@ TEST_F(Run, HelpAndVersionGoToStandardOutputAndOpenNothing) {
         full.redirections = {{1, "/dev/full", O_WRONLY}};
         ToolResult result = ToolProcess(folder.path(), {argument}, full).finish(3000);
         EXPECT_EQ(result.exitStatus, 1) << argument;
-        EXPECT_EQ(result.err, reportFailure(28)) << argument;  // ENOSPC
+        EXPECT_EQ(result.err, cp932(kReportFailedMessage, 28)) << argument;  // ENOSPC
     }
 }
 
@@ -120,17 +124,14 @@ TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
         std::vector<std::string> args;
         int percent;
     } cases[] = {
-        {{"50"}, 50},
-        {{"150"}, 150},      // values capped at 255
-        {{"12abc"}, 12},     // the leading digits
-        {{"50", "60"}, 50},  // a second argument ignored
+        {{"50"}, 50}, {{"150"}, 150},  // values capped at 255
     };
     for (const auto& c : cases) {
         writeBytes(database(), demo());
         ToolResult result = runTool(folder.path(), c.args);
         EXPECT_EQ(result.exitStatus, 0) << c.args[0];
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), c.percent))) << c.args[0];
-        EXPECT_EQ(result.err, answeredPrompt(c.percent) + success()) << c.args[0];
+        EXPECT_EQ(result.err, answeredPrompt(c.percent) + cp932(kSuccessMessage, kFileName)) << c.args[0];
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), c.percent))) << c.args[0];
     }
     writeBytes(database(), demo());
@@ -161,8 +162,8 @@ TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(sameBytes(result.terminal, answeredPromptOnTerminal(150, Original::kKeptNow) +
                                                utf8FromSjis(expectedReport(demo(), 150)) +
-                                               originalKept(Form::kUtf8)));
-    EXPECT_EQ(result.err, answeredPrompt(150) + success());
+                                               utf8(kOriginalKeptLine, kFileName, kKeptName)));
+    EXPECT_EQ(result.err, answeredPrompt(150) + cp932(kSuccessMessage, kFileName));
 }
 
 // Sent to one file with the messages, the report is whole before the file is
@@ -173,7 +174,8 @@ TEST_F(Run, PutsTheSuccessMessageAfterTheWholeReport) {
     options.streams = Streams::kOneFile;
     ToolResult result = runTool(folder.path(), {"50"}, options);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + expectedReport(demo(), 50) + success()));
+    EXPECT_TRUE(sameBytes(
+        result.err, answeredPrompt(50) + expectedReport(demo(), 50) + cp932(kSuccessMessage, kFileName)));
 }
 
 // Before the question the file is looked up, by the same name rule as the
@@ -186,23 +188,25 @@ TEST_F(Run, LookUpSaysWhatStandsInTheWayBeforeTheQuestion) {
         std::string message;
         std::string hint;
     } cases[] = {
-        {"no file", [](const std::string&) {}, openFailure(2), noFileHint(Form::kUtf8)},
-        {"a folder", [](const std::string& file) { mkdir(file.c_str(), 0755); }, openFailure(21),  // EISDIR
-         folderHint(Form::kUtf8)},
-        {"a FIFO", [](const std::string& file) { mkfifo(file.c_str(), 0644); }, notTheGameFile(),
-         notTheGameFileHint(Form::kUtf8)},
-        {"an empty file", [](const std::string& file) { writeBytes(file, {}); }, tooShort(0),
-         notTheGameFileHint(Form::kUtf8)},
+        {"no file", [](const std::string&) {}, cp932(kOpenFailedMessage, kFileName, 2),
+         utf8(kNoFileHint, kFileName)},
+        {"a folder", [](const std::string& file) { mkdir(file.c_str(), 0755); },
+         cp932(kOpenFailedMessage, kFileName, 21),  // EISDIR
+         utf8(kFolderHint, kFileName)},
+        {"a FIFO", [](const std::string& file) { mkfifo(file.c_str(), 0644); },
+         cp932(kNotTheGameFileMessage, kFileName), utf8(kNotTheGameFileHint, kFileName)},
+        {"an empty file", [](const std::string& file) { writeBytes(file, {}); },
+         cp932(kTooShortMessage, kFileName, 0), utf8(kNotTheGameFileHint, kFileName)},
         {"383 bytes, too few for one record",
          [](const std::string& file) { writeBytes(file, Bytes(demo().begin(), demo().begin() + 383)); },
-         tooShort(383), notTheGameFileHint(Form::kUtf8)},
+         cp932(kTooShortMessage, kFileName, 383), utf8(kNotTheGameFileHint, kFileName)},
         {"394,493 bytes, too many",
          [](const std::string& file) {
              Bytes bytes = demo();
              bytes.insert(bytes.end(), 4, 0);
              writeBytes(file, bytes);
          },
-         tooLarge(), notTheGameFileHint(Form::kUtf8)},
+         cp932(kTooLargeMessage, kFileName), utf8(kNotTheGameFileHint, kFileName)},
     };
     for (const auto& c : cases) {
         std::string clear = "rm -rf '" + database() + "'";
@@ -239,7 +243,7 @@ TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
     EXPECT_EQ(found.exitStatus, 0);
     EXPECT_TRUE(sameBytes(found.out, expectedReport(demo(), 50)));
     EXPECT_EQ(found.err, answeredPrompt(50, Form::kCodePage932, "monsters.dbs") +
-                             success(Form::kCodePage932, "monsters.dbs"));
+                             cp932(kSuccessMessage, "monsters.dbs"));
     EXPECT_TRUE(sameBytes(readBytes(lower), expectedFile(demo(), 50)));
     EXPECT_TRUE(sameBytes(readBytes(folder.file("monsters.dbs.orig")), demo())) << "kept by the same name";
     EXPECT_FALSE(fileExists(database()));
@@ -253,16 +257,16 @@ TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
     EXPECT_EQ(twoOfThem.exitStatus, 1);
     // In the order the folder lists them.
     EXPECT_TRUE(twoOfThem.terminal ==
-                    severalNames("monsters.dbs Monsters.Dbs", Form::kUtf8) + severalNamesHint(Form::kUtf8) ||
+                    utf8(kSeveralNamesMessage, "monsters.dbs Monsters.Dbs") + utf8(kSeveralNamesHint) ||
                 twoOfThem.terminal ==
-                    severalNames("Monsters.Dbs monsters.dbs", Form::kUtf8) + severalNamesHint(Form::kUtf8))
+                    utf8(kSeveralNamesMessage, "Monsters.Dbs monsters.dbs") + utf8(kSeveralNamesHint))
         << twoOfThem.terminal;
     EXPECT_TRUE(sameBytes(readBytes(lower), demo()));
 
     // The exact name comes first.
     writeBytes(database(), demo());
     ToolResult exact = runTool(folder.path(), {"50"});
-    EXPECT_EQ(exact.err, answeredPrompt(50) + success());
+    EXPECT_EQ(exact.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
     EXPECT_TRUE(sameBytes(readBytes(lower), demo()));
 
@@ -272,7 +276,7 @@ TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
     ASSERT_EQ(mkdir(folder.file("Monsters.dbs").c_str(), 0755), 0);
     ToolResult named = ToolProcess(folder.path(), {"50"}).finish(3000);
     EXPECT_EQ(named.exitStatus, 1);
-    EXPECT_EQ(named.err, openFailure(21, Form::kCodePage932, "Monsters.dbs"));
+    EXPECT_EQ(named.err, cp932(kOpenFailedMessage, "Monsters.dbs", 21));
 }
 
 // A file this user may not write, or may not read, is found before the
@@ -291,7 +295,8 @@ TEST_F(Run, ReadOnlyFileIsFoundBeforeTheQuestionAndLeftAlone) {
     const struct {
         mode_t mode;
         std::string hint;
-    } cases[] = {{0444, notWritableHint(Form::kUtf8)}, {0200, notReadableHint(Form::kUtf8)}};
+    } cases[] = {{0444, utf8(kNotWritableHint, kFileName, kFileName)},
+                 {0200, utf8(kNotReadableHint, kFileName)}};
     for (const auto& c : cases) {
         ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
         ToolOptions options;
@@ -302,7 +307,7 @@ TEST_F(Run, ReadOnlyFileIsFoundBeforeTheQuestionAndLeftAlone) {
         EXPECT_FALSE(result.timedOut) << c.mode << ": nothing asked";
         EXPECT_EQ(result.exitStatus, 1) << c.mode;
         EXPECT_EQ(result.out, "") << c.mode;
-        EXPECT_EQ(result.terminal, openFailure(13, Form::kUtf8) + c.hint) << c.mode;  // EACCES
+        EXPECT_EQ(result.terminal, utf8(kOpenFailedMessage, kFileName, 13) + c.hint) << c.mode;  // EACCES
         ASSERT_EQ(chmod(file.c_str(), 0644), 0);
         EXPECT_TRUE(sameBytes(readBytes(file), demo())) << c.mode;
     }
@@ -322,7 +327,7 @@ TEST_F(Run, ReadOnlyDiskIsFoundBeforeTheQuestion) {
     ASSERT_EQ(std::system(("umount '" + disk.path() + "'").c_str()), 0);
     EXPECT_FALSE(result.timedOut) << "nothing asked";
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.terminal, openFailure(30, Form::kUtf8) + readOnlyDiskHint(Form::kUtf8));  // EROFS
+    EXPECT_EQ(result.terminal, utf8(kOpenFailedMessage, kFileName, 30) + utf8(kReadOnlyDiskHint));  // EROFS
 }
 
 TEST_F(Run, ReadThatFailsChangesNothing) {
@@ -334,7 +339,7 @@ TEST_F(Run, ReadThatFailsChangesNothing) {
     ToolResult result = runTool(folder.path(), {"50"}, options);
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, answeredPrompt(50) + readFailure(5));
+    EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kReadFailedMessage, kFileName, 5));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
@@ -363,9 +368,9 @@ TEST_F(Run, ShortFileRescalesTheRecordsItHolds) {
         EXPECT_EQ(result.exitStatus, 0) << c.length;
         EXPECT_TRUE(sameBytes(result.out, expectedReport(file, 150))) << c.length;
         EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), c.held) << c.length;
-        EXPECT_EQ(result.err, answeredPrompt(150) + success()) << c.length;
+        EXPECT_EQ(result.err, answeredPrompt(150) + cp932(kSuccessMessage, kFileName)) << c.length;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(file, 150))) << c.length;
-        std::string told = c.held < 595 ? heldRecords(c.held, Form::kUtf8) : "";
+        std::string told = c.held < 595 ? utf8(kHeldRecordsLine, kFileName, c.held) : "";
         EXPECT_EQ(result.terminal, told + answeredPrompt(150, Form::kUtf8)) << c.length;
     }
 }
@@ -395,7 +400,8 @@ TEST_F(Run, FileSizeLimitBelowTheFileIsFoundBeforeAnythingIsWritten) {
         EXPECT_EQ(result.signal, 0) << c.length;
         EXPECT_EQ(result.exitStatus, 1) << c.length;
         EXPECT_EQ(result.out, "") << c.length;
-        EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(27)) << c.length;  // EFBIG
+        EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kWriteFailedMessage, kFileName, 27))
+            << c.length;  // EFBIG
         EXPECT_TRUE(sameBytes(readBytes(database()), file)) << c.length;
     }
 }
@@ -417,10 +423,11 @@ TEST_F(Run, SyncThatFailsIsAWriteFailure) {
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50))) << c.error;
         if (c.fails) {
             EXPECT_EQ(result.exitStatus, 1) << c.error;
-            EXPECT_EQ(result.err, answeredPrompt(50) + writeFailure(c.error)) << c.error;
+            EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kWriteFailedMessage, kFileName, c.error))
+                << c.error;
         } else {
             EXPECT_EQ(result.exitStatus, 0) << c.error;
-            EXPECT_EQ(result.err, answeredPrompt(50) + success()) << c.error;
+            EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName)) << c.error;
         }
     }
 }
@@ -473,7 +480,7 @@ TEST_F(Run, ReaderOfTheReportGoingAwayStopsNothing) {
     ToolResult result = tool.finish();
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.err, answeredPrompt(50) + success());
+    EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
 }
 

@@ -127,13 +127,15 @@ std::vector<unsigned char> pairs(const std::string& text) {
 const std::vector<NameCase>& nameCases() {
     const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
     static const std::vector<NameCase> cases = {
-        // 表, ソ and 能 end in 0x5C, the backslash, and ～ and － are CP932's own.
+        // Three kanji and kana whose trail byte is 0x5C, the backslash, and
+        // the wave dash and minus that are CP932's own, U+FF5E and U+FF0D.
         {20,
          {0x95, 0x5C, 0x83, 0x5C, 0x94, 0x5C, 0x81, 0x60, 0x81, 0x7C},
-         "表ソ能～－",
+         "\xE8\xA1\xA8\xE3\x82\xBD\xE8\x83\xBD\xEF\xBD\x9E\xEF\xBC\x8D",
          "\x95\x5C\x83\x5C\x94\x5C\x81\x60\x81\x7C",
          "?????"},
-        {21, pairs("\xB6\xC0\xB6\xC5"), "ｶﾀｶﾅ", "\xB6\xC0\xB6\xC5", "????"},  // half-width katakana
+        {21, pairs("\xB6\xC0\xB6\xC5"), "\xEF\xBD\xB6\xEF\xBE\x80\xEF\xBD\xB6\xEF\xBE\x85",
+         "\xB6\xC0\xB6\xC5", "????"},                              // half-width katakana
         {22, pairs("AB\x82"), "AB" + kReplacement, "AB?", "AB?"},  // a lead byte and then the colon
         {23, pairs("\x1B]0;pwned\x07X"), "?]0;pwned?X", "?]0;pwned?X", "?]0;pwned?X"},  // sets the title
         {24, pairs("\x1B[2J\x1B[H"), "?[2J?[H", "?[2J?[H", "?[2J?[H"},                  // clears the screen
@@ -173,18 +175,18 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
     ToolOptions options = at(kUnicode, Streams::kBothOnTerminal);
 
     EXPECT_EQ(ToolProcess(folder.path(), {}, options).finish(3000).terminal,
-              usage(Form::kUtf8) + usageHint(Form::kUtf8));
+              utf8(kUsageText, kFileName) + utf8(kUsageHint));
     EXPECT_EQ(ToolProcess(folder.path(), {"abc"}, options).finish(3000).terminal,
-              argumentMessage(Form::kUtf8) + digitsHint(Form::kUtf8));
+              utf8(kArgumentMessage) + utf8(kDigitsHint));
     EXPECT_EQ(ToolProcess(folder.path(), {"300"}, options).finish(3000).terminal,
-              rangeMessage(Form::kUtf8) + digitsHint(Form::kUtf8));
+              utf8(kRangeMessage) + utf8(kDigitsHint));
 
     ToolProcess refused(folder.path(), {"50"}, options);
     ASSERT_TRUE(refused.waitForKeyWait());
     refused.type("n");
     ToolResult result = refused.finish(3000);
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) + refusal(Form::kUtf8));
+    EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) + utf8(kRefusedMessage));
 }
 
 // The argument as typed, in each terminal's own character set: a number
@@ -192,10 +194,16 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
 // name is; a full-width digit, as the input method types it, gets its own
 // hint. Neither reaches a file.
 TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
+    // In UTF-8: a full-width percent sign, the kanji for sixty, a
+    // full-width x, and full-width 50.
+    const std::string fullWidthPercent = "50\xEF\xBC\x85";
+    const std::string sixty = "\xE5\x85\xAD\xE5\x8D\x81";
+    const std::string fullWidthOption = "--\xEF\xBD\x98";
+    const std::string fullWidthFifty = "\xEF\xBC\x95\xEF\xBC\x90";
     const std::vector<LocaleCase> cases = japaneseTerminals();
     for (const LocaleCase& c : cases) {
         auto typed = [&](const std::string& utf8) { return shownAs(c.shown, utf8); };
-        for (const char* argument : {"1.5", "50％", "12\x1b[2Jabc"}) {
+        for (const char* argument : {"1.5", fullWidthPercent.c_str(), "12\x1b[2Jabc"}) {
             ToolProcess tool(folder.path(), {typed(argument), "--no-backup"},
                              optionsFor(c, Streams::kBothOnTerminal));
             ASSERT_TRUE(tool.waitForKeyWait()) << c.what << " " << argument;
@@ -203,56 +211,66 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
             ToolResult result = tool.finish(3000);
             std::string shown = std::string(argument) == "12\x1b[2Jabc" ? "12?[2Jabc" : argument;
             int number = std::atoi(argument);
-            std::string told = numberTaken(shown, number, Form::kUtf8);
+            std::string told = utf8(kNumberTakenLine, shown.c_str(), number);
             EXPECT_TRUE(sameBytes(result.terminal.substr(0, typed(told).size()), typed(told)))
                 << c.what << " " << argument;
         }
         // The arguments ignored after the percentage, and one that is no option.
-        ToolProcess ignoring(folder.path(), {"50", typed("六十"), "x", "--no-backup"},
+        ToolProcess ignoring(folder.path(), {"50", typed(sixty), "x", "--no-backup"},
                              optionsFor(c, Streams::kBothOnTerminal));
         ASSERT_TRUE(ignoring.waitForKeyWait()) << c.what;
         ignoring.type("n");
-        const std::string ignored = typed(ignoredArguments("六十 x", Form::kUtf8));
+        const std::string ignored = typed(utf8(kIgnoredArgumentsLine, (sixty + " x").c_str()));
         EXPECT_TRUE(sameBytes(ignoring.finish(3000).terminal.substr(0, ignored.size()), ignored)) << c.what;
-        ToolResult notAnOption =
-            ToolProcess(folder.path(), {typed("--ｘ"), "50"}, optionsFor(c, Streams::kBothOnTerminal))
-                .finish(3000);
+        ToolResult notAnOption = ToolProcess(folder.path(), {typed(fullWidthOption), "50"},
+                                             optionsFor(c, Streams::kBothOnTerminal))
+                                     .finish(3000);
         EXPECT_EQ(notAnOption.exitStatus, 1) << c.what;
-        EXPECT_TRUE(sameBytes(notAnOption.terminal,
-                              typed(noSuchOption("--ｘ", Form::kUtf8) + optionsHint(Form::kUtf8))))
+        EXPECT_TRUE(
+            sameBytes(notAnOption.terminal,
+                      typed(utf8(kNoSuchOptionMessage, fullWidthOption.c_str()) + utf8(kOptionsHint))))
             << c.what;
         ToolProcess lonePercent(folder.path(), {"50%", "--no-backup"},
                                 optionsFor(c, Streams::kBothOnTerminal));
         ASSERT_TRUE(lonePercent.waitForKeyWait()) << c.what;
         lonePercent.type("n");
-        EXPECT_EQ(lonePercent.finish(3000).terminal.find(typed("として扱います")), std::string::npos)
+        EXPECT_EQ(lonePercent.finish(3000).terminal.find(typed(utf8(kNumberTakenLine, "50%", 50))),
+                  std::string::npos)
             << c.what << ": 50% is 50";
         ToolResult fullWidth =
-            ToolProcess(folder.path(), {typed("５０")}, optionsFor(c, Streams::kBothOnTerminal)).finish(3000);
+            ToolProcess(folder.path(), {typed(fullWidthFifty)}, optionsFor(c, Streams::kBothOnTerminal))
+                .finish(3000);
         EXPECT_EQ(fullWidth.exitStatus, 1);
-        EXPECT_TRUE(sameBytes(fullWidth.terminal,
-                              typed(argumentMessage(Form::kUtf8) + fullWidthDigitsHint(Form::kUtf8))))
+        EXPECT_TRUE(sameBytes(fullWidth.terminal, typed(utf8(kArgumentMessage) + utf8(kFullWidthDigitsHint))))
             << c.what;
     }
     ToolResult inFiles =
-        ToolProcess(folder.path(), {"５０"}, at("C.UTF-8", Streams::kSeparateFiles)).finish(3000);
-    EXPECT_EQ(inFiles.err, argumentMessage()) << "no hint in a file";
+        ToolProcess(folder.path(), {fullWidthFifty}, at("C.UTF-8", Streams::kSeparateFiles)).finish(3000);
+    EXPECT_EQ(inFiles.err, cp932(kArgumentMessage)) << "no hint in a file";
 }
 
 // With the Japanese input method on, the answer comes full width, as one
-// character of two or three bytes in the terminal's own set: Ｙ or ｙ alone
-// agrees, Ｎ or ｎ refuses, and any other character, such as ク, whose
-// Shift-JIS trail byte is an N, does neither.
+// character of two or three bytes in the terminal's own set: a full-width Y
+// alone agrees, in either case, a full-width N refuses, and any other
+// character, such as katakana ku, whose Shift-JIS trail byte is an N, does
+// neither.
 TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
+    // In UTF-8: full-width Y, y, N and n, katakana ku and hiragana a.
+    const char* const kY = "\xEF\xBC\xB9";
+    const char* const kSmallY = "\xEF\xBD\x99";
+    const char* const kN = "\xEF\xBC\xAE";
+    const char* const kSmallN = "\xEF\xBD\x8E";
+    const std::string ku = "\xE3\x82\xAF";
+    const std::string a = "\xE3\x81\x82";
     const std::vector<LocaleCase> cases = japaneseTerminals();
     for (const LocaleCase& c : cases) {
-        // Each case of Ｙ in half the locales.
-        const char* yes = (&c - cases.data()) % 2 == 0 ? "Ｙ" : "ｙ";
+        // Each case of Y in half the locales.
+        const char* yes = (&c - cases.data()) % 2 == 0 ? kY : kSmallY;
         {
             writeBytes(database(), demo());
             ToolProcess tool(folder.path(), {"50", "--no-backup"}, optionsFor(c, Streams::kSeparateFiles));
             ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
-            for (const char* neither : {"ク", "あ", "ＹＹ"}) {
+            for (const std::string& neither : {ku, a, std::string(kY) + kY}) {
                 tool.type(shownAs(c.shown, neither));
                 EXPECT_TRUE(tool.runningAfter(300)) << c.what << ": " << neither;
             }
@@ -261,14 +279,14 @@ TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
             EXPECT_EQ(result.exitStatus, 0) << c.what << ": " << yes;
             EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << c.what << ": " << yes;
         }
-        for (const char* no : {"Ｎ", "ｎ", "クＮ"}) {
+        for (const std::string& no : {std::string(kN), std::string(kSmallN), ku + kN}) {
             writeBytes(database(), demo());
             ToolProcess tool(folder.path(), {"50", "--no-backup"}, optionsFor(c, Streams::kSeparateFiles));
             ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
             tool.type(shownAs(c.shown, no));
             ToolResult result = tool.finish(3000);
             EXPECT_EQ(result.exitStatus, 1) << c.what << ": " << no;
-            EXPECT_EQ(result.err, answeredPrompt(50) + refusal()) << c.what << ": " << no;
+            EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kRefusedMessage)) << c.what << ": " << no;
             EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << c.what << ": " << no;
         }
     }
@@ -294,8 +312,8 @@ TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
         std::remove(folder.file("MONSTERS.DBS.orig").c_str());
         ToolResult result = runTool(folder.path(), {"50"}, optionsFor(c, Streams::kBothOnTerminal));
         EXPECT_EQ(result.exitStatus, 0) << c.what;
-        std::string shown = answeredPromptOnTerminal(50, Original::kKeptNow) + report + success(Form::kUtf8) +
-                            originalKept(Form::kUtf8);
+        std::string shown = answeredPromptOnTerminal(50, Original::kKeptNow) + report +
+                            utf8(kSuccessMessage, kFileName) + utf8(kOriginalKeptLine, kFileName, kKeptName);
         EXPECT_TRUE(sameBytes(result.terminal, shownAs(c.shown, shown))) << c.what;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << c.what;
     }
@@ -362,7 +380,7 @@ TEST_F(TerminalText, NamesInAsciiNeedNoConverter) {
     EXPECT_NE(readText(scratch.file("trace")).find("CP932.so"), std::string::npos)
         << "the module was asked for";
     EXPECT_EQ(reportLineOf(result.terminal, kDemoExampleRecord),
-              "7: Example Beast: 40/40/60/0/100/255->20/20/30/0/50/127");
+              reportLineOf(expectedReport(demo(), 50), kDemoExampleRecord));
     std::string replaced;
     for (int i = 0; i < 24; ++i) replaced += "\xEF\xBF\xBD";
     EXPECT_EQ(reportLineOf(result.terminal, kDemoDoubleByteRecord).substr(0, 4 + replaced.size()),
@@ -372,7 +390,7 @@ TEST_F(TerminalText, NamesInAsciiNeedNoConverter) {
 TEST_F(TerminalText, FilesAndPipesGetTheBytesAsTheyAreInAUnicodeLocale) {
     const Bytes file = databaseWithOddNames();
     const std::string report = expectedReport(file, 50);
-    const std::string messages = answeredPrompt(50) + success();
+    const std::string messages = answeredPrompt(50) + cp932(kSuccessMessage, kFileName);
     for (Streams streams : {Streams::kSeparateFiles, Streams::kStdoutToPipe}) {
         writeBytes(database(), file);
         ToolResult result = runTool(folder.path(), {"50"}, at(kUnicode, streams));
@@ -387,8 +405,9 @@ TEST_F(TerminalText, EachStreamIsShownForWhatItIs) {
     writeBytes(database(), demo());
     ToolResult result = runTool(folder.path(), {"50"}, at(kUnicode, Streams::kStderrOnTerminal));
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) + success(Form::kUtf8) +
-                                   originalKept(Form::kUtf8));
+    EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) +
+                                   utf8(kSuccessMessage, kFileName) +
+                                   utf8(kOriginalKeptLine, kFileName, kKeptName));
     EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
 }
 

@@ -19,8 +19,11 @@ if [ "$status" != 1 ]; then
     echo "exit status $status, not the usage's 1" >&2
     exit 1
 fi
-grep -q '使用法: kelvaro' "$folder/shown" || { echo "no usage on the terminal" >&2; exit 1; }
-if grep -q '何かキーを押すと終了します' "$folder/shown"; then
+grep -q 'kelvaro \[0-255\]' "$folder/shown" || { echo "no usage on the terminal" >&2; exit 1; }
+# The start of the line that asks for any key, from its code page 932 bytes
+# (89 BD 82 A9 83 4C 81 5B 82 F0), as the terminal shows it.
+pressAnyKey=$(printf '\211\275\202\251\203\114\201\133\202\360' | iconv -f CP932 -t UTF-8)
+if grep -qF "$pressAnyKey" "$folder/shown"; then
     echo "it asked for a key" >&2
     exit 1
 fi

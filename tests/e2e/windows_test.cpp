@@ -38,7 +38,7 @@ void expectShown(const std::wstring& screen, const std::string& utf8) {
 class Windows : public ::testing::Test {
 protected:
     std::string database() const { return folder.file("MONSTERS.DBS"); }
-    std::string refused(int percent = 50) const { return answeredPrompt(percent) + refusal(); }
+    std::string refused(int percent = 50) const { return answeredPrompt(percent) + cp932(kRefusedMessage); }
     void expectUntouched(const WindowsResult& result, const std::string& err, const std::string& what) {
         EXPECT_FALSE(result.timedOut) << what;
         EXPECT_EQ(result.exitCode, 1u) << what;
@@ -49,7 +49,7 @@ protected:
     void expectAgreed(const WindowsResult& result, int percent, const std::string& what) {
         EXPECT_EQ(result.exitCode, 0u) << what;
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), percent))) << what;
-        EXPECT_EQ(result.err, answeredPrompt(percent) + success()) << what;
+        EXPECT_EQ(result.err, answeredPrompt(percent) + cp932(kSuccessMessage, kFileName)) << what;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), percent))) << what;
     }
     TempFolder folder;
@@ -64,9 +64,9 @@ TEST_F(Windows, UsageAndArgumentMessages) {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {{}, usage()},
-        {{"abc"}, argumentMessage()},
-        {{"256"}, rangeMessage()},
+        {{}, cp932(kUsageText, kFileName)},
+        {{"abc"}, cp932(kArgumentMessage)},
+        {{"256"}, cp932(kRangeMessage)},
     };
     for (const auto& c : cases) {
         std::string what = c.args.empty() ? "no argument" : "\"" + c.args[0] + "\"";
@@ -81,7 +81,11 @@ TEST_F(Windows, HelpAndVersionGoToStandardOutput) {
     const struct {
         const char* argument;
         std::string out;
-    } cases[] = {{"--help", help()}, {"/?", help()}, {"--version", version(KELVARO_VERSION)}};
+    } cases[] = {
+        {"--help",
+         cp932(kHelpText, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName)},
+        {"/?", cp932(kHelpText, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName)},
+        {"--version", cp932(kVersionText, KELVARO_VERSION)}};
     for (const auto& c : cases) {
         WindowsResult result = runWindowsTool(folder.path(), {c.argument}, noConsole);
         EXPECT_EQ(result.exitCode, 0u) << c.argument;
@@ -149,7 +153,8 @@ TEST_F(Windows, SuccessMessageFollowsTheWholeReport) {
     options.streams = WindowsStreams::kOneFile;
     WindowsResult result = runWindowsTool(folder.path(), {"50"}, options);
     EXPECT_EQ(result.exitCode, 0u);
-    EXPECT_TRUE(sameBytes(result.err, answeredPrompt(50) + expectedReport(demo(), 50) + success()));
+    EXPECT_TRUE(sameBytes(
+        result.err, answeredPrompt(50) + expectedReport(demo(), 50) + cp932(kSuccessMessage, kFileName)));
 }
 
 // A standard stream that leads into the database or its kept original gets
@@ -164,7 +169,7 @@ TEST_F(Windows, StreamIntoTheFileStopsTheRunAtOnce) {
         WindowsResult result = WindowsSession(folder.path(), {"50"}, intoOutput).finish(5000);
         EXPECT_FALSE(result.timedOut) << name;
         EXPECT_EQ(result.exitCode, 1u) << name;
-        EXPECT_EQ(result.err, streamIsTheFile(1, name)) << name;
+        EXPECT_EQ(result.err, cp932(kOutputIsTheFileMessage, name)) << name;
         EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << name;
         DeleteFileA(kept.c_str());
     }
@@ -173,8 +178,7 @@ TEST_F(Windows, StreamIntoTheFileStopsTheRunAtOnce) {
     WindowsSession tool(folder.path(), {"50"}, intoErrors);
     WindowsResult result = tool.finish(5000);
     EXPECT_EQ(result.exitCode, 1u);
-    EXPECT_NE(tool.screen().find(L"標準エラー出力の出力先がMONSTERS.DBSになっているため中止しました。"),
-              std::wstring::npos);
+    expectShown(tool.screen(), utf8(kErrorIsTheFileMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
@@ -187,7 +191,7 @@ TEST_F(Windows, ReportThatCannotBeWrittenStopsTheChange) {
     options.outputAccess = GENERIC_READ;
     WindowsResult result = runWindowsTool(folder.path(), {"50"}, options);
     EXPECT_EQ(result.exitCode, 1u);
-    EXPECT_EQ(result.err, answeredPrompt(50) + reportFailure(5));  // ERROR_ACCESS_DENIED
+    EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kReportFailedMessage, 5));  // ERROR_ACCESS_DENIED
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
@@ -199,13 +203,13 @@ TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
     WindowsResult missing = WindowsSession(folder.path(), {"50"}).finish(5000);
     EXPECT_FALSE(missing.timedOut) << "nothing asked";
     EXPECT_EQ(missing.exitCode, 1u);
-    EXPECT_EQ(missing.err, openFailure(2));
+    EXPECT_EQ(missing.err, cp932(kOpenFailedMessage, kFileName, 2));
 
     ASSERT_TRUE(CreateDirectoryA(database().c_str(), nullptr));
     WindowsResult folderNamedLikeTheFile = WindowsSession(folder.path(), {"50"}).finish(5000);
     EXPECT_EQ(folderNamedLikeTheFile.exitCode, 1u);
     EXPECT_EQ(folderNamedLikeTheFile.out, "");
-    EXPECT_EQ(folderNamedLikeTheFile.err, openFailure(5));
+    EXPECT_EQ(folderNamedLikeTheFile.err, cp932(kOpenFailedMessage, kFileName, 5));
     ASSERT_TRUE(RemoveDirectoryA(database().c_str()));
 
     writeBytes(database(), demo());
@@ -214,8 +218,8 @@ TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
     onConsole.streams = WindowsStreams::kConsole;
     WindowsSession readOnly(folder.path(), {"50"}, onConsole);
     EXPECT_EQ(readOnly.finish(5000).exitCode, 1u);
-    EXPECT_NE(readOnly.screen().find(L"MONSTERS.DBSのオープンに失敗しました。code=5"), std::wstring::npos);
-    EXPECT_NE(readOnly.screen().find(L"「読み取り専用」を外して下さい。"), std::wstring::npos);
+    expectShown(readOnly.screen(),
+                utf8(kOpenFailedMessage, kFileName, 5) + utf8(kNotWritableHint, kFileName, kFileName));
     ASSERT_TRUE(SetFileAttributesA(database().c_str(), FILE_ATTRIBUTE_NORMAL));
 
     // The game, or another program, holding the file open without letting
@@ -229,9 +233,9 @@ TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
     inUseOnConsole.press({keyDown('Y', 21, L'y')});
     inUseOnConsole.finish();
     CloseHandle(game);
-    expectUntouched(inUse, answeredPrompt(50) + openFailure(32), "held open by another program");
-    EXPECT_NE(inUseOnConsole.screen().find(L"ほかのプログラム(おそらくゲーム)がMONSTERS.DBSを使っています。"),
-              std::wstring::npos);
+    expectUntouched(inUse, answeredPrompt(50) + cp932(kOpenFailedMessage, kFileName, 32),
+                    "held open by another program");
+    expectShown(inUseOnConsole.screen(), utf8(kInUseHint, kFileName));
 }
 
 // The argument as typed, read again from the wide command line: a number
@@ -244,7 +248,7 @@ TEST_F(Windows, ArgumentAsTypedIsToldOnTheConsole) {
     onConsole.streams = WindowsStreams::kConsole;
     WindowsSession decimal(folder.path(), {"1.5", "--no-backup"}, onConsole);
     ASSERT_TRUE(decimal.waitForKeyWait());
-    EXPECT_NE(decimal.screen().find(L"「1.5」を1として扱います。"), std::wstring::npos);
+    expectShown(decimal.screen(), utf8(kNumberTakenLine, "1.5", 1));
     decimal.press({keyDown('N', 49, L'n')});
     EXPECT_EQ(decimal.finish().exitCode, 1u);
 }
@@ -255,11 +259,11 @@ TEST_F(Windows, QuestionShowsOnTheConsoleWhereverStandardErrorGoes) {
     writeBytes(database(), demo());
     WindowsSession tool(folder.path(), {"50", "--no-backup"});
     ASSERT_TRUE(tool.waitForKeyWait());
-    EXPECT_NE(tool.screen().find(L"よろしいですか？(Y/N)"), std::wstring::npos);
+    expectShown(tool.screen(), utf8(kQuestion));
     tool.press({keyDown('N', 49, L'n')});
     WindowsResult result = tool.finish();
-    EXPECT_EQ(result.err, answeredPrompt(50) + refusal());
-    EXPECT_NE(tool.screen().find(L"中止しました。"), std::wstring::npos);
+    EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kRefusedMessage));
+    expectShown(tool.screen(), utf8(kRefusedMessage));
 }
 
 TEST_F(Windows, OpensTheFileSharedWithOtherPrograms) {
@@ -354,7 +358,7 @@ TEST_F(Windows, KeptOriginalRestoreAndPreview) {
 
     WindowsResult restore = runWindowsTool(folder.path(), {"--restore"});
     EXPECT_EQ(restore.exitCode, 0u);
-    EXPECT_EQ(restore.err, answeredRestorePrompt() + restored());
+    EXPECT_EQ(restore.err, answeredRestorePrompt() + cp932(kRestoredMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 
     WindowsOptions noConsole;
@@ -362,14 +366,14 @@ TEST_F(Windows, KeptOriginalRestoreAndPreview) {
     WindowsResult preview = runWindowsTool(folder.path(), {"-n", "150"}, noConsole);
     EXPECT_EQ(preview.exitCode, 0u);
     EXPECT_TRUE(sameBytes(preview.out, expectedReport(demo(), 150)));
-    EXPECT_EQ(preview.err, previewed());
+    EXPECT_EQ(preview.err, cp932(kPreviewMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 
     // A folder of the kept name is no kept original: nothing asked, nothing changed.
     ASSERT_TRUE(DeleteFileA(kept.c_str()));
     ASSERT_TRUE(CreateDirectoryA(kept.c_str(), nullptr));
-    expectUntouched(WindowsSession(folder.path(), {"50"}).finish(5000), keptUnusable(),
-                    "a folder of the kept name");
+    expectUntouched(WindowsSession(folder.path(), {"50"}).finish(5000),
+                    cp932(kKeptUnusableMessage, kKeptName), "a folder of the kept name");
 }
 
 // The names beside the file on the way back: a leftover temporary removed
@@ -390,13 +394,14 @@ TEST_F(Windows, KeptNamesAreCheckedBeforeAnythingIsWritten) {
     WindowsOptions intoTheTemporary;
     intoTheTemporary.outputFile = temporary;
     expectUntouched(WindowsSession(folder.path(), {"50"}, intoTheTemporary).finish(5000),
-                    streamIsTheFile(1, "MONSTERS.DBS.orig.tmp"), "standard output into the temporary");
+                    cp932(kOutputIsTheFileMessage, "MONSTERS.DBS.orig.tmp"),
+                    "standard output into the temporary");
     EXPECT_TRUE(fileExists(temporary)) << "not removed";
     ASSERT_TRUE(DeleteFileA(temporary.c_str()));
 
     ASSERT_TRUE(CreateDirectoryA(temporary.c_str(), nullptr));
-    expectUntouched(WindowsSession(folder.path(), {"50"}).finish(5000), temporaryIsAFolder(),
-                    "a folder of the temporary's name");
+    expectUntouched(WindowsSession(folder.path(), {"50"}).finish(5000),
+                    cp932(kTemporaryIsAFolderMessage, kTemporaryName), "a folder of the temporary's name");
     ASSERT_TRUE(RemoveDirectoryA(temporary.c_str()));
 
     // 238 characters and the temporary's 22 are one more than a path takes.
@@ -406,7 +411,7 @@ TEST_F(Windows, KeptNamesAreCheckedBeforeAnythingIsWritten) {
     WindowsResult tooDeep = WindowsSession(deep, {"50"}).finish(5000);
     EXPECT_FALSE(tooDeep.timedOut) << "nothing asked";
     EXPECT_EQ(tooDeep.exitCode, 1u);
-    EXPECT_EQ(tooDeep.err, keptFailure(206));  // ERROR_FILENAME_EXCED_RANGE
+    EXPECT_EQ(tooDeep.err, cp932(kKeptFailedMessage, kKeptName, 206));  // ERROR_FILENAME_EXCED_RANGE
     EXPECT_TRUE(sameBytes(readBytes(deep + "\\MONSTERS.DBS"), demo()));
     EXPECT_EQ(runWindowsTool(deep, {"50", "--no-backup"}).exitCode, 0u);
     EXPECT_TRUE(sameBytes(readBytes(deep + "\\MONSTERS.DBS"), expectedFile(demo(), 50)));
@@ -423,7 +428,8 @@ TEST_F(Windows, RestoreAtAPercentageFromAShortcut) {
     WindowsSession tool(folder.path(), {"--restore", "75"}, fromExplorer);
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.press({keyDown('Y', 21, L'y')});
-    const std::string agreed = answeredRestorePrompt(75) + restored(75) + pressAnyKey();
+    const std::string agreed =
+        answeredRestorePrompt(75) + cp932(kRestoredAtMessage, kFileName, 75) + cp932(kPressAnyKeyMessage);
     for (int waited = 0; waited < 10000 && tool.errorsSoFar() != agreed; waited += 10) Sleep(10);
     ASSERT_EQ(tool.errorsSoFar(), agreed);
     ASSERT_TRUE(tool.waitForKeyWait());
@@ -441,7 +447,7 @@ TEST_F(Windows, WithoutAConsoleRefusesAtOnce) {
     WindowsOptions options;
     options.console = false;
     WindowsSession tool(folder.path(), {"50"}, options);
-    expectUntouched(tool.finish(5000), answeredPrompt(50) + noConsole(), "no console");
+    expectUntouched(tool.finish(5000), answeredPrompt(50) + cp932(kNoConsoleMessage), "no console");
 }
 
 TEST_F(Windows, AnswerKeys) {
@@ -496,7 +502,7 @@ TEST_F(Windows, IgnoresKeysThatAreNoAnswer) {
         {"5", {keyDown('5', 6, L'5')}},
         {"q", {keyDown('Q', 16, L'q')}},
         {"a kana", {keyDown(0xE5, 0, 0x3042)}},
-        {"ク, whose Shift-JIS trail byte is an N", {keyDown(0xE5, 0, 0x30AF)}},
+        {"katakana ku, whose Shift-JIS trail byte is an N", {keyDown(0xE5, 0, 0x30AF)}},
         {"F1", {keyDown(VK_F1, 59, 0)}},
         {"Shift+F6, whose code is that of Y", {keyDown(VK_F6, 64, 0, SHIFT_PRESSED)}},
         {"Convert, whose scan code is that of y", {keyDown(VK_CONVERT, 121, 0)}},
@@ -573,7 +579,7 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
     options.codePage = 437;
     WindowsSession shownUsage(folder.path(), {}, options);
     EXPECT_EQ(shownUsage.finish().exitCode, 1u);
-    expectShown(shownUsage.screen(), usage(Form::kUtf8));
+    expectShown(shownUsage.screen(), utf8(kUsageText, kFileName));
     EXPECT_EQ(GetConsoleOutputCP(), 437u) << "the code page is left as it was";
 
     WindowsSession question(folder.path(), {"50"}, options);
@@ -581,7 +587,7 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
     expectShown(question.screen(), prompt(50, Form::kUtf8));
     question.press({keyDown('N', 49, L'n')});
     EXPECT_EQ(question.finish().exitCode, 1u);
-    expectShown(question.screen(), refusal(Form::kUtf8));
+    expectShown(question.screen(), utf8(kRefusedMessage));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
@@ -615,14 +621,16 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
             WindowsResult result = tool.finish(5000);
             EXPECT_FALSE(result.timedOut) << c.what << ": ends as soon as its work is done";
             EXPECT_EQ(result.exitCode, 1u) << c.what;
-            EXPECT_EQ(result.err, usage()) << c.what;
+            EXPECT_EQ(result.err, cp932(kUsageText, kFileName)) << c.what;
             continue;
         }
-        for (int waited = 0; waited < 10000 && tool.errorsSoFar() != usage() + pressAnyKey(); waited += 10)
+        for (int waited = 0; waited < 10000 &&
+                             tool.errorsSoFar() != cp932(kUsageText, kFileName) + cp932(kPressAnyKeyMessage);
+             waited += 10)
             Sleep(10);
-        ASSERT_EQ(tool.errorsSoFar(), usage() + pressAnyKey()) << c.what;
+        ASSERT_EQ(tool.errorsSoFar(), cp932(kUsageText, kFileName) + cp932(kPressAnyKeyMessage)) << c.what;
         ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
-        expectShown(tool.screen(), shortcutHint(Form::kUtf8));
+        expectShown(tool.screen(), utf8(kShortcutHint));
         if (c.gone) {
             EXPECT_EQ(tool.finishLaunchedTool(300), static_cast<DWORD>(STILL_ACTIVE))
                 << c.what << ": waits for the key";
@@ -645,7 +653,8 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
     WindowsSession tool(folder.path(), {"50"}, fromExplorer);
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.press({keyDown('Y', 21, L'y')});
-    const std::string agreed = answeredPrompt(50) + success() + pressAnyKey();
+    const std::string agreed =
+        answeredPrompt(50) + cp932(kSuccessMessage, kFileName) + cp932(kPressAnyKeyMessage);
     for (int waited = 0; waited < 10000 && tool.errorsSoFar() != agreed; waited += 10) Sleep(10);
     ASSERT_EQ(tool.errorsSoFar(), agreed);
     ASSERT_TRUE(tool.waitForKeyWait());
@@ -676,13 +685,13 @@ TEST_F(Windows, CtrlCDuringTheSaveWaitsForItsEnd) {
         if (launcher != nullptr) tool.joinTheToolsConsole();
         tool.sendConsoleEvent(CTRL_C_EVENT);
         EXPECT_TRUE(tool.runningAfter(300)) << what << ": held until the message is out";
-        std::string err = answeredPrompt(50) + success();
+        std::string err = answeredPrompt(50) + cp932(kSuccessMessage, kFileName);
         if (launcher != nullptr) {
-            tool.readOutput(success().size() + pressAnyKey().size());
+            tool.readOutput(cp932(kSuccessMessage, kFileName).size() + cp932(kPressAnyKeyMessage).size());
             ASSERT_TRUE(tool.waitForKeyWait()) << what << ": the window's key";
             EXPECT_TRUE(tool.runningAfter(300)) << what;
             tool.press({keyDown(VK_SPACE, 57, L' ')});
-            err += pressAnyKey();
+            err += cp932(kPressAnyKeyMessage);
         }
         WindowsResult result = tool.finish(5000);
         EXPECT_EQ(result.exitCode, static_cast<DWORD>(STATUS_CONTROL_C_EXIT)) << what;

@@ -17,7 +17,7 @@ void InAFolder::expectAgreed(const ToolResult& result, int percent, const std::s
     EXPECT_FALSE(result.timedOut) << what;
     EXPECT_EQ(result.exitStatus, 0) << what;
     EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), percent))) << what;
-    EXPECT_EQ(result.err, answeredPrompt(percent) + success()) << what;
+    EXPECT_EQ(result.err, answeredPrompt(percent) + cp932(kSuccessMessage, kFileName)) << what;
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), percent))) << what;
 }
 
