@@ -15,7 +15,7 @@
 #include <string>
 
 #include "demo_database.h"
-#include "operations.h"
+#include "rewrite.h"
 #include "output.h"
 #include "records.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "operations.h"
+#include "rewrite.h"
 #include "oracle.h"
 #include "output.h"
 #include "records.h"

@@ -2,7 +2,7 @@
 
 #include "advice.h"
 #include "output.h"
-#include "platform/console.h"
+#include "platform/interrupts.h"
 #include "texts.h"
 
 namespace {

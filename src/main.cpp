@@ -8,12 +8,12 @@
 #include "argument.h"
 #include "database_file.h"
 #include "look_up.h"
-#include "operations.h"
 #include "output.h"
 #include "platform/characters.h"
 #include "platform/console.h"
 #include "platform/standard_streams.h"
 #include "prompt.h"
+#include "rewrite.h"
 #include "texts.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "captured_output.h"
 #include "demo_database.h"
 #include "files.h"
-#include "operations.h"
+#include "rewrite.h"
 #include "output.h"
 
 extern "C" {

@@ -11,7 +11,7 @@
 
 #include "ascii.h"
 #include "characters.h"
-#include "locale_posix.h"
+#include "characters_posix.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The console: its keys, a press at a time, straight from the console and
 // never from standard input, with nothing echoed, no Enter needed and Ctrl-C
-// as a key rather than an interrupt; and its interrupts, held back while the
-// file is being saved.
+// as a key rather than an interrupt; and whether its window closes as the
+// tool ends.
 #pragma once
 
 // What a call of readKey found.
@@ -38,16 +38,6 @@ Key readKey();
 // Ends the wait and gives the console back as it was; a signal that came at
 // the very end acts only now, with the console already given back.
 void endKeyWait();
-
-// From here until releaseInterrupts, an interrupt or a signal that would end
-// the process (Ctrl-C, closing the window, a hang-up, kill) is held back, so
-// that the file is never left half written and its message is always shown.
-void holdInterrupts();
-
-// Lets what was held back act as it would have: the process then ends, as
-// by the interrupt or the signal itself; where the console window closes
-// at exit, once its key is pressed.
-void releaseInterrupts();
 
 // Finds out, at the start, before another process can join the console,
 // whether the console window closes as the tool ends.

@@ -12,9 +12,9 @@
 #include <cerrno>
 #include <cwchar>
 
+#include "characters_posix.h"
 #include "console.h"
 #include "console_posix_sequences.h"
-#include "locale_posix.h"
 #include "signals_posix.h"
 
 namespace {
@@ -295,14 +295,6 @@ void endKeyWait() {
     waiting = false;
     if (terminal >= 0) putUserMode();
     releaseSignalsOfTheWait();
-}
-
-void holdInterrupts() {
-    holdSignals();
-}
-
-void releaseInterrupts() {
-    releaseHeldSignals();
 }
 
 void takeNoteOfTheConsole() {}

@@ -1,12 +1,13 @@
 // The key reader on the Windows console: input records read straight from
-// CONIN$, with processed input, line input and echo off for the whole wait;
-// and the one console control handler, which serves the wait and the save.
+// CONIN$, with processed input, line input and echo off for the whole wait,
+// and a console control handler of the wait's own.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <tlhelp32.h>
 
 #include "console.h"
 #include "console_windows_key_event.h"
+#include "interrupts_windows.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ HANDLE refusal = nullptr;  // set by Ctrl-C or Ctrl-Break during the wait, for t
 bool characterSeen = false;
 ULONGLONG lastCharacterMs = 0;
 
-// What the console control handler is there for at the moment.
-enum : LONG { kNothing, kKeyWait, kSave };
-volatile LONG handling = kNothing;
-volatile LONG interruptedDuringTheSave = 0;
-HANDLE saveDone = nullptr;          // set once the save's message is out
-bool interruptAfterTheKey = false;  // a Ctrl-C held during a save, that waits for the window's key
+volatile LONG waiting = 0;  // the wait's control handler is in place
 bool closesAtExit = false;
 
 bool openConsoleInput() {
@@ -39,31 +35,16 @@ void restoreMode() {
     if (InterlockedCompareExchange(&modeChanged, 0, 1) == 1) SetConsoleMode(input, savedMode);
 }
 
-// Runs on a thread of its own for each console event. During the wait,
+// Runs on a thread of its own for each console event during the wait:
 // Ctrl-C and Ctrl-Break are a refusal, handed to the reader; closing the
 // window gives the console its mode back and ends the run, nothing touched.
-// During the save, Ctrl-C and Ctrl-Break wait for releaseInterrupts, and
-// closing the window, which ends the process as soon as this returns, waits
-// for the save.
-BOOL WINAPI onConsoleEvent(DWORD event) {
-    bool interrupt = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
-    switch (handling) {
-    case kKeyWait:
-        if (interrupt) {
-            SetEvent(refusal);
-            return TRUE;
-        }
-        restoreMode();
-        ExitProcess(1);
-    case kSave:
-        if (interrupt) {
-            InterlockedExchange(&interruptedDuringTheSave, 1);
-            return TRUE;
-        }
-        WaitForSingleObject(saveDone, INFINITE);
-        return FALSE;
-    default: return FALSE;
+BOOL WINAPI onEventDuringTheWait(DWORD event) {
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
+        SetEvent(refusal);
+        return TRUE;
     }
+    restoreMode();
+    ExitProcess(1);
 }
 
 // The key that an input record presses, if it presses one.
@@ -162,8 +143,8 @@ bool startKeyWait() {
     characterSeen = pending > 0;
     lastCharacterMs = GetTickCount64();
     FlushConsoleInputBuffer(input);
-    InterlockedExchange(&handling, kKeyWait);
-    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    InterlockedExchange(&waiting, 1);
+    SetConsoleCtrlHandler(onEventDuringTheWait, TRUE);
     DWORD keyMode =
         savedMode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
     if (!SetConsoleMode(input, keyMode)) return false;
@@ -199,30 +180,11 @@ Key readKey() {
 
 void endKeyWait() {
     restoreMode();
-    if (interruptAfterTheKey) ExitProcess(STATUS_CONTROL_C_EXIT);
-    if (InterlockedExchange(&handling, kNothing) != kKeyWait) return;
-    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+    if (interruptWaitsForTheKey()) ExitProcess(STATUS_CONTROL_C_EXIT);
+    if (InterlockedExchange(&waiting, 0) == 0) return;
+    SetConsoleCtrlHandler(onEventDuringTheWait, FALSE);
     // Ctrl-C after the last key read ends the run, as Windows' own handler would.
     if (WaitForSingleObject(refusal, 0) == WAIT_OBJECT_0) ExitProcess(STATUS_CONTROL_C_EXIT);
-}
-
-void holdInterrupts() {
-    saveDone = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    InterlockedExchange(&handling, kSave);
-    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
-}
-
-void releaseInterrupts() {
-    InterlockedExchange(&handling, kNothing);
-    SetEvent(saveDone);
-    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
-    if (!interruptedDuringTheSave) return;
-    // Where the window would close with the result unread, after its key.
-    if (closesAtExit) {
-        interruptAfterTheKey = true;
-        return;
-    }
-    ExitProcess(STATUS_CONTROL_C_EXIT);  // as Windows' own handler ends a process on Ctrl-C
 }
 
 void takeNoteOfTheConsole() {

@@ -1,5 +1,7 @@
-// The database file as each operating system opens, locks, reads, writes and
-// syncs it, on one handle from the load to the save. Every call that can fail
+// Files as each operating system has them: the database found by its name,
+// looked up, opened, locked, read, written and synced on one handle from the
+// load to the save; the kept copy made, named without replacing anything,
+// and removed; and what an error number says. Every call that can fail
 // returns 0 on success, or the system's error number from the call that
 // failed, which the messages show.
 #pragma once

@@ -1,5 +1,6 @@
 // POSIX: a descriptor opened read-write, flock for the lock, errno for the
-// error number, and fsync to wait for the disk.
+// error number, fsync to wait for the disk, and a link, a rename that does
+// not replace or a placeholder to name the kept copy.
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>

@@ -18,7 +18,6 @@ sigset_t maskBeforeTheWait;
 struct sigaction actionsBeforeTheWait[NSIG];
 bool catching = false;
 void (*giveBackNow)() = nullptr;
-sigset_t maskBeforeTheHold;
 
 // Room for the fault handler when the fault is a stack overflow.
 alignas(16) char alternateStack[64 * 1024];
@@ -185,14 +184,4 @@ void releaseSignalsOfTheWait() {
         arrived[signo] = 0;
     }
     sigprocmask(SIG_SETMASK, &maskBeforeTheWait, nullptr);
-}
-
-void holdSignals() {
-    sigset_t every;
-    sigfillset(&every);
-    sigprocmask(SIG_BLOCK, &every, &maskBeforeTheHold);
-}
-
-void releaseHeldSignals() {
-    sigprocmask(SIG_SETMASK, &maskBeforeTheHold, nullptr);  // what came meanwhile acts now
 }

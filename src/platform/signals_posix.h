@@ -49,8 +49,3 @@ bool stopBySignal(int signo, bool wholeGroup);
 // acted on are raised again, so that they act as the user's own
 // dispositions have them.
 void releaseSignalsOfTheWait();
-
-// Holds back every signal that can be held, the stops among them, and then
-// lets what came meanwhile act.
-void holdSignals();
-void releaseHeldSignals();

@@ -15,7 +15,7 @@
 #include <cwchar>
 
 #include "characters.h"
-#include "locale_posix.h"
+#include "characters_posix.h"
 #include "standard_streams.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "operations.h"
+#include "rewrite.h"
 
 #include "database_file.h"
 #include "kept_original.h"
 #include "output.h"
-#include "platform/console.h"
+#include "platform/interrupts.h"
 #include "rescale.h"
 #include "texts.h"
 

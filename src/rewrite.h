@@ -1,7 +1,8 @@
-// What the tool does to the file once it may: the change, on one handle held
-// against other runs, with its original kept first; the restore of that
-// original; and the preview, which changes nothing. The tool, its benchmark,
-// its fuzzer and its allocation test all run these paths.
+// The rewrites of the file, once the tool may: the change, on one handle
+// held against other runs, with its original kept first; the restore of that
+// original, at a percentage of its values; and the previews of both, which
+// change nothing. The tool, its benchmark, its fuzzer and its allocation
+// test all run these paths.
 #pragma once
 
 // Rewrites the file at ratioPercent, keeping its original first unless told

@@ -1,0 +1,21 @@
+// POSIX: every signal that can be held is blocked, and the mask from before
+// put back, which lets what came meanwhile act.
+#include <signal.h>
+
+#include "interrupts.h"
+
+namespace {
+
+sigset_t maskBeforeTheHold;
+
+}  // namespace
+
+void holdInterrupts() {
+    sigset_t every;
+    sigfillset(&every);
+    sigprocmask(SIG_BLOCK, &every, &maskBeforeTheHold);
+}
+
+void releaseInterrupts() {
+    sigprocmask(SIG_SETMASK, &maskBeforeTheHold, nullptr);  // what came meanwhile acts now
+}
