@@ -29,7 +29,7 @@ Answer waitForAnswer() {
         Key key = readKey();
         switch (key.kind) {
         case KeyKind::kNone: return Answer::kNoKeys;
-        case KeyKind::kResumed:
+        case KeyKind::kContinued:
             // Back from a stop, where the screen no longer shows the question.
             printOnTerminal(kLineBreak);
             printOnTerminal(kQuestion);
@@ -87,7 +87,7 @@ void holdClosingConsoleForAKey() {
     if (!consoleClosesAtExit()) return;
     printMessage(kPressAnyKeyMessage);
     if (startKeyWait()) {
-        while (readKey().kind == KeyKind::kResumed) {
+        while (readKey().kind == KeyKind::kContinued) {
         }
     }
     endKeyWait();

@@ -15,8 +15,8 @@
 #include "captured_output.h"
 #include "demo_database.h"
 #include "files.h"
-#include "rewrite.h"
 #include "output.h"
+#include "rewrite.h"
 
 extern "C" {
 void* __libc_malloc(size_t size);

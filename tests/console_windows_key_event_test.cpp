@@ -26,6 +26,7 @@ TEST(KeyEvent, PressesACharacterAKeyWithoutOneOrNothing) {
         {"Escape without a character", true, 0x1B, 0, 0, kCharacter, 27},
         {"Enter", true, 0x0D, 13, 0, kCharacter, 13},
         {"a kana from the IME", true, 0xE5, 0x3042, 0, kCharacter, 0x3042},
+        {"the IME at work, before what it commits", true, 0xE5, 0, 0, kNothing, 0},
         {"AltGr+2 (Ctrl+Alt) types a character", true, 0x32, '@', kCtrl | kAlt, kCharacter, '@'},
         {"release of y", false, 0x59, 'y', 0, kNothing, 0},
         {"Shift alone", true, 0x10, 0, kShift, kNothing, 0},

@@ -8,7 +8,7 @@
 enum class KeyKind {
     kCharacter,         // a key that types a character
     kWithoutCharacter,  // a key that types none: a function or cursor key, Alt with a key, a mouse report
-    kResumed,           // no key: the wait goes on in the foreground after the tool was stopped
+    kContinued,         // no key: the wait goes on after the tool was stopped and continued
     kNone,              // no key can be read: there is no console, it hung up, or reading failed
 };
 
@@ -17,10 +17,15 @@ constexpr int kCtrlC = 3;
 constexpr int kCtrlZ = 26;
 constexpr int kEscape = 27;
 
+// Input that comes closer than this to a key, before it or after it, came
+// with it, as in a paste, a mouse report or the bytes of one escape
+// sequence; a key with none so near is pressed alone.
+constexpr int kAloneMs = 50;
+
 struct Key {
     KeyKind kind;
     int character;  // with kCharacter, its Unicode code point
-    bool alone;     // no other input came within 50 ms before or after it, as it would in a paste
+    bool alone;     // no other input came within kAloneMs before or after it, as it would in a paste
 };
 
 // Begins a wait for keys: throws away the keys typed so far, so that only a

@@ -1,8 +1,8 @@
 // The key reader on a POSIX terminal: the controlling terminal, /dev/tty, in
 // non-canonical mode without echo or signal keys for the whole wait, and in
 // the user's own mode whenever the process ends or stops meanwhile. The
-// signals that would end or stop it are noted by the signal part and acted
-// on here, between reads.
+// signals that would end or stop it are noted by the signal part, and act
+// in one place here, between reads, as readpassphrase has them act.
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -21,17 +21,26 @@ namespace {
 
 constexpr long long kLongAgo = -1000000;
 
-int terminal = -1;
-termios userSettings;               // the user's, put back whenever the tool stops or ends
-termios keySettings;                // ours, for the wait
-volatile sig_atomic_t keyMode = 0;  // our settings are on the terminal
-bool settingsTaken = false;         // userSettings hold what the user had
-bool waiting = false;
-bool resumed = false;  // continued after a stop, and not yet told
+// The terminal that keys are read from, and the settings the wait puts on it.
+struct Terminal {
+    int descriptor = -1;      // /dev/tty, not blocking, so that another reader can never hold a read up
+    termios users{};          // put back whenever the tool stops or ends
+    termios ours{};           // for the wait
+    bool usersTaken = false;  // users holds what the user had
+    volatile sig_atomic_t oursOn = 0;  // ours are on it; read by a fault's handler
+};
 
-long long lastInputMs = kLongAgo;
-int pushedBack = -1;   // a byte read that begins the next key
-bool utf8Keys = true;  // the terminal types UTF-8, decoded here; otherwise the locale's set
+// What the wait holds of the keys.
+struct KeyInput {
+    bool waiting = false;  // from startKeyWait to endKeyWait
+    int pushedBack = -1;   // a byte read that begins the next key
+    long long lastInputMs = kLongAgo;
+    bool utf8 = true;              // the terminal types UTF-8, decoded here; otherwise the locale's set
+    bool continuedUntold = false;  // continued after a stop, and not yet told by readKey
+};
+
+Terminal terminal;
+KeyInput keys;
 
 long long nowMs() {
     timespec now{};
@@ -40,10 +49,11 @@ long long nowMs() {
 }
 
 // True when the settings are ours for the wait, as far as the wait relies on them.
-bool inKeySettings(const termios& settings) {
+bool inOurSettings(const termios& settings) {
     constexpr tcflag_t kKeyFlags = ECHO | ICANON | ISIG;
-    return (settings.c_lflag & kKeyFlags) == (keySettings.c_lflag & kKeyFlags) &&
-           settings.c_cc[VMIN] == keySettings.c_cc[VMIN] && settings.c_cc[VTIME] == keySettings.c_cc[VTIME];
+    return (settings.c_lflag & kKeyFlags) == (terminal.ours.c_lflag & kKeyFlags) &&
+           settings.c_cc[VMIN] == terminal.ours.c_cc[VMIN] &&
+           settings.c_cc[VTIME] == terminal.ours.c_cc[VTIME];
 }
 
 // Takes the user's settings, as the terminal has them in the foreground,
@@ -53,54 +63,38 @@ bool inKeySettings(const termios& settings) {
 // them, since a Y could then never come alone.
 bool enterKeyMode() {
     termios now{};
-    if (tcgetattr(terminal, &now) != 0) return false;
-    if (!settingsTaken || !inKeySettings(now)) userSettings = now;
-    settingsTaken = true;
-    keySettings = userSettings;
-    keySettings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
-    keySettings.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
-    keySettings.c_cc[VMIN] = 1;
-    keySettings.c_cc[VTIME] = 0;
-    tcflush(terminal, TCIFLUSH);
+    if (tcgetattr(terminal.descriptor, &now) != 0) return false;
+    if (!terminal.usersTaken || !inOurSettings(now)) terminal.users = now;
+    terminal.usersTaken = true;
+    terminal.ours = terminal.users;
+    terminal.ours.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
+    terminal.ours.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+    terminal.ours.c_cc[VMIN] = 1;
+    terminal.ours.c_cc[VTIME] = 0;
+    tcflush(terminal.descriptor, TCIFLUSH);
     // tcsetattr succeeds when only some of the changes took effect.
-    if (tcsetattr(terminal, TCSANOW, &keySettings) != 0) return false;
-    keyMode = 1;
-    return tcgetattr(terminal, &now) == 0 && inKeySettings(now);
+    if (tcsetattr(terminal.descriptor, TCSANOW, &terminal.ours) != 0) return false;
+    terminal.oursOn = 1;
+    return tcgetattr(terminal.descriptor, &now) == 0 && inOurSettings(now);
 }
 
 // Gives the terminal the user's settings back, if it is ours to give: in
 // the background it is the shell's, which a stop has given back already.
-void putUserMode() {
-    if (keyMode != 0 && tcgetpgrp(terminal) == getpgrp()) tcsetattr(terminal, TCSANOW, &userSettings);
-    keyMode = 0;
+void giveTerminalBack() {
+    if (terminal.oursOn != 0 && tcgetpgrp(terminal.descriptor) == getpgrp())
+        tcsetattr(terminal.descriptor, TCSANOW, &terminal.users);
+    terminal.oursOn = 0;
 }
 
-// Called inside a fault's handler: async-signal-safe calls only.
+// The same inside a fault's handler: async-signal-safe calls only.
 void giveTerminalBackNow() {
-    if (keyMode != 0) tcsetattr(terminal, TCSANOW, &userSettings);
+    if (terminal.oursOn != 0) tcsetattr(terminal.descriptor, TCSANOW, &terminal.users);
 }
 
-// Acts on the signals noted since the last time, each with the terminal the
-// user's: a stop stops the process until it is continued, an ending signal
-// ends it. If the process goes on, the wait is taken up again.
-void actOnSignals() {
-    for (int signo = takeArrivedSignal(); signo != 0; signo = takeArrivedSignal()) {
-        switch (effectOf(signo)) {
-        case SignalEffect::kContinued:
-            keyMode = 0;  // the shell may have set the terminal meanwhile
-            break;
-        case SignalEffect::kStop:
-            putUserMode();
-            stopBySignal(signo, false);
-            break;
-        case SignalEffect::kEnd:
-        case SignalEffect::kResumed:
-            putUserMode();
-            endBySignal(signo);
-            break;
-        }
-        resumed = true;
-    }
+// The one place that learns the process went on after a stop: the wait is
+// taken up again, and readKey tells it.
+void noteContinued() {
+    keys.continuedUntold = true;
 }
 
 // In the background, as after `bg`, the terminal is the shell's and reading
@@ -111,29 +105,28 @@ void actOnSignals() {
 // group, or the terminal does not take our settings.
 bool takeTheTerminal() {
     for (;;) {
-        pid_t group = tcgetpgrp(terminal);
+        pid_t group = tcgetpgrp(terminal.descriptor);
         if (group < 0) return false;
         if (group == getpgrp()) break;
-        putUserMode();
-        if (!stopBySignal(SIGTTIN, true)) return false;
-        resumed = true;
+        giveTerminalBack();
+        if (!stopTheJob()) return false;
+        noteContinued();
     }
-    return keyMode != 0 || enterKeyMode();
+    return terminal.oursOn != 0 || enterKeyMode();
 }
 
-enum class Input { kReady, kQuiet, kResumed, kFailed };
+enum class Input { kReady, kQuiet, kContinued, kFailed };
 
 // Waits at most timeoutMs, or for ever when it is negative, until the
-// terminal has input, acting on signals meanwhile.
+// terminal has input. A stop or an ending signal acts here, with the
+// terminal the user's meanwhile: the process ends, or it is continued,
+// which ends the wait with kContinued until readKey tells it.
 Input waitForInput(int timeoutMs) {
     long long end = timeoutMs < 0 ? 0 : nowMs() + timeoutMs;
     for (;;) {
-        actOnSignals();
+        if (actOnArrivedSignals(giveTerminalBack)) noteContinued();
         if (!takeTheTerminal()) return Input::kFailed;
-        if (resumed) {
-            resumed = false;
-            return Input::kResumed;
-        }
+        if (keys.continuedUntold) return Input::kContinued;
         timespec left{};
         if (timeoutMs >= 0) {
             long long ms = end - nowMs();
@@ -141,7 +134,7 @@ Input waitForInput(int timeoutMs) {
             left.tv_sec = static_cast<time_t>(ms / 1000);
             left.tv_nsec = static_cast<long>(ms % 1000) * 1000000;
         }
-        pollfd ready{terminal, POLLIN, 0};
+        pollfd ready{terminal.descriptor, POLLIN, 0};
         int got = ppoll(&ready, 1, timeoutMs < 0 ? nullptr : &left, waitingMask());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return Input::kFailed;
@@ -149,16 +142,17 @@ Input waitForInput(int timeoutMs) {
     }
 }
 
-// Reads the byte that waitForInput found.
+// Reads the byte that waitForInput found; kQuiet where another reader of
+// the terminal took it first.
 Input readByte(unsigned char& byte) {
     for (;;) {
-        ssize_t count = read(terminal, &byte, 1);
+        ssize_t count = read(terminal.descriptor, &byte, 1);
         if (count == 1) {
-            lastInputMs = nowMs();
+            keys.lastInputMs = nowMs();
             return Input::kReady;
         }
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0 && errno == EAGAIN) return Input::kQuiet;
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Input::kQuiet;
         return Input::kFailed;  // end of file, hang-up or error
     }
 }
@@ -179,12 +173,10 @@ bool swallowEscapeSequence() {
     EscapeSequence sequence;
     unsigned char byte = 0;
     for (;;) {
-        Input input = nextByte(byte, kEscapeSequenceWaitMs);
-        if (input == Input::kResumed) resumed = true;  // told after this key
-        if (input != Input::kReady) return sequence.length > 0;
+        if (nextByte(byte, kAloneMs) != Input::kReady) return sequence.length > 0;
         SequenceByte part = followEscapeSequence(sequence, byte);
         if (part == SequenceByte::kNotInIt) {
-            pushedBack = byte;
+            keys.pushedBack = byte;
             return true;
         }
         if (part == SequenceByte::kEnds) return true;
@@ -194,9 +186,7 @@ bool swallowEscapeSequence() {
 // The next byte of a key that goes on, within the time a key's bytes take
 // to come; false when none comes.
 bool nextByteOfTheKey(unsigned char& byte) {
-    Input input = nextByte(byte, kEscapeSequenceWaitMs);
-    if (input == Input::kResumed) resumed = true;  // told after this key
-    return input == Input::kReady;
+    return nextByte(byte, kAloneMs) == Input::kReady;
 }
 
 // Reads the rest of a character that begins with lead, in the terminal's
@@ -206,7 +196,7 @@ bool nextByteOfTheKey(unsigned char& byte) {
 // no converter is loaded for it.
 Key characterBeginningWith(unsigned char lead) {
     const Key none{KeyKind::kWithoutCharacter, 0, false};
-    if (utf8Keys) {
+    if (keys.utf8) {
         std::size_t size = utf8LengthOf(lead);
         if (size == 0) return none;
         int character = lead & (0x7F >> size);
@@ -214,7 +204,7 @@ Key characterBeginningWith(unsigned char lead) {
             unsigned char next = 0;
             if (!nextByteOfTheKey(next)) return none;
             if ((next & 0xC0) != 0x80) {
-                pushedBack = next;
+                keys.pushedBack = next;
                 return none;
             }
             character = (character << 6) | (next & 0x3F);
@@ -234,45 +224,53 @@ Key characterBeginningWith(unsigned char lead) {
     }
 }
 
+// Tells the caller that the process was continued after a stop, where the
+// screen no longer shows the question: the one place that tells it.
+Key tellContinued() {
+    keys.continuedUntold = false;
+    return {KeyKind::kContinued, 0, false};
+}
+
+// The first byte of the next key: one pushed back, or one that comes.
+Input firstByteOfAKey(unsigned char& byte) {
+    if (keys.pushedBack < 0) return nextByte(byte, -1);
+    byte = static_cast<unsigned char>(keys.pushedBack);
+    keys.pushedBack = -1;
+    return Input::kReady;
+}
+
 }  // namespace
 
 bool startKeyWait() {
-    waiting = true;
-    if (terminal < 0) terminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (terminal < 0 || !isatty(terminal)) return false;
-    settingsTaken = false;
+    keys = KeyInput{};
+    keys.waiting = true;
+    if (terminal.descriptor < 0)
+        terminal.descriptor = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (terminal.descriptor < 0 || !isatty(terminal.descriptor)) return false;
+    terminal.usersTaken = false;
+    terminal.oursOn = 0;
     CharacterSet set = localeCharacterSet();
-    utf8Keys = set == CharacterSet::kUnset || set == CharacterSet::kUtf8;
+    keys.utf8 = set == CharacterSet::kUnset || set == CharacterSet::kUtf8;
     catchSignalsOfTheWait(giveTerminalBackNow);
     // Input still coming as the question appears, such as a paste, makes
     // the first key after it part of it.
-    pollfd pending{terminal, POLLIN, 0};
-    lastInputMs = poll(&pending, 1, 0) > 0 ? nowMs() : kLongAgo;
-    pushedBack = -1;
-    resumed = false;
-    keyMode = 0;
+    pollfd pending{terminal.descriptor, POLLIN, 0};
+    if (poll(&pending, 1, 0) > 0) keys.lastInputMs = nowMs();
     // In the foreground, take the terminal now, so that only keys pressed
     // from now on count; in the background the first read stops the job.
-    if (tcgetpgrp(terminal) == getpgrp()) return enterKeyMode();
+    if (tcgetpgrp(terminal.descriptor) == getpgrp()) return enterKeyMode();
     return true;
 }
 
 Key readKey() {
+    if (keys.pushedBack < 0 && keys.continuedUntold) return tellContinued();
+    long long before = keys.lastInputMs;
     unsigned char byte = 0;
-    long long before = lastInputMs;
-    if (pushedBack >= 0) {
-        byte = static_cast<unsigned char>(pushedBack);
-        pushedBack = -1;
-    } else if (resumed) {
-        resumed = false;
-        return {KeyKind::kResumed, 0, false};
-    } else {
-        switch (nextByte(byte, -1)) {
-        case Input::kReady: break;
-        case Input::kResumed: return {KeyKind::kResumed, 0, false};
-        case Input::kQuiet:
-        case Input::kFailed: return {KeyKind::kNone, 0, false};
-        }
+    switch (firstByteOfAKey(byte)) {
+    case Input::kReady: break;
+    case Input::kContinued: return tellContinued();
+    case Input::kQuiet:
+    case Input::kFailed: return {KeyKind::kNone, 0, false};
     }
     Key key{KeyKind::kCharacter, byte, false};
     if (byte == kEscape) {
@@ -282,18 +280,16 @@ Key readKey() {
     } else if (byte >= 0x80) {
         key = characterBeginningWith(byte);
     }
-    // Alone: nothing came in the 50 ms before it, nor comes in the 50 ms after.
-    bool cameWithOthers = lastInputMs - before < kEscapeSequenceWaitMs || pushedBack >= 0;
-    Input after = waitForInput(kEscapeSequenceWaitMs);
-    if (after == Input::kResumed) resumed = true;
-    key.alone = !cameWithOthers && after == Input::kQuiet;
+    // Alone: nothing came in the time before it, nor comes in the time after.
+    bool cameWithOthers = keys.lastInputMs - before < kAloneMs || keys.pushedBack >= 0;
+    key.alone = !cameWithOthers && waitForInput(kAloneMs) == Input::kQuiet;
     return key;
 }
 
 void endKeyWait() {
-    if (!waiting) return;
-    waiting = false;
-    if (terminal >= 0) putUserMode();
+    if (!keys.waiting) return;
+    keys.waiting = false;
+    if (terminal.descriptor >= 0) giveTerminalBack();
     releaseSignalsOfTheWait();
 }
 

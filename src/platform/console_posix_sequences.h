@@ -3,10 +3,6 @@
 // and none of its bytes counts as a key of its own.
 #pragma once
 
-// How long to wait for the rest of an escape sequence before taking what has
-// come as all of it; input that comes closer than this to a key came with it.
-constexpr int kEscapeSequenceWaitMs = 50;
-
 // Where a sequence that began with ESC has got to.
 struct EscapeSequence {
     int length = 0;           // bytes after ESC so far

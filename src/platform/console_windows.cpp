@@ -11,14 +11,12 @@
 
 namespace {
 
-constexpr ULONGLONG kBurstMs = 50;  // as close as keys come in a paste
-
 HANDLE input = INVALID_HANDLE_VALUE;
 DWORD savedMode = 0;
 volatile LONG modeChanged = 0;
 HANDLE refusal = nullptr;  // set by Ctrl-C or Ctrl-Break during the wait, for the reader
-bool characterSeen = false;
-ULONGLONG lastCharacterMs = 0;
+bool keySeen = false;
+ULONGLONG lastKeyMs = 0;  // of the last key press, of any kind
 
 volatile LONG waiting = 0;  // the wait's control handler is in place
 bool closesAtExit = false;
@@ -67,17 +65,17 @@ Wait waitForInput(DWORD timeoutMs) {
     }
 }
 
-// True when a key press with a character, or a refusal, comes within ms;
-// it is left to be read, and every other event meanwhile is passed over:
-// the release of the key before it, a Shift pressed for the next.
-bool characterComesWithin(ULONGLONG ms) {
+// True when a key press, or a refusal, comes within ms; it is left to be
+// read, and every other event meanwhile is passed over: the release of the
+// key before it, a Shift pressed for the next.
+bool keyComesWithin(ULONGLONG ms) {
     ULONGLONG end = GetTickCount64() + ms;
     for (;;) {
         INPUT_RECORD record;
         DWORD count = 0;
         while (PeekConsoleInputW(input, &record, 1, &count) && count == 1) {
             Key key{};
-            if (keyOf(record, key) && key.kind == KeyKind::kCharacter) return true;
+            if (keyOf(record, key)) return true;
             ReadConsoleInputW(input, &record, 1, &count);
         }
         ULONGLONG now = GetTickCount64();
@@ -140,8 +138,8 @@ bool startKeyWait() {
     // appears, such as a paste, make the first key after them part of it.
     DWORD pending = 0;
     GetNumberOfConsoleInputEvents(input, &pending);
-    characterSeen = pending > 0;
-    lastCharacterMs = GetTickCount64();
+    keySeen = pending > 0;
+    lastKeyMs = GetTickCount64();
     FlushConsoleInputBuffer(input);
     InterlockedExchange(&waiting, 1);
     SetConsoleCtrlHandler(onEventDuringTheWait, TRUE);
@@ -166,14 +164,14 @@ Key readKey() {
         }
         Key key{};
         if (!keyOf(record, key)) continue;
-        if (key.kind != KeyKind::kCharacter) return key;
-        // Alone: no key with a character in the 50 ms before it, nor in the 50 ms after.
+        // Alone: no key press in the time before it, nor in the time after,
+        // with or without a character, as a terminal would send each as bytes.
         ULONGLONG now = GetTickCount64();
         bool cameWithOthers =
-            (characterSeen && now - lastCharacterMs < kBurstMs) || record.Event.KeyEvent.wRepeatCount > 1;
-        characterSeen = true;
-        lastCharacterMs = now;
-        key.alone = !cameWithOthers && !characterComesWithin(kBurstMs);
+            (keySeen && now - lastKeyMs < kAloneMs) || record.Event.KeyEvent.wRepeatCount > 1;
+        keySeen = true;
+        lastKeyMs = now;
+        if (key.kind == KeyKind::kCharacter) key.alone = !cameWithOthers && !keyComesWithin(kAloneMs);
         return key;
     }
 }

@@ -6,6 +6,9 @@ namespace {
 constexpr int kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12, kVkPause = 0x13, kVkCapital = 0x14;
 constexpr int kVkEscape = 0x1B, kVkLeftWin = 0x5B, kVkRightWin = 0x5C, kVkApps = 0x5D;
 constexpr int kVkNumLock = 0x90, kVkScroll = 0x91, kVkLeftShift = 0xA0, kVkRightMenu = 0xA5;
+// What the input method sends while it composes, and just before the
+// character it commits: nothing that a terminal would send.
+constexpr int kVkProcessKey = 0xE5;
 
 bool isModifierAlone(int virtualKey) {
     return virtualKey == kVkShift || virtualKey == kVkControl || virtualKey == kVkMenu ||
@@ -18,6 +21,7 @@ bool isModifierAlone(int virtualKey) {
 
 bool keyPressOf(bool keyDown, int virtualKey, int character, unsigned controlKeyState, Key& key) {
     if (!keyDown || isModifierAlone(virtualKey)) return false;
+    if (virtualKey == kVkProcessKey && character == 0) return false;
     bool alt = (controlKeyState & (kLeftAltPressed | kRightAltPressed)) != 0;
     bool ctrl = (controlKeyState & (kLeftCtrlPressed | kRightCtrlPressed)) != 0;
     if (virtualKey == kVkEscape) {

@@ -12,6 +12,6 @@ constexpr unsigned kRightCtrlPressed = 0x0004;
 constexpr unsigned kLeftCtrlPressed = 0x0008;
 
 // Sets key to the key that the event presses and returns true; returns false
-// for an event that presses none: a release, or Shift, Ctrl, Alt or a lock key
-// pressed alone. character is the event's UTF-16 character, 0 when it has none.
+// for an event that presses none: a release, Shift, Ctrl, Alt or a lock key
+// pressed alone, or the input method at work. character is the event's UTF-16 character, 0 when it has none.
 bool keyPressOf(bool keyDown, int virtualKey, int character, unsigned controlKeyState, Key& key);

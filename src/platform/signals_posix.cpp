@@ -1,4 +1,4 @@
-// The handlers of the wait only note a signal; the key wait acts on it
+// The handlers of the wait only note a signal; the key wait has it act
 // between reads, with the terminal given back first. No call tells a
 // signal's default action, so every signal that may end the process is
 // caught, rather than a list of them.
@@ -11,16 +11,20 @@
 
 namespace {
 
-volatile sig_atomic_t arrived[NSIG];  // caught and not yet taken
-sigset_t caughtSignals;
-sigset_t blockedSignals;  // while the wait goes on, but in ppoll
-sigset_t maskBeforeTheWait;
-struct sigaction actionsBeforeTheWait[NSIG];
-bool catching = false;
-void (*giveBackNow)() = nullptr;
-
-// Room for the fault handler when the fault is a stack overflow.
-alignas(16) char alternateStack[64 * 1024];
+// Everything the wait's signals hold, from catchSignalsOfTheWait to
+// releaseSignalsOfTheWait.
+struct Catching {
+    volatile sig_atomic_t arrived[NSIG];  // noted and not yet acted on
+    sigset_t caught;
+    sigset_t blocked;  // while the wait goes on, but in ppoll
+    sigset_t maskBefore;
+    struct sigaction actionsBefore[NSIG];
+    bool on;
+    void (*giveBackNow)();
+    // Room for the fault handler when the fault is a stack overflow.
+    alignas(16) char alternateStack[64 * 1024];
+};
+Catching catching;
 
 bool isFault(int signo) {
     return signo == SIGSEGV || signo == SIGBUS || signo == SIGFPE || signo == SIGILL || signo == SIGTRAP ||
@@ -37,17 +41,17 @@ bool isLeftAlone(int signo) {
 }
 
 void noteSignal(int signo) {
-    arrived[signo] = 1;
+    catching.arrived[signo] = 1;
 }
 
 void onFault(int signo, siginfo_t* info, void* /*context*/) {
     int savedErrno = errno;
-    giveBackNow();
-    sigaction(signo, &actionsBeforeTheWait[signo], nullptr);
+    catching.giveBackNow();
+    sigaction(signo, &catching.actionsBefore[signo], nullptr);
     // A fault of our own comes again as the handler returns; one that was
     // sent is sent again, and acts once the handler is done.
     if (info->si_code <= 0) kill(getpid(), signo);
-    arrived[signo] = 1;  // looked at only if the process goes on
+    catching.arrived[signo] = 1;  // looked at only if the process goes on
     errno = savedErrno;
 }
 
@@ -64,12 +68,13 @@ void catchWithTheWaitsHandler(int signo) {
 }
 
 bool isCaught(int signo) {
-    return catching && signo > 0 && signo < NSIG && sigismember(&caughtSignals, signo) == 1;
+    return catching.on && signo > 0 && signo < NSIG && sigismember(&catching.caught, signo) == 1;
 }
 
+// Every caught signal disposed of as before the wait, or as the wait has it.
 void putBackActions() {
     for (int signo = 1; signo < NSIG; ++signo) {
-        if (isCaught(signo)) sigaction(signo, &actionsBeforeTheWait[signo], nullptr);
+        if (isCaught(signo)) sigaction(signo, &catching.actionsBefore[signo], nullptr);
     }
 }
 
@@ -79,9 +84,10 @@ void catchAgain() {
     }
 }
 
-// Sends the signal, disposed of as before the wait, and lets it in alone;
-// the wait's handlers are back when it returns.
-void raiseAgain(int signo, pid_t to) {
+// Sends the signal, to the process or its whole group, disposed of as
+// before the wait, and lets it in alone, so that it acts here; the wait's
+// handlers are back when it returns.
+void raiseAsBefore(int signo, pid_t to) {
     putBackActions();
     sigset_t justThis;
     sigemptyset(&justThis);
@@ -92,96 +98,103 @@ void raiseAgain(int signo, pid_t to) {
     catchAgain();
 }
 
-void useAlternateStack() {
-    stack_t current{};
-    if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;  // a sanitizer's
-    stack_t ours{};
-    ours.ss_sp = alternateStack;
-    ours.ss_size = sizeof alternateStack;
-    sigaltstack(&ours, nullptr);
-}
-
-}  // namespace
-
-void catchSignalsOfTheWait(void (*giveBack)()) {
-    giveBackNow = giveBack;
-    useAlternateStack();
-    sigemptyset(&caughtSignals);
-    // SIGCONT is held even where it is ignored, so that a stop can tell
-    // that it was continued.
-    sigemptyset(&blockedSignals);
-    sigaddset(&blockedSignals, SIGCONT);
-    for (int signo = 1; signo < NSIG; ++signo) {
-        arrived[signo] = 0;
-        if (isLeftAlone(signo)) continue;
-        // The C library keeps some numbers for itself and refuses them.
-        if (sigaction(signo, nullptr, &actionsBeforeTheWait[signo]) != 0) continue;
-        bool ignored = (actionsBeforeTheWait[signo].sa_flags & SA_SIGINFO) == 0 &&
-                       actionsBeforeTheWait[signo].sa_handler == SIG_IGN;
-        if (ignored) continue;  // what nohup ignores stays ignored
-        sigaddset(&caughtSignals, signo);
-        // A fault cannot wait: the system ends a process at once on a fault it blocks.
-        if (!isFault(signo)) sigaddset(&blockedSignals, signo);
-    }
-    sigprocmask(SIG_BLOCK, &blockedSignals, &maskBeforeTheWait);
-    catching = true;
-    catchAgain();
-}
-
-const sigset_t* waitingMask() {
-    return &maskBeforeTheWait;
-}
-
-int takeArrivedSignal() {
-    for (int signo = 1; signo < NSIG; ++signo) {
-        if (arrived[signo] != 0) {
-            arrived[signo] = 0;
-            return signo;
-        }
-    }
-    return 0;
-}
-
-SignalEffect effectOf(int signo) {
-    if (isFault(signo)) return SignalEffect::kResumed;  // acted on in its handler, and still here
-    if (signo == SIGCONT) return SignalEffect::kContinued;
-    if (isStop(signo)) return SignalEffect::kStop;
-    return SignalEffect::kEnd;
-}
-
-void endBySignal(int signo) {
-    if (effectOf(signo) == SignalEffect::kResumed) {
-        catchAgain();
-        return;
-    }
-    raiseAgain(signo, getpid());
-}
-
-bool stopBySignal(int signo, bool wholeGroup) {
-    // SIGCONT stays blocked, so that the continue that ends the stop is
-    // left pending, to be taken here.
-    raiseAgain(signo, wholeGroup ? 0 : getpid());
+// Takes the continue that ended a stop, which SIGCONT's staying blocked
+// left pending: true when one came.
+bool takeTheContinue() {
     sigset_t continueSignal;
     sigemptyset(&continueSignal);
     sigaddset(&continueSignal, SIGCONT);
     timespec now{};
     bool continued = false;
     while (sigtimedwait(&continueSignal, nullptr, &now) == SIGCONT) continued = true;
-    arrived[SIGCONT] = 0;
+    catching.arrived[SIGCONT] = 0;
     return continued;
 }
 
+// The next signal noted and not yet acted on, or 0.
+int takeArrivedSignal() {
+    for (int signo = 1; signo < NSIG; ++signo) {
+        if (catching.arrived[signo] != 0) {
+            catching.arrived[signo] = 0;
+            return signo;
+        }
+    }
+    return 0;
+}
+
+void useAlternateStack() {
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;  // a sanitizer's
+    stack_t ours{};
+    ours.ss_sp = catching.alternateStack;
+    ours.ss_size = sizeof catching.alternateStack;
+    sigaltstack(&ours, nullptr);
+}
+
+}  // namespace
+
+void catchSignalsOfTheWait(void (*giveBackNow)()) {
+    catching.giveBackNow = giveBackNow;
+    useAlternateStack();
+    sigemptyset(&catching.caught);
+    // SIGCONT is held even where it is ignored, so that a stop can tell
+    // that it was continued.
+    sigemptyset(&catching.blocked);
+    sigaddset(&catching.blocked, SIGCONT);
+    for (int signo = 1; signo < NSIG; ++signo) {
+        catching.arrived[signo] = 0;
+        if (isLeftAlone(signo)) continue;
+        // The C library keeps some numbers for itself and refuses them.
+        if (sigaction(signo, nullptr, &catching.actionsBefore[signo]) != 0) continue;
+        bool ignored = (catching.actionsBefore[signo].sa_flags & SA_SIGINFO) == 0 &&
+                       catching.actionsBefore[signo].sa_handler == SIG_IGN;
+        if (ignored) continue;  // what nohup ignores stays ignored
+        sigaddset(&catching.caught, signo);
+        // A fault cannot wait: the system ends a process at once on a fault it blocks.
+        if (!isFault(signo)) sigaddset(&catching.blocked, signo);
+    }
+    sigprocmask(SIG_BLOCK, &catching.blocked, &catching.maskBefore);
+    catching.on = true;
+    catchAgain();
+}
+
+const sigset_t* waitingMask() {
+    return &catching.maskBefore;
+}
+
+bool actOnArrivedSignals(void (*giveBack)()) {
+    bool wentOn = false;
+    for (int signo = takeArrivedSignal(); signo != 0; signo = takeArrivedSignal()) {
+        wentOn = true;
+        // A fault acted in its handler already, and the process is still here.
+        if (isFault(signo)) {
+            catchAgain();
+            continue;
+        }
+        giveBack();
+        if (signo == SIGCONT) continue;  // after a stop that no program can catch
+        // A stop stops here, and the continue that ends it is taken; an
+        // ending signal ends the process here.
+        raiseAsBefore(signo, getpid());
+        if (isStop(signo)) takeTheContinue();
+    }
+    return wentOn;
+}
+
+bool stopTheJob() {
+    raiseAsBefore(SIGTTIN, 0);
+    return takeTheContinue();
+}
+
 void releaseSignalsOfTheWait() {
-    if (!catching) return;
+    if (!catching.on) return;
     putBackActions();
-    catching = false;
+    catching.on = false;
     // Signals that came since the last read act now, as the user's own
     // dispositions have them: a stop stops with the terminal the user's.
     for (int signo = 1; signo < NSIG; ++signo) {
-        if (arrived[signo] != 0 && effectOf(signo) != SignalEffect::kContinued &&
-            effectOf(signo) != SignalEffect::kResumed)
-            kill(getpid(), signo);
-        arrived[signo] = 0;
+        if (catching.arrived[signo] != 0 && signo != SIGCONT && !isFault(signo)) kill(getpid(), signo);
+        catching.arrived[signo] = 0;
     }
-    sigprocmask(SIG_SETMASK, &maskBeforeTheWait, nullptr);
+    sigprocmask(SIG_SETMASK, &catching.maskBefore, nullptr);
 }

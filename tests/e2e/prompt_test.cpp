@@ -180,6 +180,35 @@ TEST_F(Prompt, SignalDuringTheWaitRestoresTheTerminal) {
     }
 }
 
+// A key that another reader of the terminal takes first, as a pager does in
+// `kelvaro 50 | less`, holds nothing up. gdb stops the tool at its read of
+// the key, the test takes the key meanwhile, and the read then finds
+// nothing: the tool goes back to waiting, where a signal acts.
+TEST_F(Prompt, KeyTakenByAnotherReaderHoldsUpNoSignal) {
+    ToolProcess tool(folder.path(), {"50"});
+    ASSERT_TRUE(tool.waitForKeyWait());
+    TempFolder scratch;
+    const std::string attached = scratch.file("attached");
+    const std::string stopped = scratch.file("stopped");
+    std::string gdb =
+        "gdb -p " + std::to_string(tool.pid()) + " -batch -nx -ex 'break read' -ex 'shell touch " + attached +
+        "' -ex continue -ex 'shell touch " + stopped + "' -ex 'shell sleep 1' -ex detach >/dev/null 2>&1 &";
+    ASSERT_EQ(std::system(gdb.c_str()), 0);
+    for (int waited = 0; waited < 10000 && !fileExists(attached); waited += 10) tool.runningAfter(10);
+    ASSERT_TRUE(fileExists(attached)) << "gdb attached to the tool";
+    tool.type("x");
+    for (int waited = 0; waited < 10000 && !fileExists(stopped); waited += 10) tool.runningAfter(10);
+    ASSERT_TRUE(fileExists(stopped)) << "gdb stopped the tool at its read";
+    EXPECT_EQ(tool.takeTerminalInput(500), "x") << "taken by the other reader";
+    tool.runningAfter(1500);  // gdb lets the read go on
+    tool.sendSignal(SIGTERM);
+    ToolResult result = tool.finish(3000);
+    EXPECT_FALSE(result.timedOut) << "the read came back to the wait";
+    EXPECT_EQ(result.signal, SIGTERM);
+    EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings()));
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+}
+
 // A fault in the tool's own code at the question, made here by pointing the
 // waiting tool's next instruction at address 0 with gdb: the handler gives
 // the terminal back and lets the fault come again where it was, so that it

@@ -531,6 +531,11 @@ TEST_F(Windows, YThatComesWithOtherKeysDoesNotAgree) {
         tool.type(typed(burst));
         EXPECT_TRUE(tool.runningAfter(300)) << burst;
     }
+    // A key that types no character counts as input too, as its bytes do on a terminal.
+    KEY_EVENT_RECORD up = keyDown(VK_UP, 72, 0);
+    KEY_EVENT_RECORD y = keyDown('Y', 21, L'y');
+    tool.type({up, keyUp(up), y, keyUp(y)});
+    EXPECT_TRUE(tool.runningAfter(300)) << "a cursor key, then Y at once";
     KEY_EVENT_RECORD shift = keyDown(VK_SHIFT, 42, 0, SHIFT_PRESSED);
     KEY_EVENT_RECORD capitalY = keyDown('Y', 21, L'Y', SHIFT_PRESSED);
     tool.type({shift, capitalY, keyUp(capitalY), keyUp(shift)});
@@ -631,17 +636,8 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
         ASSERT_EQ(tool.errorsSoFar(), cp932(kUsageText, kFileName) + cp932(kPressAnyKeyMessage)) << c.what;
         ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
         expectShown(tool.screen(), utf8(kShortcutHint));
-        if (c.gone) {
-            EXPECT_EQ(tool.finishLaunchedTool(300), static_cast<DWORD>(STILL_ACTIVE))
-                << c.what << ": waits for the key";
-        } else {
-            EXPECT_TRUE(tool.runningAfter(300)) << c.what << ": waits for the key";
-        }
+        EXPECT_TRUE(tool.runningAfter(300)) << c.what << ": waits for the key";
         tool.press({keyDown(VK_SPACE, 57, L' ')});
-        if (c.gone) {
-            EXPECT_EQ(tool.finishLaunchedTool(5000), 1u) << c.what;
-            continue;
-        }
         WindowsResult result = tool.finish(5000);
         EXPECT_FALSE(result.timedOut) << c.what;
         EXPECT_EQ(result.exitCode, 1u) << c.what;

@@ -262,6 +262,23 @@ void ToolProcess::hangUp() {
     master_ = -1;
 }
 
+std::string ToolProcess::terminalPath() const {
+    const char* name = ttyname(slave_);
+    return name != nullptr ? name : "";
+}
+
+std::string ToolProcess::takeTerminalInput(int timeoutMs) {
+    std::string taken;
+    pollfd input{slave_, POLLIN, 0};
+    while (poll(&input, 1, taken.empty() ? timeoutMs : 0) > 0) {
+        char bytes[64];
+        ssize_t got = read(slave_, bytes, sizeof bytes);
+        if (got <= 0) break;
+        taken.append(bytes, static_cast<size_t>(got));
+    }
+    return taken;
+}
+
 void ToolProcess::closeOutputPipe() {
     close(outPipe_);
     outPipe_ = -1;

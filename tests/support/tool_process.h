@@ -78,6 +78,10 @@ public:
     pid_t pid() const { return pid_; }
     // Closes the terminal's far end, as when a terminal window is closed.
     void hangUp();
+    // The terminal's device, and what input is waiting on it, taken as
+    // another reader of the terminal would take it, such as a pager.
+    std::string terminalPath() const;
+    std::string takeTerminalInput(int timeoutMs);
     // Closes the reading end of the pipe on standard output, as a reader that
     // stops early does.
     void closeOutputPipe();

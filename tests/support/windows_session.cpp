@@ -186,6 +186,16 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
         SetEvent(leftEvent);
         leftEvent_ = leftEvent;
     }
+    if (options.launcherGoes) {
+        // Once the launcher has started the tool and gone, the session is the tool's.
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0)
+            throw std::runtime_error("the launcher did not end");
+        HANDLE tool = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE,
+                                  launchedTool());
+        if (tool == nullptr) throw std::runtime_error("cannot follow the tool the launcher started");
+        CloseHandle(process_.hProcess);
+        process_.hProcess = tool;
+    }
 }
 
 WindowsSession::~WindowsSession() {
@@ -215,16 +225,6 @@ DWORD WindowsSession::launchedTool() const {
     }
     CloseHandle(snapshot);
     return tool;
-}
-
-DWORD WindowsSession::finishLaunchedTool(int timeoutMs) {
-    HANDLE tool = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, launchedTool());
-    if (tool == nullptr) return STILL_ACTIVE;
-    DWORD exitCode = STILL_ACTIVE;
-    if (WaitForSingleObject(tool, static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0)
-        GetExitCodeProcess(tool, &exitCode);
-    CloseHandle(tool);
-    return exitCode;
 }
 
 void WindowsSession::joinTheToolsConsole() {

@@ -30,7 +30,9 @@ struct WindowsOptions {
     // as any other program that starts it so; hidden, as a scheduled task may.
     const char* launcher = nullptr;
     bool hidden = false;
-    bool launcherGoes = false;  // the launcher ends as the tool starts, as a .bat with `start` does
+    // The launcher ends as the tool starts, as a .bat with `start` does; the
+    // session then follows the tool itself.
+    bool launcherGoes = false;
     std::vector<KEY_EVENT_RECORD> typeAhead;  // typed before the tool starts
     // A standard output or error that leads into this file instead, opened
     // with this access, as a redirection would; none when empty.
@@ -68,9 +70,6 @@ public:
     // test keeps its handles to type and read: joins the console again, as
     // sending a console event needs.
     void joinTheToolsConsole();
-    // With a launcher that has gone: waits for the tool it started to end,
-    // and gives its exit code, or 259 (STILL_ACTIVE) when it did not end.
-    DWORD finishLaunchedTool(int timeoutMs = 10000);
     // Waits until the tool has put the console into its key mode (line
     // input off), which it does only while it waits for an answer.
     bool waitForKeyWait(int timeoutMs = 10000);
