@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "demo_database.h"
+#include "e2e_expectations.h"
 #include "expected_texts.h"
 #include "oracle.h"
 #include "windows_session.h"
 
 namespace {
-
-Bytes demo() {
-    return makeDemoDatabase();
-}
 
 // Each line of the text, given in UTF-8, as the screen shows it: a tab and
 // trailing blanks are blank cells there.
@@ -39,18 +36,12 @@ class Windows : public ::testing::Test {
 protected:
     std::string database() const { return folder.file("MONSTERS.DBS"); }
     std::string refused(int percent = 50) const { return answeredPrompt(percent) + cp932(kRefusedMessage); }
-    void expectUntouched(const WindowsResult& result, const std::string& err, const std::string& what) {
-        EXPECT_FALSE(result.timedOut) << what;
-        EXPECT_EQ(result.exitCode, 1u) << what;
-        EXPECT_EQ(result.out, "") << what;
-        EXPECT_EQ(result.err, err) << what;
-        EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << what;
+    // As e2e_expectations.h has them, of the folder's file.
+    void expectUntouched(const WindowsResult& result, const std::string& err, const std::string& what) const {
+        ::expectUntouched(result, database(), err, what);
     }
-    void expectAgreed(const WindowsResult& result, int percent, const std::string& what) {
-        EXPECT_EQ(result.exitCode, 0u) << what;
-        EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), percent))) << what;
-        EXPECT_EQ(result.err, answeredPrompt(percent) + cp932(kSuccessMessage, kFileName)) << what;
-        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), percent))) << what;
+    void expectAgreed(const WindowsResult& result, int percent, const std::string& what) const {
+        ::expectAgreed(result, database(), percent, what);
     }
     TempFolder folder;
 };
@@ -88,7 +79,7 @@ TEST_F(Windows, HelpAndVersionGoToStandardOutput) {
         {"--version", cp932(kVersionText, KELVARO_VERSION)}};
     for (const auto& c : cases) {
         WindowsResult result = runWindowsTool(folder.path(), {c.argument}, noConsole);
-        EXPECT_EQ(result.exitCode, 0u) << c.argument;
+        EXPECT_EQ(result.exitStatus, 0) << c.argument;
         EXPECT_EQ(result.out, c.out) << c.argument;
         EXPECT_EQ(result.err, "") << c.argument;
     }
@@ -152,7 +143,7 @@ TEST_F(Windows, SuccessMessageFollowsTheWholeReport) {
     WindowsOptions options;
     options.streams = WindowsStreams::kOneFile;
     WindowsResult result = runWindowsTool(folder.path(), {"50"}, options);
-    EXPECT_EQ(result.exitCode, 0u);
+    EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(sameBytes(
         result.err, answeredPrompt(50) + expectedReport(demo(), 50) + cp932(kSuccessMessage, kFileName)));
 }
@@ -168,7 +159,7 @@ TEST_F(Windows, StreamIntoTheFileStopsTheRunAtOnce) {
         intoOutput.outputFile = file;
         WindowsResult result = WindowsSession(folder.path(), {"50"}, intoOutput).finish(5000);
         EXPECT_FALSE(result.timedOut) << name;
-        EXPECT_EQ(result.exitCode, 1u) << name;
+        EXPECT_EQ(result.exitStatus, 1) << name;
         EXPECT_EQ(result.err, cp932(kOutputIsTheFileMessage, name)) << name;
         EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << name;
         DeleteFileA(kept.c_str());
@@ -177,7 +168,7 @@ TEST_F(Windows, StreamIntoTheFileStopsTheRunAtOnce) {
     intoErrors.errorFile = database();
     WindowsSession tool(folder.path(), {"50"}, intoErrors);
     WindowsResult result = tool.finish(5000);
-    EXPECT_EQ(result.exitCode, 1u);
+    EXPECT_EQ(result.exitStatus, 1);
     expectShown(tool.screen(), utf8(kErrorIsTheFileMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
@@ -190,7 +181,7 @@ TEST_F(Windows, ReportThatCannotBeWrittenStopsTheChange) {
     options.outputFile = folder.file("report.txt");
     options.outputAccess = GENERIC_READ;
     WindowsResult result = runWindowsTool(folder.path(), {"50"}, options);
-    EXPECT_EQ(result.exitCode, 1u);
+    EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kReportFailedMessage, 5));  // ERROR_ACCESS_DENIED
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
@@ -202,12 +193,12 @@ TEST_F(Windows, ReportThatCannotBeWrittenStopsTheChange) {
 TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
     WindowsResult missing = WindowsSession(folder.path(), {"50"}).finish(5000);
     EXPECT_FALSE(missing.timedOut) << "nothing asked";
-    EXPECT_EQ(missing.exitCode, 1u);
+    EXPECT_EQ(missing.exitStatus, 1);
     EXPECT_EQ(missing.err, cp932(kOpenFailedMessage, kFileName, 2));
 
     ASSERT_TRUE(CreateDirectoryA(database().c_str(), nullptr));
     WindowsResult folderNamedLikeTheFile = WindowsSession(folder.path(), {"50"}).finish(5000);
-    EXPECT_EQ(folderNamedLikeTheFile.exitCode, 1u);
+    EXPECT_EQ(folderNamedLikeTheFile.exitStatus, 1);
     EXPECT_EQ(folderNamedLikeTheFile.out, "");
     EXPECT_EQ(folderNamedLikeTheFile.err, cp932(kOpenFailedMessage, kFileName, 5));
     ASSERT_TRUE(RemoveDirectoryA(database().c_str()));
@@ -217,7 +208,7 @@ TEST_F(Windows, FileErrorsShowTheSystemErrorNumber) {
     WindowsOptions onConsole;
     onConsole.streams = WindowsStreams::kConsole;
     WindowsSession readOnly(folder.path(), {"50"}, onConsole);
-    EXPECT_EQ(readOnly.finish(5000).exitCode, 1u);
+    EXPECT_EQ(readOnly.finish(5000).exitStatus, 1);
     expectShown(readOnly.screen(),
                 utf8(kOpenFailedMessage, kFileName, 5) + utf8(kNotWritableHint, kFileName, kFileName));
     ASSERT_TRUE(SetFileAttributesA(database().c_str(), FILE_ATTRIBUTE_NORMAL));
@@ -250,7 +241,7 @@ TEST_F(Windows, ArgumentAsTypedIsToldOnTheConsole) {
     ASSERT_TRUE(decimal.waitForKeyWait());
     expectShown(decimal.screen(), utf8(kNumberTakenLine, "1.5", 1));
     decimal.press({keyDown('N', 49, L'n')});
-    EXPECT_EQ(decimal.finish().exitCode, 1u);
+    EXPECT_EQ(decimal.finish().exitStatus, 1);
 }
 
 // With standard error in a file, the question shows on the console, where
@@ -289,7 +280,7 @@ TEST_F(Windows, WithoutStandardHandlesBehavesAsOnTheNullDevice) {
         WindowsSession tool(folder.path(), {"50"}, options);
         ASSERT_TRUE(tool.waitForKeyWait()) << none;
         tool.press({keyDown('Y', 21, L'y')});
-        EXPECT_EQ(tool.finish().exitCode, 0u) << none;
+        EXPECT_EQ(tool.finish().exitStatus, 0) << none;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << none;
         screens[none] = tool.screen();
     }
@@ -316,8 +307,8 @@ TEST_F(Windows, SecondRunWaitsForTheFirstAndRescalesItsResult) {
 
     WindowsResult firstResult = first.finish();
     WindowsResult secondResult = second.finish();
-    EXPECT_EQ(firstResult.exitCode, 0u);
-    EXPECT_EQ(secondResult.exitCode, 0u);
+    EXPECT_EQ(firstResult.exitStatus, 0);
+    EXPECT_EQ(secondResult.exitStatus, 0);
     EXPECT_TRUE(sameBytes(firstResult.out, expectedReport(demo(), 50)));
     EXPECT_TRUE(sameBytes(secondResult.out, expectedReport(halved, 50)));
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
@@ -348,23 +339,23 @@ TEST_F(Windows, KeptOriginalRestoreAndPreview) {
     ASSERT_TRUE(first.waitForKeyWait());
     expectShown(first.screen(), promptOnTerminal(50, Original::kKeptNow));
     first.press({keyDown('Y', 21, L'y')});
-    EXPECT_EQ(first.finish().exitCode, 0u);
+    EXPECT_EQ(first.finish().exitStatus, 0);
     EXPECT_TRUE(sameBytes(readBytes(kept), demo()));
     EXPECT_EQ(writtenAt(kept, nullptr), found) << "the time the file was last written";
     EXPECT_FALSE(fileExists(kept + ".tmp"));
-    EXPECT_EQ(runWindowsTool(folder.path(), {"200"}).exitCode, 0u);
+    EXPECT_EQ(runWindowsTool(folder.path(), {"200"}).exitStatus, 0);
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(expectedFile(demo(), 50), 200)));
     EXPECT_TRUE(sameBytes(readBytes(kept), demo())) << "never replaced";
 
     WindowsResult restore = runWindowsTool(folder.path(), {"--restore"});
-    EXPECT_EQ(restore.exitCode, 0u);
+    EXPECT_EQ(restore.exitStatus, 0);
     EXPECT_EQ(restore.err, answeredRestorePrompt() + cp932(kRestoredMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 
     WindowsOptions noConsole;
     noConsole.console = false;
     WindowsResult preview = runWindowsTool(folder.path(), {"-n", "150"}, noConsole);
-    EXPECT_EQ(preview.exitCode, 0u);
+    EXPECT_EQ(preview.exitStatus, 0);
     EXPECT_TRUE(sameBytes(preview.out, expectedReport(demo(), 150)));
     EXPECT_EQ(preview.err, cp932(kPreviewMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
@@ -410,10 +401,10 @@ TEST_F(Windows, KeptNamesAreCheckedBeforeAnythingIsWritten) {
     writeBytes(deep + "\\MONSTERS.DBS", demo());
     WindowsResult tooDeep = WindowsSession(deep, {"50"}).finish(5000);
     EXPECT_FALSE(tooDeep.timedOut) << "nothing asked";
-    EXPECT_EQ(tooDeep.exitCode, 1u);
+    EXPECT_EQ(tooDeep.exitStatus, 1);
     EXPECT_EQ(tooDeep.err, cp932(kKeptFailedMessage, kKeptName, 206));  // ERROR_FILENAME_EXCED_RANGE
     EXPECT_TRUE(sameBytes(readBytes(deep + "\\MONSTERS.DBS"), demo()));
-    EXPECT_EQ(runWindowsTool(deep, {"50", "--no-backup"}).exitCode, 0u);
+    EXPECT_EQ(runWindowsTool(deep, {"50", "--no-backup"}).exitStatus, 0);
     EXPECT_TRUE(sameBytes(readBytes(deep + "\\MONSTERS.DBS"), expectedFile(demo(), 50)));
 }
 
@@ -421,7 +412,7 @@ TEST_F(Windows, KeptNamesAreCheckedBeforeAnythingIsWritten) {
 // original in one step, in the window of its own, then its key.
 TEST_F(Windows, RestoreAtAPercentageFromAShortcut) {
     writeBytes(database(), demo());
-    ASSERT_EQ(runWindowsTool(folder.path(), {"50"}).exitCode, 0u);
+    ASSERT_EQ(runWindowsTool(folder.path(), {"50"}).exitStatus, 0);
     const Bytes halved = readBytes(database());
     WindowsOptions fromExplorer;
     fromExplorer.launcher = "explorer.exe";
@@ -435,10 +426,10 @@ TEST_F(Windows, RestoreAtAPercentageFromAShortcut) {
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.press({keyDown(VK_SPACE, 57, L' ')});
     WindowsResult result = tool.finish(5000);
-    EXPECT_EQ(result.exitCode, 0u);
+    EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(sameBytes(result.out, expectedRestoreReport(halved, demo(), 75)));
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 75)));
-    EXPECT_EQ(runWindowsTool(folder.path(), {"--restore"}).exitCode, 0u);
+    EXPECT_EQ(runWindowsTool(folder.path(), {"--restore"}).exitStatus, 0);
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
@@ -583,7 +574,7 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
     options.streams = WindowsStreams::kConsole;
     options.codePage = 437;
     WindowsSession shownUsage(folder.path(), {}, options);
-    EXPECT_EQ(shownUsage.finish().exitCode, 1u);
+    EXPECT_EQ(shownUsage.finish().exitStatus, 1);
     expectShown(shownUsage.screen(), utf8(kUsageText, kFileName));
     EXPECT_EQ(GetConsoleOutputCP(), 437u) << "the code page is left as it was";
 
@@ -591,7 +582,7 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
     ASSERT_TRUE(question.waitForKeyWait());
     expectShown(question.screen(), prompt(50, Form::kUtf8));
     question.press({keyDown('N', 49, L'n')});
-    EXPECT_EQ(question.finish().exitCode, 1u);
+    EXPECT_EQ(question.finish().exitStatus, 1);
     expectShown(question.screen(), utf8(kRefusedMessage));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
@@ -625,7 +616,7 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
         if (!c.held) {
             WindowsResult result = tool.finish(5000);
             EXPECT_FALSE(result.timedOut) << c.what << ": ends as soon as its work is done";
-            EXPECT_EQ(result.exitCode, 1u) << c.what;
+            EXPECT_EQ(result.exitStatus, 1) << c.what;
             EXPECT_EQ(result.err, cp932(kUsageText, kFileName)) << c.what;
             continue;
         }
@@ -640,7 +631,7 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
         tool.press({keyDown(VK_SPACE, 57, L' ')});
         WindowsResult result = tool.finish(5000);
         EXPECT_FALSE(result.timedOut) << c.what;
-        EXPECT_EQ(result.exitCode, 1u) << c.what;
+        EXPECT_EQ(result.exitStatus, 1) << c.what;
     }
 
     // A change started so: the question answered in the tool's window, then its key.
@@ -655,7 +646,7 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
     ASSERT_EQ(tool.errorsSoFar(), agreed);
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.press({keyDown(VK_SPACE, 57, L' ')});
-    EXPECT_EQ(tool.finish(5000).exitCode, 0u);
+    EXPECT_EQ(tool.finish(5000).exitStatus, 0);
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
 }
 
@@ -690,7 +681,7 @@ TEST_F(Windows, CtrlCDuringTheSaveWaitsForItsEnd) {
             err += cp932(kPressAnyKeyMessage);
         }
         WindowsResult result = tool.finish(5000);
-        EXPECT_EQ(result.exitCode, static_cast<DWORD>(STATUS_CONTROL_C_EXIT)) << what;
+        EXPECT_EQ(result.exitStatus, static_cast<int>(STATUS_CONTROL_C_EXIT)) << what;
         EXPECT_EQ(result.err, err) << what;
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50))) << what;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files.h"
+#include "run_result.h"
 
 // Where the tool's two output streams go.
 enum class Streams {
@@ -47,12 +48,9 @@ struct ToolOptions {
     std::vector<Redirection> redirections;  // after the streams above
 };
 
-struct ToolResult {
-    int exitStatus = -1;  // the exit code, or -1 when it did not exit normally
-    int signal = 0;       // the signal that ended it, if one did
-    bool timedOut = false;
-    std::string out;       // standard output, when it went to a file or a pipe
-    std::string err;       // standard error, or both streams in kOneFile
+// A run as every platform has it, and what a terminal shows of it.
+struct ToolResult : RunResult {
+    int signal = 0;        // the signal that ended it, if one did
     std::string terminal;  // every byte that reached the terminal
 };
 

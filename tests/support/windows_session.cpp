@@ -341,7 +341,9 @@ WindowsResult WindowsSession::finish(int timeoutMs) {
         WaitForSingleObject(process_.hProcess, 5000);
     }
     finished_ = true;
-    GetExitCodeProcess(process_.hProcess, &result.exitCode);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process_.hProcess, &exitCode);
+    result.exitStatus = static_cast<int>(exitCode);
     result.out = outPipe_ != INVALID_HANDLE_VALUE && !errorsToPipe_ ? readFromPipe_ : readText(outPath_);
     result.err = errorsToPipe_ ? readFromPipe_ : readText(errPath_);
     return result;

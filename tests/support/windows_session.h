@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files.h"
+#include "run_result.h"
 
 // Where the tool's standard handles lead.
 enum class WindowsStreams {
@@ -40,12 +41,8 @@ struct WindowsOptions {
     DWORD outputAccess = GENERIC_WRITE;
 };
 
-struct WindowsResult {
-    DWORD exitCode = 0;
-    bool timedOut = false;
-    std::string out;  // standard output
-    std::string err;  // standard error, or both streams in one file
-};
+// A run's exit code is the process's, as GetExitCodeProcess gives it.
+using WindowsResult = RunResult;
 
 // A key press: the down event, and its release unless asked otherwise.
 KEY_EVENT_RECORD keyDown(WORD virtualKey, WORD scanCode, wchar_t character, DWORD controlState = 0);
