@@ -15,9 +15,9 @@
 #include <string>
 
 #include "demo_database.h"
-#include "rewrite.h"
 #include "output.h"
 #include "records.h"
+#include "rewrite.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "rewrite.h"
 #include "oracle.h"
 #include "output.h"
 #include "records.h"
+#include "rewrite.h"
 
 namespace {
 
