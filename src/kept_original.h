@@ -49,6 +49,6 @@ bool keepOriginal(const DatabaseFile& file, const DatabaseImage& image);
 bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image);
 
 // Says on the terminal where the original of the file described is kept
-// and how to put it back, when it is kept: after a write of the file that
-// failed.
+// and how to put it back, when it is kept: after a change, and after a
+// write of the file that failed.
 void tellWhereTheOriginalIs(const char* name, const FileEntry& database);

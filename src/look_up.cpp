@@ -147,9 +147,10 @@ bool lookUpKept(const Needs& needs, LookedUp& found) {
 // A preview tells what a limit on the size of the files this process may
 // write would do to the write, which a change finds once the file is loaded.
 void noteSizeLimit(const Needs& needs, LookedUp& found) {
+    if (!needs.preview) return;
     std::uint64_t size = needs.restore ? found.keptOriginal.entry.size : found.database.size;
     int error = sizeLimitFor(static_cast<std::size_t>(size));
-    if (needs.preview && error != 0) stopsAt(needs, found, Obstacle::kNotWritable, error);
+    if (error != 0) stopsAt(needs, found, Obstacle::kNotWritable, error);
 }
 
 }  // namespace
