@@ -171,9 +171,7 @@ bool previewChange(int ratioPercent) {
 }
 
 bool previewRestore(int ratioPercent) {
-    DatabaseFile file{};
-    if (!readShared(file, true)) return false;
-    tellWhatTheRestoreAlsoDoes(file);
+    if (!lookAtTheRestore()) return false;
     rescaleKept(ratioPercent);
     reportRestore(image, keptImage);
     return reportWritten();
