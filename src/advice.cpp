@@ -1,10 +1,11 @@
 #include "advice.h"
 
-#include "database_file.h"
 #include "output.h"
 #include "platform/files.h"
-#include "texts.h"
 
+namespace {
+
+// What to do about the error, by its cause; nothing where no advice would help.
 void adviseOn(FileTask task, int error, const char* name) {
     // Whatever the task, a disk tells the same.
     switch (problemOf(error)) {
@@ -13,7 +14,7 @@ void adviseOn(FileTask task, int error, const char* name) {
     case FileProblem::kDiskFull: printHint(kDiskFullHint); return;
     case FileProblem::kInUse: printHint(kInUseHint, name); return;
     case FileProblem::kMissing:
-        if (task == FileTask::kUse) printHint(kNoFileHint, kDatabaseFileName);
+        if (task == FileTask::kUse) printHint(kNoFileHint, name);
         return;
     case FileProblem::kFolder:
         if (task == FileTask::kUse) printHint(kFolderHint, name);
@@ -29,6 +30,19 @@ void adviseOn(FileTask task, int error, const char* name) {
         printHint(kPathTooLongHint);
         printHint(kNoBackupHint);
         return;
+    case FileProblem::kLinkNotFollowed:
     case FileProblem::kOther: return;
     }
+}
+
+}  // namespace
+
+void reportFailure(Text<const char*, int> message, FileTask task, const char* name, int error) {
+    if (error == kLinkNotFollowed) {
+        printMessage(kLinkNotFollowedMessage, name);
+        printHint(kLinkNotFollowedHint);
+        return;
+    }
+    printMessage(message, name, error);
+    adviseOn(task, error, name);
 }

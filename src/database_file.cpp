@@ -33,8 +33,7 @@ void temporaryNameOf(const char* name, char (&temporary)[kNameRoom]) {
 }
 
 void reportOpenFailure(const char* name, int error) {
-    printMessage(kOpenFailedMessage, name, error);
-    adviseOn(FileTask::kUse, error, name);
+    reportFailure(kOpenFailedMessage, FileTask::kUse, name, error);
 }
 
 bool openDatabase(DatabaseFile& file, Access access) {
@@ -47,11 +46,15 @@ bool openDatabase(DatabaseFile& file, Access access) {
             reportOpenFailure(file.name, failure);
             return false;
         }
-        // A run that waits for another says so, where a person would
-        // otherwise see nothing happen.
+        // A run that waits says so, where a person would otherwise see nothing happen.
         if (!tryLockFile(file.handle, shared)) {
             printOnTerminal(kLockWaitLine, file.name);
-            lockFile(file.handle, shared);
+            failure = lockFile(file.handle, shared);
+            if (failure != 0) {
+                closeFile(file.handle);
+                reportOpenFailure(file.name, failure);
+                return false;
+            }
         }
         if (fileStillHasName(file.handle, file.name)) return true;
         closeFile(file.handle);  // and so its lock: look again
@@ -59,7 +62,7 @@ bool openDatabase(DatabaseFile& file, Access access) {
 }
 
 int readIntoImage(FileHandle handle, DatabaseImage& image) {
-    int failure = readFromStart(handle, image.bytes, sizeof image.bytes, image.bytesLoaded);
+    int failure = readFrom(handle, 0, image.bytes, sizeof image.bytes, image.bytesLoaded);
     // The image beyond what was read is all zeros, as if cleared first.
     if (failure == 0) std::memset(image.bytes + image.bytesLoaded, 0, sizeof image.bytes - image.bytesLoaded);
     return failure;
@@ -67,8 +70,7 @@ int readIntoImage(FileHandle handle, DatabaseImage& image) {
 
 bool loadDatabase(const DatabaseFile& file, DatabaseImage& image) {
     if (int failure = readIntoImage(file.handle, image)) {
-        printMessage(kReadFailedMessage, file.name, failure);
-        adviseOn(FileTask::kRead, failure, file.name);
+        reportFailure(kReadFailedMessage, FileTask::kRead, file.name, failure);
         return false;
     }
     // A full image means the file did not end within it: refuse rather than

@@ -1,5 +1,7 @@
 #include "kept_original.h"
 
+#include <cstring>
+
 #include "advice.h"
 #include "output.h"
 #include "platform/interrupts.h"
@@ -39,18 +41,67 @@ int makeKeptCopy(const DatabaseFile& file, const DatabaseImage& image, const cha
     return failure;
 }
 
-// A size that the game's file can have, as the look-up of the file takes it.
-bool isDatabaseSize(std::uint64_t size) {
-    return size >= kSmallestFileSize && size <= kLargestFileSize;
+// What a kept file found beside the file is: a regular file of a size that
+// the game's file can have, not the file itself under a second name, and
+// one that no other user could have put there or changed.
+KeptState judge(const FileEntry& kept, const FileEntry& database, const FileEntry& folder) {
+    bool usable = kept.kind == EntryKind::kFile && kept.size >= kSmallestFileSize &&
+                  kept.size <= kLargestFileSize && !isSameFile(kept, database);
+    if (!usable) return KeptState::kUnusable;
+    if (kept.owner == playerId()) return KeptState::kKept;
+    bool trustedOwner = kept.owner == kRootId || kept.owner == folder.owner;
+    return trustedOwner && !kept.othersMayWrite ? KeptState::kKept : KeptState::kNotTrusted;
 }
 
-// The kept original's name beside the open file, the file as it is now,
-// and what the name holds.
-KeptEntry lookUpKeptBeside(const DatabaseFile& file, char (&kept)[kNameRoom], FileEntry& database) {
-    keptNameOf(file.name, kept);
+// The kept original beside the open file, as it is now.
+KeptEntry lookUpKeptBeside(const DatabaseFile& file, const char* kept, FileEntry& database) {
     int failure = describeFile(file.handle, database);
     if (failure != 0) return {KeptState::kFailed, {}, failure};
     return lookUpKeptOriginal(kept, database);
+}
+
+// Opens the kept original beside the file as it is, and judges what was
+// opened again, since the name may lead elsewhere by now. Returns kNoFile
+// after printing why not: for one seen before the question, that it changed.
+FileHandle openKeptOriginal(const DatabaseFile& file, const char* kept, bool seenBefore, FileEntry& opened) {
+    FileEntry database{};
+    FileEntry folder{};
+    KeptEntry found = lookUpKeptBeside(file, kept, database);
+    FileHandle handle = kNoFile;
+    if (found.state == KeptState::kKept) {
+        found.failure = openFileForReadingAsItIs(kept, handle);
+        if (found.failure == 0) found.failure = describeFile(handle, opened);
+        if (found.failure == 0) found.failure = lookUpEntry(kCurrentFolder, false, folder);
+        found.state = found.failure != 0 ? KeptState::kFailed : judge(opened, database, folder);
+        found.entry = opened;
+    }
+    bool usable = found.state == KeptState::kKept;
+    if (!usable && seenBefore && found.state != KeptState::kFailed) {
+        printMessage(kKeptChangedMessage, kept);
+    } else if (!usable) {
+        tellKeptState(found, kept, KeptUse::kRestore);
+    }
+    if (usable && !streamsStayOutOf({{kept, &opened}})) usable = false;
+    if (!usable && handle != kNoFile) closeFile(handle);
+    return usable ? handle : kNoFile;
+}
+
+// Whether the open file holds exactly the bytes of the image, read a part at
+// a time: none changed, and none cut or added.
+int holdsTheImage(FileHandle handle, const DatabaseImage& image, bool& same) {
+    unsigned char part[16384];
+    same = false;
+    for (std::size_t at = 0;;) {
+        std::size_t length = 0;
+        int failure = readFrom(handle, at, part, sizeof part, length);
+        if (failure != 0) return failure;
+        if (length == 0) {
+            same = at == image.bytesLoaded;
+            return 0;
+        }
+        if (length > image.bytesLoaded - at || std::memcmp(part, image.bytes + at, length) != 0) return 0;
+        at += length;
+    }
 }
 
 }  // namespace
@@ -58,14 +109,40 @@ KeptEntry lookUpKeptBeside(const DatabaseFile& file, char (&kept)[kNameRoom], Fi
 KeptEntry lookUpKeptOriginal(const char* kept, const FileEntry& database) {
     KeptEntry found{KeptState::kAbsent, {}, 0};
     found.failure = lookUpEntry(kept, false, found.entry);
+    FileEntry folder{};
+    if (found.failure == 0 && found.entry.kind != EntryKind::kMissing)
+        found.failure = lookUpEntry(kCurrentFolder, false, folder);
     if (found.failure != 0) {
         found.state = KeptState::kFailed;
     } else if (found.entry.kind != EntryKind::kMissing) {
-        bool usable = found.entry.kind == EntryKind::kFile && isDatabaseSize(found.entry.size) &&
-                      !isSameFile(found.entry, database);
-        found.state = usable ? KeptState::kKept : KeptState::kUnusable;
+        found.state = judge(found.entry, database, folder);
     }
     return found;
+}
+
+void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use) {
+    char owner[kUserNameRoom];
+    switch (kept.state) {
+    case KeptState::kKept: return;
+    case KeptState::kAbsent:  // which stops only a restore
+        printMessage(kOpenFailedMessage, keptName, kMissingFileError);
+        printHint(kNothingKeptHint);
+        return;
+    case KeptState::kNotTrusted:  // which stops only a restore
+        userNameOf(kept.entry.owner, owner);
+        printMessage(kKeptNotTrustedMessage, keptName);
+        printHint(kKeptNotTrustedHint, keptName, owner);
+        return;
+    case KeptState::kUnusable:
+        printMessage(kKeptUnusableMessage, keptName);
+        printHint(kKeptUnusableHint, keptName);
+        if (use == KeptUse::kKeep) printHint(kNoBackupHint);
+        return;
+    case KeptState::kFailed:
+        // Never a hint to remove it: on a failing disk it may be the one good copy.
+        reportFailure(kOpenFailedMessage, FileTask::kRead, keptName, kept.failure);
+        return;
+    }
 }
 
 bool clearTheWay(const DatabaseFile& file, const FileEntry& database) {
@@ -80,80 +157,66 @@ bool clearTheWay(const DatabaseFile& file, const FileEntry& database) {
     // All at once, so that the message of one goes into none of the others.
     if (!streamsStayOutOf({{file.name, &database}, {kept, &keptEntry}, {temporary, &leftover}})) return false;
     if (leftover.kind != EntryKind::kMissing && leftover.kind != EntryKind::kFolder) removeFile(temporary);
+    if (keptEntry.kind == EntryKind::kFile && keptEntry.othersMayWrite) keepOthersFromWriting(kept);
     return true;
 }
 
 bool keepOriginal(const DatabaseFile& file, const DatabaseImage& image) {
     // Looked up again under the lock: another run may have kept it since.
     char kept[kNameRoom];
+    keptNameOf(file.name, kept);
     FileEntry database{};
     KeptEntry found = lookUpKeptBeside(file, kept, database);
     switch (found.state) {
-    case KeptState::kKept: return streamsStayOutOf({{kept, &found.entry}});
+    case KeptState::kKept:
+    case KeptState::kNotTrusted: return streamsStayOutOf({{kept, &found.entry}});
     case KeptState::kUnusable:
-        printMessage(kKeptUnusableMessage, kept);
-        printHint(kKeptUnusableHint, kept);
-        printHint(kNoBackupHint);
-        return false;
-    case KeptState::kFailed:
-        printMessage(kKeptFailedMessage, kept, found.failure);
-        adviseOn(FileTask::kMakeKept, found.failure, kept);
-        return false;
+    case KeptState::kFailed: tellKeptState(found, kept, KeptUse::kKeep); return false;
     case KeptState::kAbsent: break;
     }
     holdInterrupts();
     int failure = makeKeptCopy(file, image, kept);
-    if (failure != 0) {
-        printMessage(kKeptFailedMessage, kept, failure);
-        adviseOn(FileTask::kMakeKept, failure, kept);
-    }
+    if (failure != 0) reportFailure(kKeptFailedMessage, FileTask::kMakeKept, kept, failure);
     releaseInterrupts();
     return failure == 0;
 }
 
 bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image) {
     char kept[kNameRoom];
-    FileEntry database{};
-    KeptEntry found = lookUpKeptBeside(file, kept, database);
-    switch (found.state) {
-    case KeptState::kAbsent: printMessage(kOpenFailedMessage, kept, kMissingFileError); return false;
-    case KeptState::kUnusable: printMessage(kKeptUnusableMessage, kept); return false;
-    case KeptState::kFailed:
-        printMessage(kOpenFailedMessage, kept, found.failure);
-        adviseOn(FileTask::kRead, found.failure, kept);
-        return false;
-    case KeptState::kKept: break;
-    }
-    FileHandle handle = kNoFile;
-    int failure = openFileForReadingAsItIs(kept, handle);
-    if (failure != 0) {
-        printMessage(kOpenFailedMessage, kept, failure);
-        adviseOn(FileTask::kRead, failure, kept);
-        return false;
-    }
-    // What was opened is judged again: the name may lead elsewhere by now.
+    keptNameOf(file.name, kept);
     FileEntry opened{};
-    failure = describeFile(handle, opened);
-    bool usable = failure == 0 && opened.kind == EntryKind::kFile && isDatabaseSize(opened.size) &&
-                  !isSameFile(opened, database);
-    if (usable && !streamsStayOutOf({{kept, &opened}})) {
-        closeFile(handle);
-        return false;
-    }
-    if (usable) failure = readIntoImage(handle, image);
+    FileHandle handle = openKeptOriginal(file, kept, false, opened);
+    if (handle == kNoFile) return false;
+    int failure = readIntoImage(handle, image);
     closeFile(handle);
     if (failure != 0) {
-        printMessage(kReadFailedMessage, kept, failure);
-        adviseOn(FileTask::kRead, failure, kept);
+        reportFailure(kReadFailedMessage, FileTask::kRead, kept, failure);
         return false;
     }
     // Every byte it had when it was judged, and no more or fewer, as a file
     // cut or grown meanwhile would give.
-    if (!usable || image.bytesLoaded != opened.size) {
+    if (image.bytesLoaded != opened.size) {
         printMessage(kKeptUnusableMessage, kept);
         return false;
     }
     return true;
+}
+
+bool keptOriginalIsAsSeen(const DatabaseFile& file, const DatabaseImage& seen) {
+    char kept[kNameRoom];
+    keptNameOf(file.name, kept);
+    FileEntry opened{};
+    FileHandle handle = openKeptOriginal(file, kept, true, opened);
+    if (handle == kNoFile) return false;
+    bool same = false;
+    int failure = holdsTheImage(handle, seen, same);
+    closeFile(handle);
+    if (failure != 0) {
+        reportFailure(kReadFailedMessage, FileTask::kRead, kept, failure);
+        return false;
+    }
+    if (!same) printMessage(kKeptChangedMessage, kept);
+    return same;
 }
 
 void tellWhereTheOriginalIs(const char* name, const FileEntry& database) {

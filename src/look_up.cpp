@@ -34,8 +34,9 @@ bool stopsAt(const Needs& needs, LookedUp& found, Obstacle obstacle, int error) 
 // what says that more came.
 constexpr std::size_t kNamesRoom = 72;
 
-// No file of the name itself, or of several that differ from it only in case.
-bool refuseAsMissing(const Needs& needs, const LookedUp& found, int namesLike) {
+// No file of the name itself, or several that differ from it only in case.
+// A restore whose kept original is there can be made by hand.
+bool refuseAsMissing(const LookedUp& found, int namesLike) {
     if (namesLike > 1) {
         char names[kNamesRoom];
         listNamesLike(kDatabaseFileName, names, sizeof names);
@@ -44,7 +45,7 @@ bool refuseAsMissing(const Needs& needs, const LookedUp& found, int namesLike) {
         return false;
     }
     printMessage(kOpenFailedMessage, found.name, kMissingFileError);
-    if (needs.restore) {
+    if (found.keptOriginal.state == KeptState::kKept) {
         printHint(kCopyKeptHint, found.kept, found.name);
     } else {
         printHint(kNoFileHint, found.name);
@@ -61,12 +62,12 @@ bool checkDatabase(const Needs& needs, LookedUp& found, int failure, int namesLi
         return false;
     }
     switch (found.database.kind) {
-    case EntryKind::kMissing: return refuseAsMissing(needs, found, namesLike);
+    case EntryKind::kMissing: return refuseAsMissing(found, namesLike);
     case EntryKind::kFolder:
         printMessage(kOpenFailedMessage, found.name, kFolderError);
         printHint(kFolderHint, found.name);
         return false;
-    case EntryKind::kLink:
+    case EntryKind::kLink: reportOpenFailure(found.name, kLinkNotFollowed); return false;
     case EntryKind::kOther:
         printMessage(kNotTheGameFileMessage, found.name);
         return refuseAsNotTheGamesFile(found);
@@ -83,19 +84,35 @@ bool checkDatabase(const Needs& needs, LookedUp& found, int failure, int namesLi
     }
     failure = readAccessTo(found.name);
     if (failure != 0) {
-        printMessage(kOpenFailedMessage, found.name, failure);
-        adviseOn(FileTask::kRead, failure, found.name);
+        reportFailure(kOpenFailedMessage, FileTask::kRead, found.name, failure);
         return false;
     }
     failure = writeAccessTo(found.name);
     return failure == 0 || !stopsAt(needs, found, Obstacle::kNotWritable, failure);
 }
 
+// A restore needs a kept original that the player may trust; a preview of
+// it too, since it would show what no restore puts back.
+bool checkKeptForRestore(const LookedUp& found) {
+    if (found.keptOriginal.state == KeptState::kKept) return true;
+    tellKeptState(found.keptOriginal, found.kept, KeptUse::kRestore);
+    return false;
+}
+
+// Whether the player may remove the entry from the current folder, which the
+// player may write: in a sticky folder, only the entry's owner or the
+// folder's may.
+bool mayRemove(const FileEntry& entry, const FileEntry& folder) {
+    std::uint32_t player = playerId();
+    return !folder.sticky || player == kRootId || entry.owner == player || folder.owner == player;
+}
+
 // The first thing in the folder that stands in the way of keeping the
 // original: a folder this user may not make a file in, a full path too
 // long for the temporary, a folder that cannot be read and so not synced,
-// or a folder of the temporary's name.
-Obstacle folderObstacle(const LookedUp& found, int& error) {
+// a temporary's name that cannot be cleared, or a disk without room for
+// the copy.
+Obstacle folderObstacle(LookedUp& found, int& error) {
     char temporary[kNameRoom];
     temporaryNameOf(found.name, temporary);
     error = writeAccessTo(kCurrentFolder);
@@ -103,39 +120,25 @@ Obstacle folderObstacle(const LookedUp& found, int& error) {
     if (error != 0) return Obstacle::kKeptNotMade;
     error = readAccessTo(kCurrentFolder);
     if (error != 0) return Obstacle::kFolderNotReadable;
-    FileEntry leftover{};
-    if (lookUpEntry(temporary, false, leftover) == 0 && leftover.kind == EntryKind::kFolder)
-        return Obstacle::kTemporaryIsAFolder;
-    return Obstacle::kNone;
+    if (lookUpEntry(temporary, false, found.leftover) == 0) {
+        if (found.leftover.kind == EntryKind::kFolder) return Obstacle::kTemporaryIsAFolder;
+        if (found.leftover.kind != EntryKind::kMissing && !mayRemove(found.leftover, found.folder))
+            return Obstacle::kTemporaryNotRemovable;
+    }
+    error = roomFor(found.database.size);
+    return error != 0 ? Obstacle::kNoRoomForTheCopy : Obstacle::kNone;
 }
 
-// A restore needs the original kept; a change keeps it where none is kept,
-// in a folder that takes a new file.
+// A change keeps the original where none is kept, in a folder that takes a
+// new file; another user's file of the kept name is left alone, and the
+// question says so.
 bool lookUpKept(const Needs& needs, LookedUp& found) {
-    const KeptEntry& kept = found.keptOriginal = lookUpKeptOriginal(found.kept, found.database);
-    if (needs.restore) {
-        switch (kept.state) {
-        case KeptState::kFailed:
-            // Never a hint to remove it: on a failing disk it may be the one good copy.
-            printMessage(kOpenFailedMessage, found.kept, kept.failure);
-            adviseOn(FileTask::kRead, kept.failure, found.kept);
-            return false;
-        case KeptState::kAbsent:
-            printMessage(kOpenFailedMessage, found.kept, kMissingFileError);
-            printHint(kNothingKeptHint);
-            return false;
-        case KeptState::kUnusable:
-            printMessage(kKeptUnusableMessage, found.kept);
-            printHint(kKeptUnusableHint, found.kept);
-            return false;
-        case KeptState::kKept: return true;
-        }
-    }
     if (!needs.keepsOriginal) return true;
-    switch (kept.state) {
-    case KeptState::kFailed: return !stopsAt(needs, found, Obstacle::kKeptNotLookedUp, kept.failure);
-    case KeptState::kUnusable: return !stopsAt(needs, found, Obstacle::kKeptUnusable, 0);
-    case KeptState::kKept: return true;
+    switch (found.keptOriginal.state) {
+    case KeptState::kKept:
+    case KeptState::kNotTrusted: return true;
+    case KeptState::kUnusable:
+    case KeptState::kFailed: return !stopsAt(needs, found, Obstacle::kKeptState, found.keptOriginal.failure);
     case KeptState::kAbsent: break;
     }
     found.keepsOriginal = true;
@@ -144,13 +147,17 @@ bool lookUpKept(const Needs& needs, LookedUp& found) {
     return obstacle == Obstacle::kNone || !stopsAt(needs, found, obstacle, error);
 }
 
-// A preview tells what a limit on the size of the files this process may
-// write would do to the write, which a change finds once the file is loaded.
-void noteSizeLimit(const Needs& needs, LookedUp& found) {
-    if (!needs.preview) return;
-    std::uint64_t size = needs.restore ? found.keptOriginal.entry.size : found.database.size;
-    int error = sizeLimitFor(static_cast<std::size_t>(size));
+// What only the sizes tell of the write: for a preview, a limit on the size
+// of the files this process may write, which a change finds once the file is
+// loaded; for a restore that makes the file longer, room on the disk for
+// what it adds.
+bool checkWriteOfSize(const Needs& needs, LookedUp& found) {
+    std::uint64_t now = found.database.size;
+    std::uint64_t written = needs.restore ? found.keptOriginal.entry.size : now;
+    int error = needs.preview ? sizeLimitFor(static_cast<std::size_t>(written)) : 0;
     if (error != 0) stopsAt(needs, found, Obstacle::kNotWritable, error);
+    error = written > now ? roomFor(written - now) : 0;
+    return error == 0 || !stopsAt(needs, found, Obstacle::kNoRoomForTheRestore, error);
 }
 
 }  // namespace
@@ -160,35 +167,31 @@ bool lookUp(const Needs& needs, LookedUp& found) {
     int namesLike = findDatabaseName(found.name);
     keptNameOf(found.name, found.kept);
     int failure = lookUpEntry(found.name, true, found.database);
-    // For a restore the kept original comes first: without it there is
-    // nothing to put back, whatever the file is.
+    lookUpEntry(kCurrentFolder, false, found.folder);
+    found.keptOriginal = lookUpKeptOriginal(found.kept, found.database);
     bool passed = false;
     if (needs.restore) {
-        passed = lookUpKept(needs, found) && checkDatabase(needs, found, failure, namesLike);
+        // The kept original comes first: without it there is nothing to put
+        // back, whatever the file is; without either, the folder is the wrong one.
+        bool neither = failure == 0 && found.database.kind == EntryKind::kMissing &&
+                       found.keptOriginal.state == KeptState::kAbsent;
+        passed = (neither || checkKeptForRestore(found)) && checkDatabase(needs, found, failure, namesLike);
     } else {
         passed = checkDatabase(needs, found, failure, namesLike) && lookUpKept(needs, found);
     }
-    if (passed) noteSizeLimit(needs, found);
-    return passed;
+    return passed && checkWriteOfSize(needs, found);
 }
 
 void tellObstacle(const LookedUp& found) {
     char temporary[kNameRoom];
+    char owner[kUserNameRoom];
+    temporaryNameOf(found.name, temporary);
     switch (found.obstacle) {
     case Obstacle::kNone: return;
     case Obstacle::kNotWritable: reportOpenFailure(found.name, found.error); return;
-    case Obstacle::kKeptUnusable:
-        printMessage(kKeptUnusableMessage, found.kept);
-        printHint(kKeptUnusableHint, found.kept);
-        printHint(kNoBackupHint);
-        return;
-    case Obstacle::kKeptNotLookedUp:
-        printMessage(kOpenFailedMessage, found.kept, found.error);
-        adviseOn(FileTask::kRead, found.error, found.kept);
-        return;
+    case Obstacle::kKeptState: tellKeptState(found.keptOriginal, found.kept, KeptUse::kKeep); return;
     case Obstacle::kKeptNotMade:
-        printMessage(kKeptFailedMessage, found.kept, found.error);
-        adviseOn(FileTask::kMakeKept, found.error, found.kept);
+        reportFailure(kKeptFailedMessage, FileTask::kMakeKept, found.kept, found.error);
         return;
     case Obstacle::kFolderNotReadable:
         printMessage(kFolderNotReadableMessage, found.name, found.error);
@@ -196,10 +199,23 @@ void tellObstacle(const LookedUp& found) {
         printHint(kNoBackupHint);
         return;
     case Obstacle::kTemporaryIsAFolder:
-        temporaryNameOf(found.name, temporary);
         printMessage(kTemporaryIsAFolderMessage, temporary);
         printHint(kKeptUnusableHint, temporary);
         printHint(kNoBackupHint);
+        return;
+    case Obstacle::kTemporaryNotRemovable:
+        userNameOf(found.leftover.owner, owner);
+        printMessage(kTemporaryNotRemovableMessage, temporary);
+        printHint(kTemporaryNotRemovableHint, temporary, owner);
+        printHint(kNoBackupHint);
+        return;
+    case Obstacle::kNoRoomForTheCopy:
+        printMessage(kNoRoomMessage, found.kept);
+        printHint(kDiskFullHint);
+        return;
+    case Obstacle::kNoRoomForTheRestore:
+        printMessage(kNoRoomMessage, found.name);
+        printHint(kDiskFullHint);
         return;
     }
 }

@@ -21,19 +21,23 @@ Needs needsOf(const Arguments& arguments);
 // report and anything else refuses before the question.
 enum class Obstacle {
     kNone,
-    kNotWritable,         // the file may not be written; error is why
-    kKeptUnusable,        // something that is no kept original has its name
-    kKeptNotLookedUp,     // the kept name could not be looked up; error is why
-    kKeptNotMade,         // the folder takes no new file; error is why
-    kFolderNotReadable,   // the folder cannot be read, and so the copy not synced
-    kTemporaryIsAFolder,  // a folder has the temporary's name
+    kNotWritable,            // the file may not be written; error is why
+    kKeptState,              // the kept name holds no kept original, or cannot be looked up
+    kKeptNotMade,            // the folder takes no new file; error is why
+    kFolderNotReadable,      // the folder cannot be read, and so the copy not synced
+    kTemporaryIsAFolder,     // a folder has the temporary's name
+    kTemporaryNotRemovable,  // a leftover temporary that the player may not remove
+    kNoRoomForTheCopy,       // the disk has no room for the kept copy
+    kNoRoomForTheRestore,    // nor for what a restore adds to the file
 };
 
 struct LookedUp {
     char name[kNameRoom];  // the file's name as the folder has it
     char kept[kNameRoom];  // its kept original's
     FileEntry database;
+    FileEntry folder;        // the current folder
     KeptEntry keptOriginal;  // what the kept name holds
+    FileEntry leftover;      // what the temporary's name holds, where the original is to be kept
     bool keepsOriginal;      // a change is to keep the original, which is not kept yet
     Obstacle obstacle;       // the first that a preview met, kNone when none
     int error;               // with the obstacle, the system's error number

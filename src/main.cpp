@@ -112,7 +112,11 @@ void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments, 
 // What the question tells of the original, as the look-up found it.
 OriginalNote noteOf(const LookedUp& found) {
     if (found.keepsOriginal) return OriginalNote::kKeepsIt;
-    return found.keptOriginal.state == KeptState::kKept ? OriginalNote::kKeptAlready : OriginalNote::kNone;
+    switch (found.keptOriginal.state) {
+    case KeptState::kKept: return OriginalNote::kKeptAlready;
+    case KeptState::kNotTrusted: return OriginalNote::kOthersFile;
+    default: return OriginalNote::kNone;
+    }
 }
 
 // A preview's last words: that nothing was changed, and what a change or a
@@ -140,7 +144,10 @@ bool act(const Arguments& arguments, const LookedUp& found) {
         previewed = previewRestore(percent);
     } else {
         if (!arguments.preview) {
-            return confirmChange(percent, found.name, noteOf(found), found.kept) &&
+            OriginalNote note = noteOf(found);
+            char owner[kUserNameRoom] = "";
+            if (note == OriginalNote::kOthersFile) userNameOf(found.keptOriginal.entry.owner, owner);
+            return confirmChange(percent, found.name, note, found.kept, owner) &&
                    rewriteDatabase(percent, !arguments.noBackup);
         }
         previewed = previewChange(percent);

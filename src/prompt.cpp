@@ -62,7 +62,8 @@ bool askYesOrNo() {
 
 }  // namespace
 
-bool confirmChange(int ratioPercent, const char* name, OriginalNote note, const char* kept) {
+bool confirmChange(int ratioPercent, const char* name, OriginalNote note, const char* kept,
+                   const char* keptOwner) {
     printToPlayer(kPromptText, ratioPercent, name);
     switch (note) {
     case OriginalNote::kNone: break;
@@ -70,6 +71,7 @@ bool confirmChange(int ratioPercent, const char* name, OriginalNote note, const 
     case OriginalNote::kKeptAlready:
         printOnTerminal(kOriginalStaysLine, kept, ratioPercent, ratioPercent);
         break;
+    case OriginalNote::kOthersFile: printOnTerminal(kOthersKeptLine, kept, keptOwner); break;
     }
     return askYesOrNo();
 }

@@ -40,13 +40,12 @@ bool reportWritten() {
     return failure == 0;
 }
 
-// What is to be written over the file, once it is ready: length bytes, and
-// the file's length then, which the write sets where it differs; and what
+// What is to be written over the file, once it is ready: length bytes,
+// and, for a restore, the file's length set to length after them; and what
 // the write does, which its success message says.
 struct Write {
     const unsigned char* bytes;
     std::size_t length;
-    std::size_t fileLength;
     bool restores;
     int ratioPercent;
 };
@@ -63,8 +62,8 @@ bool finish(const DatabaseFile& file, const Write* write) {
     }
     holdInterrupts();
     int failure = writeFromStart(file.handle, write->bytes, write->length);
-    if (failure == 0 && write->length != write->fileLength)
-        failure = setFileLength(file.handle, write->length);
+    // Whatever length the file had, or has come to since it was loaded.
+    if (failure == 0 && write->restores) failure = setFileLength(file.handle, write->length);
     // Success means the bytes are on the disk: a failure of the disk's own
     // write-back shows only here, and a closed file may still sit in a cache.
     if (failure == 0) failure = syncFile(file.handle);
@@ -119,6 +118,8 @@ void tellWhatTheRestoreAlsoDoes(const DatabaseFile& file) {
     std::size_t heldKept = heldRecordCount(keptImage.bytesLoaded);
     if (heldKept > heldNow)
         printOnTerminal(kMoreRecordsLine, file.name, static_cast<int>(heldKept - heldNow), kept);
+    if (heldKept < heldNow)
+        printOnTerminal(kFewerRecordsLine, kept, static_cast<int>(heldNow - heldKept), file.name);
     if (differOutsideTheValues(image, keptImage)) printOnTerminal(kOtherBytesDifferLine, kept, file.name);
 }
 
@@ -138,7 +139,7 @@ bool rewriteDatabase(int ratioPercent, bool keepTheOriginal) {
         rescaleResistances(image, ratioPercent);
         ready = reportWritten();
     }
-    const Write write{image.bytes, image.bytesLoaded, image.bytesLoaded, false, ratioPercent};
+    const Write write{image.bytes, image.bytesLoaded, false, ratioPercent};
     return finish(file, ready ? &write : nullptr);
 }
 
@@ -152,14 +153,15 @@ bool lookAtTheRestore() {
 bool restoreDatabase(int ratioPercent) {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return false;
+    // The kept original as it was read before the question, and as it still is.
     bool ready = clearTheWayOf(file, true) && loadDatabase(file, image) &&
-                 loadKeptOriginal(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
+                 keptOriginalIsAsSeen(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
     if (ready) {
         rescaleKept(ratioPercent);
         reportRestore(image, keptImage);
         ready = reportWritten();
     }
-    const Write write{keptImage.bytes, keptImage.bytesLoaded, image.bytesLoaded, true, ratioPercent};
+    const Write write{keptImage.bytes, keptImage.bytesLoaded, true, ratioPercent};
     return finish(file, ready ? &write : nullptr);
 }
 

@@ -11,15 +11,16 @@
 bool rewriteDatabase(int ratioPercent, bool keepTheOriginal);
 
 // Before the question of a restore: reads the file and its kept original,
-// and tells on the terminal what the restore puts back beyond its report:
-// more records than the file holds, or other bytes than the values. Returns
-// false after printing the one message of a failure.
+// and tells on the terminal what the restore does beyond its report: more
+// records than the file holds, or fewer, or other bytes than the values.
+// Returns false after printing the one message of a failure.
 bool lookAtTheRestore();
 
-// Puts the kept original back over the file, at its length, with each of its
-// values at ratioPercent of the kept one, and a report of the values now in
-// the file and those put back. Returns false after printing the one message
-// of a failure.
+// After lookAtTheRestore and the question: puts the kept original back over
+// the file, as it was read then and only while it is still so, at its
+// length, with each of its values at ratioPercent of the kept one, and a
+// report of the values now in the file and those put back. Returns false
+// after printing the one message of a failure.
 bool restoreDatabase(int ratioPercent);
 
 // Report what a change, or a restore, at ratioPercent would print, all of

@@ -47,11 +47,32 @@ struct FileEntry {
     EntryKind kind;
     std::uint64_t size;     // of a regular file
     FileIdentity identity;  // where the system tells it
+    std::uint32_t owner;    // the owner's user id; the player's where the system tells no owners
+    bool othersMayWrite;    // its group or others may write it
+    bool sticky;            // a folder whose files only their owners may remove
 };
 
-// Looks the name up without opening it, following a symbolic link or not.
-// A missing name is no failure: it gives kMissing.
+// The user the tool runs as, as FileEntry.owner tells users, and root.
+std::uint32_t playerId();
+constexpr std::uint32_t kRootId = 0;
+
+// The name of the user of that id, in printable ASCII, as much of it as
+// fits, or the id itself where the system names no user so.
+constexpr std::size_t kUserNameRoom = 33;  // Linux's longest name, 32 bytes, and its zero
+void userNameOf(std::uint32_t id, char (&name)[kUserNameRoom]);
+
+// Looks the name up without opening it, following symbolic links or not.
+// Where links are followed, only those that the player may trust are: a
+// link in a folder that others may write is followed only where it is the
+// player's or the folder owner's, as Linux has it for sticky folders that
+// everyone may write; any other gives kLink. A missing name is no failure:
+// it gives kMissing.
 int lookUpEntry(const char* name, bool followLinks, FileEntry& entry);
+
+// The error number, none of the system's, of an open of a name that leads
+// through a symbolic link that is not followed, as lookUpEntry has it, or
+// through one replaced while it was opened.
+constexpr int kLinkNotFollowed = -1;
 
 // Describes the open file as lookUpEntry describes a name.
 int describeFile(FileHandle file, FileEntry& entry);
@@ -95,15 +116,19 @@ enum class FileProblem {
     kInUse,         // another program holds the file, as the game does
     kFolder,        // a folder of that name
     kPathTooLong,   // the full path is longer than the system takes
+    kLinkNotFollowed,
     kOther,
 };
 FileProblem problemOf(int error);
 
 // Opens an existing file for reading and writing, neither creating nor
-// truncating it, and letting other programs read and write it meanwhile.
+// truncating it, and letting other programs read and write it meanwhile;
+// through the links that lookUpEntry follows, and only while each of them
+// stays as it was, or kLinkNotFollowed.
 int openFileForUpdate(const char* name, FileHandle& file);
 
-// Opens an existing file for reading only, letting others read and write it.
+// Opens an existing file for reading only, letting others read and write it,
+// through links as openFileForUpdate.
 int openFileForReading(const char* name, FileHandle& file);
 
 // Opens an existing file for reading only, never through a symbolic link and
@@ -114,11 +139,13 @@ int openFileForReadingAsItIs(const char* name, FileHandle& file);
 // writing by this user alone until it is whole.
 int createNewFile(const char* name, FileHandle& file);
 
-// Waits, for as long as it takes, until no other run of the tool holds the
-// file, and then holds it until it is closed: alone, to change it, or
-// shared with other readers, to read it. Other programs' reads and
-// writes are never refused. A file system without locks is passed over.
-void lockFile(FileHandle file, bool shared);
+// Waits until no other run of the tool holds the file, and then holds it
+// until it is closed: alone, to change it, or shared with other readers, to
+// read it. Other programs' reads and writes are never refused. A file system
+// without locks is passed over. Returns 0, or the error number of a hold of
+// another program's that keeps the file's data from the tool too, as a lock
+// over the whole file on Windows: that waits for no run of the tool.
+int lockFile(FileHandle file, bool shared);
 
 // Takes the lock as lockFile does, without waiting: false when another run
 // holds it, and so lockFile would wait.
@@ -128,9 +155,15 @@ bool tryLockFile(FileHandle file, bool shared);
 // may have renamed another file over while the tool waited for it.
 bool fileStillHasName(FileHandle file, const char* name);
 
-// Reads from the file's start until its end or until room bytes have come,
-// and sets length to the number of bytes read.
-int readFromStart(FileHandle file, unsigned char* bytes, std::size_t room, std::size_t& length);
+// Reads from offset in the file until its end or until room bytes have
+// come, and sets length to the number of bytes read.
+int readFrom(FileHandle file, std::uint64_t offset, unsigned char* bytes, std::size_t room,
+             std::size_t& length);
+
+// 0 when the current folder's disk has room for size more bytes, for this
+// user, or when the system cannot tell; otherwise the error number of a full
+// disk. Quotas, and disks that copy on write, are not told.
+int roomFor(std::uint64_t size);
 
 // The error that writing a file up to length bytes would meet, found before
 // anything is written: a limit on the size of the files this process may
@@ -144,9 +177,14 @@ int writeFromStart(FileHandle file, const unsigned char* bytes, std::size_t leng
 // Sets the file's length, cutting it or adding zero bytes at its end.
 int setFileLength(FileHandle file, std::size_t length);
 
-// Gives to, a file made whole by this user, the read and write permissions
-// of from, never more: no execute or set-id bits.
+// Gives to, a file made whole by this user, the read permissions of from,
+// and its owner's write permission alone: no one else may change a file
+// that is to be trusted, and nothing may run it.
 int givePermissionsOf(FileHandle from, FileHandle to);
+
+// Takes away group's and others' write permission from the file of that
+// name, where it is this user's own regular file, never through a link.
+void keepOthersFromWriting(const char* name);
 
 // Gives to the time at which from was last modified, as `cp -p` keeps it.
 int giveModificationTimeOf(FileHandle from, FileHandle to);

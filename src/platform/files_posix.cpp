@@ -1,23 +1,26 @@
 // POSIX: a descriptor opened read-write, flock for the lock, errno for the
 // error number, fsync to wait for the disk, and a link, a rename that does
-// not replace or a placeholder to name the kept copy.
+// not replace or a placeholder to name the kept copy. A name is walked a
+// component at a time, so that the kernel follows no link of its own.
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "ascii.h"
 #include "files.h"
 
 namespace {
-
-constexpr int kUpdateFlags = O_RDWR | O_NOCTTY | O_CLOEXEC;
 
 int descriptorOf(FileHandle file) {
     return static_cast<int>(file);
@@ -45,10 +48,164 @@ void entryOf(const struct stat& status, FileEntry& entry) {
     entry.size = entry.kind == EntryKind::kFile ? static_cast<std::uint64_t>(status.st_size) : 0;
     entry.identity = {true, static_cast<std::uint64_t>(status.st_dev),
                       static_cast<std::uint64_t>(status.st_ino)};
+    entry.owner = status.st_uid;
+    entry.othersMayWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    entry.sticky = (status.st_mode & S_ISVTX) != 0;
 }
 
 bool sameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// As many links as Linux follows for one name.
+constexpr int kMostLinks = 40;
+
+struct LinkSeen {
+    dev_t device;
+    ino_t inode;
+    uid_t owner;
+};
+
+// A name walked to its last component: the folder that holds it, open
+// until endWalk, and the links the way went through.
+struct Walk {
+    int folder;
+    char last[NAME_MAX + 1];
+    int linkCount;
+    LinkSeen links[kMostLinks];
+};
+
+void moveTo(Walk& walk, int folder) {
+    if (walk.folder >= 0) close(walk.folder);
+    walk.folder = folder;
+}
+
+void endWalk(Walk& walk) {
+    moveTo(walk, -1);
+}
+
+// Linux's rule for sticky folders that everyone may write, here for every
+// folder that others may write: a link there may have been planted.
+bool mayFollow(const struct stat& link, const struct stat& folder) {
+    bool shared = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
+// Puts what the link leads to in place of the link at the front of path,
+// whose rest follows it.
+int followLink(Walk& walk, const char* link, const char* rest, char (&path)[PATH_MAX]) {
+    char next[PATH_MAX];
+    ssize_t length = readlinkat(walk.folder, link, next, sizeof next);
+    if (length < 0) return errno;
+    std::size_t used = static_cast<std::size_t>(length);
+    std::size_t restLength = std::strlen(rest);
+    if (used + 1 + restLength >= sizeof next) return ENAMETOOLONG;
+    if (restLength > 0) {
+        next[used++] = '/';
+        std::memcpy(next + used, rest, restLength);
+        used += restLength;
+    }
+    next[used] = '\0';
+    std::memcpy(path, next, used + 1);
+    return 0;
+}
+
+// Walks name from the current folder a component at a time, following each
+// link that mayFollow lets it, up to its last component, which it leaves
+// for the caller to look at or open: also one that is missing. The walk
+// must be ended, whatever the result.
+int walkTo(const char* name, Walk& walk) {
+    walk.folder = -1;
+    walk.linkCount = 0;
+    char path[PATH_MAX];
+    std::size_t nameLength = std::strlen(name);
+    if (nameLength >= sizeof path) return ENAMETOOLONG;
+    std::memcpy(path, name, nameLength + 1);
+    moveTo(walk, open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (walk.folder < 0) return errno;
+    for (const char* at = path;;) {
+        if (*at == '/') {
+            moveTo(walk, open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (walk.folder < 0) return errno;
+            while (*at == '/') ++at;
+        }
+        std::size_t length = std::strcspn(at, "/");
+        if (length > NAME_MAX) return ENAMETOOLONG;
+        char component[NAME_MAX + 1];
+        std::memcpy(component, length > 0 ? at : ".", length > 0 ? length : 1);
+        component[length > 0 ? length : 1] = '\0';
+        const char* rest = at + length;
+        while (*rest == '/') ++rest;
+        bool last = *rest == '\0';
+        struct stat status {};
+        if (fstatat(walk.folder, component, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (!last || errno != ENOENT) return errno;
+            status.st_mode = S_IFREG;  // missing: the caller's own look tells
+        }
+        if (S_ISLNK(status.st_mode)) {
+            struct stat folder {};
+            if (fstat(walk.folder, &folder) != 0) return errno;
+            if (!mayFollow(status, folder)) return kLinkNotFollowed;
+            if (walk.linkCount == kMostLinks) return ELOOP;
+            walk.links[walk.linkCount++] = {status.st_dev, status.st_ino, status.st_uid};
+            int failure = followLink(walk, component, rest, path);
+            if (failure != 0) return failure;
+            at = path;
+            continue;
+        }
+        if (last) {
+            std::memcpy(walk.last, component, std::strlen(component) + 1);
+            return 0;
+        }
+        moveTo(walk, openat(walk.folder, component, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (walk.folder < 0) return errno;
+        at = rest;
+    }
+}
+
+bool sameLinks(const Walk& a, const Walk& b) {
+    if (a.linkCount != b.linkCount) return false;
+    for (int i = 0; i < a.linkCount; ++i) {
+        const LinkSeen& x = a.links[i];
+        const LinkSeen& y = b.links[i];
+        if (x.device != y.device || x.inode != y.inode || x.owner != y.owner) return false;
+    }
+    return true;
+}
+
+// Looks at what name leads to, through the links that mayFollow lets it.
+int lookThrough(const char* name, struct stat& status) {
+    Walk walk;
+    int failure = walkTo(name, walk);
+    if (failure == 0 && fstatat(walk.folder, walk.last, &status, AT_SYMLINK_NOFOLLOW) != 0) failure = errno;
+    endWalk(walk);
+    return failure;
+}
+
+// Opens what name leads to, through the links that mayFollow lets it, each
+// of which must be the same link, of the same owner, after the open as
+// before it: a link replaced meanwhile could have led anywhere.
+int openThrough(const char* name, int flags, FileHandle& file) {
+    file = kNoFile;
+    Walk before;
+    int failure = walkTo(name, before);
+    int descriptor = -1;
+    if (failure == 0) {
+        descriptor = openat(before.folder, before.last, flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (descriptor < 0) failure = errno == ELOOP ? kLinkNotFollowed : errno;  // a link put there since
+    }
+    endWalk(before);
+    if (failure != 0) return failure;
+    Walk after;
+    failure = walkTo(name, after);
+    endWalk(after);
+    if (failure == 0 && !sameLinks(before, after)) failure = kLinkNotFollowed;
+    if (failure != 0) {
+        close(descriptor);
+        return failure;
+    }
+    file = descriptor;
+    return 0;
 }
 
 int opened(int descriptor, FileHandle& file) {
@@ -104,33 +261,82 @@ FileProblem problemOf(int error) {
     case ETXTBSY: return FileProblem::kInUse;
     case EISDIR: return FileProblem::kFolder;
     case ENAMETOOLONG: return FileProblem::kPathTooLong;
+    case kLinkNotFollowed: return FileProblem::kLinkNotFollowed;
     default: return FileProblem::kOther;
+    }
+}
+
+std::uint32_t playerId() {
+    return geteuid();
+}
+
+namespace {
+
+// A name that every terminal shows as it is, in every character set.
+bool isPrintableAscii(const char* name) {
+    if (*name == '\0') return false;
+    for (; *name != '\0'; ++name) {
+        if (*name <= ' ' || *name >= 0x7F) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void userNameOf(std::uint32_t id, char (&name)[kUserNameRoom]) {
+    char buffer[1024];
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr &&
+        isPrintableAscii(entry.pw_name)) {
+        std::snprintf(name, sizeof name, "%s", entry.pw_name);
+    } else {
+        std::snprintf(name, sizeof name, "%u", static_cast<unsigned>(id));
     }
 }
 
 int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
     struct stat status {};
-    entry = FileEntry{EntryKind::kMissing, 0, {false, 0, 0}};
-    if ((followLinks ? stat(name, &status) : lstat(name, &status)) != 0) return errno == ENOENT ? 0 : errno;
+    entry = FileEntry{};
+    entry.kind = EntryKind::kMissing;
+    int failure = followLinks ? lookThrough(name, status) : lstat(name, &status) == 0 ? 0 : errno;
+    if (failure == kLinkNotFollowed) {
+        entry.kind = EntryKind::kLink;
+        return 0;
+    }
+    if (failure != 0) return failure == ENOENT ? 0 : failure;
     entryOf(status, entry);
     return 0;
 }
 
 int describeFile(FileHandle file, FileEntry& entry) {
     struct stat status {};
-    entry = FileEntry{EntryKind::kMissing, 0, {false, 0, 0}};
+    entry = FileEntry{};
+    entry.kind = EntryKind::kMissing;
     if (fstat(descriptorOf(file), &status) != 0) return errno;
     entryOf(status, entry);
     return 0;
 }
 
+namespace {
+
+// As the user the tool runs as, which is what a read or a write meets.
+int accessTo(const char* name, int mode) {
+    Walk walk;
+    int failure = walkTo(name, walk);
+    if (failure == 0 && faccessat(walk.folder, walk.last, mode, AT_EACCESS) != 0) failure = errno;
+    endWalk(walk);
+    return failure;
+}
+
+}  // namespace
+
 int writeAccessTo(const char* name) {
-    // As the user the tool runs as, which is what a write meets.
-    return faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    return accessTo(name, W_OK);
 }
 
 int readAccessTo(const char* name) {
-    return faccessat(AT_FDCWD, name, R_OK, AT_EACCESS) == 0 ? 0 : errno;
+    return accessTo(name, R_OK);
 }
 
 int pathLimitFor(const char* /*name*/) {
@@ -138,11 +344,11 @@ int pathLimitFor(const char* /*name*/) {
 }
 
 int openFileForUpdate(const char* name, FileHandle& file) {
-    return opened(open(name, kUpdateFlags), file);
+    return openThrough(name, O_RDWR, file);
 }
 
 int openFileForReading(const char* name, FileHandle& file) {
-    return opened(open(name, O_RDONLY | O_NOCTTY | O_CLOEXEC), file);
+    return openThrough(name, O_RDONLY, file);
 }
 
 int openFileForReadingAsItIs(const char* name, FileHandle& file) {
@@ -153,11 +359,12 @@ int createNewFile(const char* name, FileHandle& file) {
     return opened(open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600), file);
 }
 
-void lockFile(FileHandle file, bool shared) {
+int lockFile(FileHandle file, bool shared) {
     // Any failure, such as ENOLCK or EOPNOTSUPP from a file system without
     // locks, leaves the run to go on unlocked: nothing else can hold the file then.
     while (flock(descriptorOf(file), shared ? LOCK_SH : LOCK_EX) != 0 && errno == EINTR) {
     }
+    return 0;  // an flock never keeps a read or a write out
 }
 
 bool tryLockFile(FileHandle file, bool shared) {
@@ -170,12 +377,14 @@ bool tryLockFile(FileHandle file, bool shared) {
 bool fileStillHasName(FileHandle file, const char* name) {
     struct stat named {};
     struct stat opened {};
-    return fstat(descriptorOf(file), &opened) == 0 && stat(name, &named) == 0 && sameInode(named, opened);
+    return fstat(descriptorOf(file), &opened) == 0 && lookThrough(name, named) == 0 &&
+           sameInode(named, opened);
 }
 
-int readFromStart(FileHandle file, unsigned char* bytes, std::size_t room, std::size_t& length) {
+int readFrom(FileHandle file, std::uint64_t offset, unsigned char* bytes, std::size_t room,
+             std::size_t& length) {
     length = 0;
-    if (lseek(descriptorOf(file), 0, SEEK_SET) != 0) return errno;
+    if (lseek(descriptorOf(file), static_cast<off_t>(offset), SEEK_SET) < 0) return errno;
     while (length < room) {
         ssize_t got = read(descriptorOf(file), bytes + length, room - length);
         if (got == 0) break;  // the end of the file
@@ -186,6 +395,15 @@ int readFromStart(FileHandle file, unsigned char* bytes, std::size_t room, std::
         length += static_cast<std::size_t>(got);
     }
     return 0;
+}
+
+int roomFor(std::uint64_t size) {
+    struct statvfs disk {};
+    // Some FUSE mounts tell no blocks at all: nothing is known there.
+    if (statvfs(".", &disk) != 0 || disk.f_blocks == 0) return 0;
+    // Root may take the blocks kept back for it.
+    std::uint64_t blocks = geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+    return blocks * disk.f_frsize >= size ? 0 : ENOSPC;
 }
 
 int sizeLimitFor(std::size_t length) {
@@ -221,8 +439,20 @@ int setFileLength(FileHandle file, std::size_t length) {
 int givePermissionsOf(FileHandle from, FileHandle to) {
     struct stat status {};
     if (fstat(descriptorOf(from), &status) != 0) return errno;
-    constexpr mode_t kReadAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
-    return fchmod(descriptorOf(to), status.st_mode & kReadAndWrite) == 0 ? 0 : errno;
+    constexpr mode_t kReadAndOwnWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    return fchmod(descriptorOf(to), status.st_mode & kReadAndOwnWrite) == 0 ? 0 : errno;
+}
+
+void keepOthersFromWriting(const char* name) {
+    int file = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) return;
+    struct stat status {};
+    constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+        (status.st_mode & kOthersWrite) != 0) {
+        fchmod(file, status.st_mode & 07777 & ~kOthersWrite);
+    }
+    close(file);
 }
 
 int giveModificationTimeOf(FileHandle from, FileHandle to) {
@@ -247,13 +477,21 @@ int renameOverAPlaceholder(const char* from, const char* to) {
     int placeholder = open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     if (placeholder < 0) return errno;
     struct stat made {};
-    int failure = fstat(placeholder, &made) == 0 ? 0 : errno;
-    close(placeholder);
     struct stat named {};
-    bool stillOurs = failure == 0 && lstat(to, &named) == 0 && sameInode(named, made);
-    if (failure == 0 && !stillOurs) failure = EEXIST;  // another program put something there
-    if (failure == 0 && rename(from, to) != 0) failure = errno;
-    if (failure != 0 && stillOurs) unlink(to);
+    int failure = fstat(placeholder, &made) == 0 ? 0 : errno;
+    if (failure == 0 && lstat(to, &named) != 0) failure = errno;
+    if (failure != 0) {
+        // Looked at once more, so that no placeholder of this run's is left to stop the next.
+        bool ours = fstat(placeholder, &made) == 0 && lstat(to, &named) == 0 && sameInode(named, made);
+        close(placeholder);
+        if (ours) unlink(to);
+        return failure;
+    }
+    close(placeholder);
+    if (!sameInode(named, made)) return EEXIST;  // another program put something there
+    if (rename(from, to) == 0) return 0;
+    failure = errno;
+    unlink(to);  // still this run's, as the look found it
     return failure;
 }
 

@@ -3,6 +3,8 @@
 // number, and FlushFileBuffers to wait for the disk.
 #include <windows.h>
 
+#include <cstdio>
+
 #include "files.h"
 
 // Windows tells a folder opened as a file by access denied alone.
@@ -47,8 +49,26 @@ FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& information) {
             (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
 }
 
-void entryOf(DWORD attributes, DWORD sizeHigh, DWORD sizeLow, bool followLinks, FileEntry& entry) {
-    bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && !followLinks;
+// A symbolic link or a junction, as against the other reparse points, such
+// as a file that a cloud drive keeps, which are files as any other; one
+// whose kind cannot be told counts as a link.
+bool isLink(const char* name, DWORD attributes) {
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA(name, &found);
+    if (search == INVALID_HANDLE_VALUE) return true;
+    FindClose(search);
+    return found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT;
+}
+
+// True when the name is a link, which no open of the file follows: anyone
+// may make one where Developer Mode is on.
+bool leadsThroughALink(const char* name) {
+    DWORD attributes = GetFileAttributesA(name);
+    return attributes != INVALID_FILE_ATTRIBUTES && isLink(name, attributes);
+}
+
+void entryOf(DWORD attributes, DWORD sizeHigh, DWORD sizeLow, bool link, FileEntry& entry) {
     entry.kind = link                                           ? EntryKind::kLink
                  : (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::kFolder
                  : (attributes & FILE_ATTRIBUTE_DEVICE) != 0    ? EntryKind::kOther
@@ -84,18 +104,32 @@ FileProblem problemOf(int error) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION: return FileProblem::kInUse;
     case ERROR_FILENAME_EXCED_RANGE: return FileProblem::kPathTooLong;
+    case kLinkNotFollowed: return FileProblem::kLinkNotFollowed;
     default: return FileProblem::kOther;
     }
 }
 
+std::uint32_t playerId() {
+    return 0;  // as every FileEntry's owner: files here are judged by the rights Windows grants
+}
+
+void userNameOf(std::uint32_t id, char (&name)[kUserNameRoom]) {
+    std::snprintf(name, sizeof name, "%u", static_cast<unsigned>(id));  // no file here has another owner
+}
+
 int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
-    entry = FileEntry{EntryKind::kMissing, 0, {false, 0, 0}};
+    entry = FileEntry{};
+    entry.kind = EntryKind::kMissing;
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExA(name, GetFileExInfoStandard, &data)) {
         int error = lastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : error;
     }
-    entryOf(data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow, followLinks, entry);
+    // Any reparse point where links are not followed; where they are, a link is still not.
+    bool link = followLinks ? isLink(name, data.dwFileAttributes)
+                            : (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    entryOf(data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow, link, entry);
+    if (link) return 0;
     // Its identity needs a handle, one that may read the attributes alone,
     // which no program's sharing stands in the way of.
     HANDLE attributesOnly =
@@ -109,10 +143,12 @@ int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
 }
 
 int describeFile(FileHandle file, FileEntry& entry) {
-    entry = FileEntry{EntryKind::kMissing, 0, {false, 0, 0}};
+    entry = FileEntry{};
+    entry.kind = EntryKind::kMissing;
     BY_HANDLE_FILE_INFORMATION information{};
     if (!GetFileInformationByHandle(handleOf(file), &information)) return lastError();
-    entryOf(information.dwFileAttributes, information.nFileSizeHigh, information.nFileSizeLow, false, entry);
+    bool link = (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    entryOf(information.dwFileAttributes, information.nFileSizeHigh, information.nFileSizeLow, link, entry);
     entry.identity = identityOf(information);
     return 0;
 }
@@ -142,16 +178,29 @@ int pathLimitFor(const char* name) {
     return needed > MAX_PATH ? ERROR_FILENAME_EXCED_RANGE : 0;
 }
 
+namespace {
+
+// Opens the file of that name where it is no link, before the open and after it.
+int openNoLink(const char* name, DWORD access, FileHandle& file) {
+    file = kNoFile;
+    if (leadsThroughALink(name)) return kLinkNotFollowed;
+    int failure = opened(CreateFileA(name, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr),
+                         file);
+    if (failure != 0 || !leadsThroughALink(name)) return failure;
+    CloseHandle(handleOf(file));
+    file = kNoFile;
+    return kLinkNotFollowed;
+}
+
+}  // namespace
+
 int openFileForUpdate(const char* name, FileHandle& file) {
-    return opened(CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
-                  file);
+    return openNoLink(name, GENERIC_READ | GENERIC_WRITE, file);
 }
 
 int openFileForReading(const char* name, FileHandle& file) {
-    return opened(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr),
-                  file);
+    return openNoLink(name, GENERIC_READ, file);
 }
 
 int openFileForReadingAsItIs(const char* name, FileHandle& file) {
@@ -167,11 +216,46 @@ int createNewFile(const char* name, FileHandle& file) {
                   file);
 }
 
-void lockFile(FileHandle file, bool shared) {
-    // Waits for the lock. Any failure, such as ERROR_NOT_SUPPORTED from a
-    // file system without locks, leaves the run to go on unlocked.
+namespace {
+
+// How long another program may keep the data locked, as while it saves,
+// before its hold counts as one that does not end.
+constexpr ULONGLONG kDataLockedMs = 3000;
+constexpr DWORD kLockPollMs = 100;
+
+// True when another program holds the file's first byte alone, as a lock
+// over the whole file does, which covers the lock's own byte too: a shared
+// hold of that byte, let go at once, is refused then, also where reads do
+// not meet locks, as under Wine.
+bool dataIsLocked(HANDLE file) {
+    OVERLAPPED first{};
+    if (!LockFileEx(file, LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &first))
+        return GetLastError() == ERROR_LOCK_VIOLATION;
+    UnlockFileEx(file, 0, 1, 0, &first);
+    return false;
+}
+
+}  // namespace
+
+int lockFile(FileHandle file, bool shared) {
+    // Any failure but a lock held, such as ERROR_NOT_SUPPORTED from a file
+    // system without locks, leaves the run to go on unlocked.
     OVERLAPPED range = lockRange();
-    LockFileEx(handleOf(file), shared ? 0 : LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range);
+    DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (shared ? 0 : LOCKFILE_EXCLUSIVE_LOCK);
+    ULONGLONG lockedSince = 0;
+    for (;;) {
+        if (LockFileEx(handleOf(file), flags, 0, 1, 0, &range) || GetLastError() != ERROR_LOCK_VIOLATION)
+            return 0;
+        ULONGLONG now = GetTickCount64();
+        if (!dataIsLocked(handleOf(file))) {
+            lockedSince = 0;
+        } else if (lockedSince == 0) {
+            lockedSince = now;
+        } else if (now - lockedSince >= kDataLockedMs) {
+            return ERROR_LOCK_VIOLATION;
+        }
+        Sleep(kLockPollMs);
+    }
 }
 
 bool tryLockFile(FileHandle file, bool shared) {
@@ -185,9 +269,12 @@ bool fileStillHasName(FileHandle /*file*/, const char* /*name*/) {
     return true;  // a file open without FILE_SHARE_DELETE cannot be renamed over
 }
 
-int readFromStart(FileHandle file, unsigned char* bytes, std::size_t room, std::size_t& length) {
+int readFrom(FileHandle file, std::uint64_t offset, unsigned char* bytes, std::size_t room,
+             std::size_t& length) {
     length = 0;
-    if (!seekToStart(handleOf(file))) return lastError();
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(handleOf(file), at, nullptr, FILE_BEGIN)) return lastError();
     while (length < room) {
         DWORD part = room - length < 65536 ? static_cast<DWORD>(room - length) : 65536;
         DWORD got = 0;
@@ -196,6 +283,12 @@ int readFromStart(FileHandle file, unsigned char* bytes, std::size_t room, std::
         length += got;
     }
     return 0;
+}
+
+int roomFor(std::uint64_t size) {
+    ULARGE_INTEGER available{};
+    if (!GetDiskFreeSpaceExW(L".", &available, nullptr, nullptr)) return 0;
+    return available.QuadPart >= size ? 0 : ERROR_DISK_FULL;
 }
 
 int sizeLimitFor(std::size_t /*length*/) {
@@ -226,6 +319,8 @@ int setFileLength(FileHandle file, std::size_t length) {
 int givePermissionsOf(FileHandle /*from*/, FileHandle /*to*/) {
     return 0;  // a new file has the folder's inherited permissions
 }
+
+void keepOthersFromWriting(const char* /*name*/) {}  // the folder's inherited rights decide
 
 int giveModificationTimeOf(FileHandle from, FileHandle to) {
     FILETIME written{};

@@ -228,6 +228,51 @@ TEST_F(KeptOriginal, FileSystemWithoutHardLinksKeepsTheOriginalAllTheSame) {
     EXPECT_FALSE(fileExists(temporary()));
 }
 
+// The placeholder's own look failing, once or twice, as on a failing disk:
+// the run gives that call's code, and removes the placeholder where a second
+// look shows it is this run's, so that it stops no later run; where no look
+// can tell, it is left, and the message names it.
+TEST_F(KeptOriginal, PlaceholderIsRemovedAfterItsLookFails) {
+    TempFolder scratch;
+    const std::vector<std::string> withoutLinks = {"-P", kKeptName,
+                                                   "-e", "trace=link,renameat2,newfstatat,openat",
+                                                   "-e", "inject=link:error=EPERM",
+                                                   "-e", "inject=renameat2:error=EINVAL"};
+    // The looks at the kept name before the placeholder is made, counted on a run that succeeds.
+    ToolOptions counting;
+    underStrace(counting, scratch.file("count"), withoutLinks);
+    ASSERT_EQ(runTool(folder.path(), {"50"}, counting).exitStatus, 0);
+    std::string trace = readText(scratch.file("count"));
+    std::string beforePlaceholder = trace.substr(0, trace.find("O_CREAT|O_EXCL"));
+    int looks = 0;
+    for (size_t at = beforePlaceholder.find("newfstatat"); at != std::string::npos;
+         at = beforePlaceholder.find("newfstatat", at + 1))
+        ++looks;
+    // The look at the placeholder's name: its fstat, by descriptor, is not traced.
+    const struct {
+        const char* what;
+        std::string failing;
+        bool left;
+    } cases[] = {
+        {"once", std::to_string(looks + 1), false},
+        {"again when looked at once more", std::to_string(looks + 1) + "+", true},
+    };
+    for (const auto& c : cases) {
+        std::remove(kept().c_str());
+        writeBytes(database(), demo());
+        ToolOptions failing;
+        std::vector<std::string> arguments = withoutLinks;
+        arguments.insert(arguments.end(), {"-e", "inject=newfstatat:error=EIO:when=" + c.failing});
+        underStrace(failing, scratch.file("trace"), arguments);
+        ToolResult result = runTool(folder.path(), {"50"}, failing);
+        EXPECT_EQ(result.exitStatus, 1) << c.what;
+        EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kKeptFailedMessage, kKeptName, 5)) << c.what;
+        EXPECT_EQ(fileExists(kept()), c.left) << c.what;
+        EXPECT_FALSE(fileExists(temporary())) << c.what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << c.what;
+    }
+}
+
 // Once the kept file is named, a temporary that cannot be removed is no
 // failure of the copy; the next run that writes removes it, with the kept
 // file whole. So does every change and restore, whatever the temporary is
@@ -298,32 +343,78 @@ TEST_F(KeptOriginal, StreamThatIsTheKeptFileIsRefused) {
     EXPECT_TRUE(readBytes(temporary()).empty());
 }
 
-// A copy that fails, on a full disk or at its sync, leaves no kept file and
-// no temporary, and the file untouched.
-TEST_F(KeptOriginal, CopyThatFailsLeavesNothingAndChangesNothing) {
+// A disk without room for the kept copy, or for what a restore adds to the
+// file, is found before the question, and a preview tells it last; the
+// file system of its own takes root to mount.
+TEST_F(KeptOriginal, DiskWithoutRoomIsFoundBeforeTheQuestion) {
     ASSERT_EQ(geteuid(), 0u) << "a small file system of its own takes root to mount";
     TempFolder small;
     std::string mount = "mount -t tmpfs -o size=600k kelvaro-test '" + small.path() + "'";
     ASSERT_EQ(std::system(mount.c_str()), 0);
-    writeBytes(small.file("MONSTERS.DBS"), demo());  // room for it, and not for a copy
-    ToolResult full = runTool(small.path(), {"50"});
-    Bytes left = readBytes(small.file("MONSTERS.DBS"));
-    bool leftovers =
-        fileExists(small.file("MONSTERS.DBS.orig")) || fileExists(small.file("MONSTERS.DBS.orig.tmp"));
+    const Bytes shortFile = demoPrefix(lengthHolding(10));
+    const struct {
+        const char* what;
+        Bytes now;
+        Bytes kept;  // none when empty
+        std::vector<std::string> args;
+        const char* named;
+        std::string report;
+    } cases[] = {
+        {"the kept copy", demo(), {}, {"50"}, kKeptName, expectedReport(demo(), 50)},
+        {"a restore that makes the file longer",
+         shortFile,
+         demo(),
+         {"--restore"},
+         kFileName,
+         expectedRestoreReport(shortFile, demo(), 100)},
+    };
+    ToolOptions onTerminal;
+    onTerminal.streams = Streams::kStderrOnTerminal;
+    for (const auto& c : cases) {
+        // Room for both files, and not for the copy or the restore's more.
+        writeBytes(small.file("MONSTERS.DBS"), c.now);
+        if (!c.kept.empty()) writeBytes(small.file("MONSTERS.DBS.orig"), c.kept);
+        ToolResult asked = ToolProcess(small.path(), c.args, onTerminal).finish(3000);
+        std::vector<std::string> preview = c.args;
+        preview.push_back("-n");
+        ToolResult previewed = ToolProcess(small.path(), preview).finish(3000);
+        Bytes left = readBytes(small.file("MONSTERS.DBS"));
+        std::remove(small.file("MONSTERS.DBS.orig").c_str());
+        EXPECT_FALSE(asked.timedOut) << c.what << ": nothing asked";
+        EXPECT_EQ(asked.exitStatus, 1) << c.what;
+        EXPECT_EQ(asked.terminal, utf8(kNoRoomMessage, c.named) + utf8(kDiskFullHint)) << c.what;
+        EXPECT_EQ(previewed.exitStatus, 0) << c.what;
+        EXPECT_TRUE(sameBytes(previewed.out, c.report)) << c.what;
+        EXPECT_EQ(previewed.err, cp932(kPreviewWouldFailMessage, kFileName) + cp932(kNoRoomMessage, c.named))
+            << c.what;
+        EXPECT_TRUE(sameBytes(left, c.now)) << c.what;
+    }
     ASSERT_EQ(std::system(("umount '" + small.path() + "'").c_str()), 0);
-    EXPECT_EQ(full.exitStatus, 1);
-    EXPECT_EQ(full.err, answeredPrompt(50) + cp932(kKeptFailedMessage, kKeptName, 28));  // ENOSPC
-    EXPECT_TRUE(sameBytes(left, demo()));
-    EXPECT_FALSE(leftovers);
+}
 
+// A copy that fails after the question, on a disk that fills meanwhile or
+// at its sync, leaves no kept file and no temporary, and the file untouched.
+TEST_F(KeptOriginal, CopyThatFailsLeavesNothingAndChangesNothing) {
+    TempFolder scratch;
+    ToolOptions fullDisk;
+    underStrace(fullDisk, scratch.file("trace"),
+                {"-P", temporary(), "-e", "trace=write", "-e", "inject=write:error=ENOSPC"});
     ToolOptions failingSync;
     failingSync.launcher = {"fiu-run", "-x", "-c", "enable name=posix/io/sync/fsync,failinfo=5"};
-    ToolResult unsynced = runTool(folder.path(), {"50"}, failingSync);
-    EXPECT_EQ(unsynced.exitStatus, 1);
-    EXPECT_EQ(unsynced.err, answeredPrompt(50) + cp932(kKeptFailedMessage, kKeptName, 5));  // EIO
-    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
-    EXPECT_FALSE(fileExists(kept()));
-    EXPECT_FALSE(fileExists(temporary()));
+    const struct {
+        const char* what;
+        const ToolOptions& options;
+        int code;
+    } cases[] = {{"a full disk", fullDisk, 28}, {"a sync that fails", failingSync, 5}};
+    for (const auto& c : cases) {
+        writeBytes(database(), demo());
+        ToolResult result = runTool(folder.path(), {"50"}, c.options);
+        EXPECT_EQ(result.exitStatus, 1) << c.what;
+        EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kKeptFailedMessage, kKeptName, c.code)) << c.what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << c.what;
+        EXPECT_FALSE(fileExists(kept())) << c.what;
+        EXPECT_FALSE(fileExists(temporary())) << c.what;
+    }
 }
 
 // SIGKILL in the middle of the copy, which nothing can hold off, leaves the
@@ -406,28 +497,56 @@ TEST_F(KeptOriginal, WriteThatFailsTellsWhereTheOriginalIs) {
     }
 }
 
-// A kept original cut short while a restore reads it is refused: the bytes
-// read must be all that it had when it was judged, and nothing is written.
-TEST_F(KeptOriginal, KeptFileThatChangesWhileItIsReadIsRefused) {
-    writeBytes(kept(), demo());
+// The restore writes what it showed before the question: a kept original
+// edited in place during the question, which its size and time need not
+// tell, or cut short while it is read again after the answer, is refused,
+// and nothing is written.
+TEST_F(KeptOriginal, KeptFileThatChangesAfterItWasShownIsRefused) {
     const Bytes changed = expectedFile(demo(), 50);
-    writeBytes(database(), changed);
     TempFolder scratch;
-    ToolOptions slowRead;
-    // Its first read after the answer: the look before the question reads
+    // The first read after the answer: the look before the question reads
     // it whole too, the bytes and then the end.
+    ToolOptions slowRead;
     underStrace(slowRead, scratch.file("trace"),
                 {"-P", kept(), "-e", "trace=read", "-e", "inject=read:delay_enter=1000000:when=3"});
-    ToolProcess restore(folder.path(), {"--restore"}, slowRead);
-    ASSERT_TRUE(restore.waitForKeyWait());
-    restore.type("y");
-    restore.runningAfter(400);
-    ASSERT_EQ(truncate(kept().c_str(), 10), 0);
-    ToolResult result = restore.finish();
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, answeredRestorePrompt() + cp932(kKeptUnusableMessage, kKeptName));
-    EXPECT_TRUE(sameBytes(readBytes(database()), changed));
+    const struct {
+        const char* what;
+        const ToolOptions& options;
+        bool afterTheAnswer;
+        void (*change)(const std::string& kept);
+    } cases[] = {
+        {"one value edited during the question", ToolOptions{}, false,
+         [](const std::string& path) {
+             Bytes edited = readBytes(path);
+             edited[recordOffset(kDemoExampleRecord) + kTestResistanceOffset] = 255;
+             timespec times[2] = {};
+             struct stat status {};
+             stat(path.c_str(), &status);
+             times[0] = status.st_atim;
+             times[1] = status.st_mtim;
+             writeBytes(path, edited);
+             utimensat(AT_FDCWD, path.c_str(), times, 0);
+         }},
+        {"cut short while it is read", slowRead, true,
+         [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 10), 0); }},
+    };
+    for (const auto& c : cases) {
+        writeBytes(kept(), demo());
+        writeBytes(database(), changed);
+        ToolProcess restore(folder.path(), {"--restore"}, c.options);
+        ASSERT_TRUE(restore.waitForKeyWait()) << c.what;
+        if (!c.afterTheAnswer) c.change(kept());
+        restore.type("y");
+        if (c.afterTheAnswer) {
+            restore.runningAfter(400);
+            c.change(kept());
+        }
+        ToolResult result = restore.finish();
+        EXPECT_EQ(result.exitStatus, 1) << c.what;
+        EXPECT_EQ(result.out, "") << c.what;
+        EXPECT_EQ(result.err, answeredRestorePrompt() + cp932(kKeptChangedMessage, kKeptName)) << c.what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), changed)) << c.what;
+    }
 }
 
 // 50 and then 200 lose what floor and cap dropped; the restore puts the
@@ -615,7 +734,8 @@ TEST_F(KeptOriginal, RestoreOfAKeptFileOfAnotherLength) {
          utf8(kMoreRecordsLine, kFileName, 585, kKeptName) +
              utf8(kOtherBytesDifferLine, kKeptName, kFileName)},
         {"a kept file that holds fewer", demoPrefix(lengthHolding(10)), expectedFile(demo(), 50),
-         utf8(kOtherBytesDifferLine, kKeptName, kFileName)},
+         utf8(kFewerRecordsLine, kKeptName, 585, kFileName) +
+             utf8(kOtherBytesDifferLine, kKeptName, kFileName)},
     };
     for (const auto& c : cases) {
         writeBytes(kept(), c.kept);

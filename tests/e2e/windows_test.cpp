@@ -314,6 +314,39 @@ TEST_F(Windows, SecondRunWaitsForTheFirstAndRescalesItsResult) {
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
 }
 
+// Another program's lock over the whole file, as many programs lock, covers
+// the lock's own byte and the data too: the run waits a few seconds, says
+// that another program uses the file, and fails with the code that a lock
+// gives, the file untouched.
+TEST_F(Windows, WholeFileLockOfAnotherProgramFailsWithinSeconds) {
+    writeBytes(database(), demo());
+    HANDLE holder = CreateFileA(database().c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    OVERLAPPED whole{};
+    ASSERT_TRUE(LockFileEx(holder, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));
+    WindowsOptions onConsole;
+    onConsole.streams = WindowsStreams::kConsole;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"50"}, std::vector<std::string>{"-n", "50"}}) {
+        DWORD started = GetTickCount();
+        WindowsSession session(folder.path(), args, onConsole);
+        if (args[0] == "50") {
+            ASSERT_TRUE(session.waitForKeyWait());
+            session.press({keyDown('Y', 21, L'y')});
+        }
+        WindowsResult result = session.finish(15000);
+        std::wstring screen = session.screen();
+        EXPECT_EQ(result.exitStatus, 1) << args[0];
+        EXPECT_LT(GetTickCount() - started, 10000u) << args[0] << ": within a few seconds";
+        expectShown(screen, utf8(kLockWaitLine, kFileName) + utf8(kOpenFailedMessage, kFileName, 33) +
+                                utf8(kInUseHint, kFileName));
+    }
+    UnlockFileEx(holder, 0, MAXDWORD, MAXDWORD, &whole);
+    CloseHandle(holder);
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+}
+
 // The original kept beside the file before the first change, and nowhere
 // else; the restore puts it back at its own length after 50 then 200; the
 // preview prints what a change would, and changes nothing.

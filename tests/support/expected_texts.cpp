@@ -150,10 +150,19 @@ const ExpectedText kExpectedTexts[] = {
      "5B 82 B5 82 A9 82 A0 82 E8 82 DC 82 B9 82 F1 81 42 0D 0A"},
     {&kNumberTakenLine, "kNumberTakenLine",
      "81 75 25 73 81 76 82 F0 25 64 82 C6 82 B5 82 C4 88 B5 82 A2 82 DC 82 B7 81 42 0D 0A"},
+#if defined(_WIN32)
     {&kLockWaitLine, "kLockWaitLine",
-     "82 D9 82 A9 82 CC 20 6B 65 6C 76 61 72 6F 20 82 AA 20 25 73 20 82 F0 8E 67 82 C1 82 C4 82 A2 82 "
-     "E9 82 BD 82 DF 81 41 8F 49 82 ED 82 E9 82 DC 82 C5 91 D2 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 0D "
-     "0A"},
+     "82 D9 82 A9 82 CC 83 76 83 8D 83 4F 83 89 83 80 82 AA 25 73 82 F0 8E 67 82 C1 82 C4 82 A2 82 E9 "
+     "82 BD 82 DF 81 41 8F 49 82 ED 82 E9 82 DC 82 C5 91 D2 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 0D 0A "
+     "83 51 81 5B 83 80 82 F0 8B 4E 93 AE 82 B5 82 C4 82 A2 82 E9 8F EA 8D 87 82 CD 8F 49 97 B9 82 B5 "
+     "82 C4 89 BA 82 B3 82 A2 81 42 43 74 72 6C 2D 43 20 82 C5 92 86 8E 7E 82 C5 82 AB 82 DC 82 B7 81 "
+     "42 0D 0A"},
+#else
+    {&kLockWaitLine, "kLockWaitLine",
+     "82 D9 82 A9 82 CC 83 76 83 8D 83 4F 83 89 83 80 82 AA 25 73 82 F0 8E 67 82 C1 82 C4 82 A2 82 E9 "
+     "82 BD 82 DF 81 41 8F 49 82 ED 82 E9 82 DC 82 C5 91 D2 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 0D 0A "
+     "43 74 72 6C 2D 43 20 82 C5 92 86 8E 7E 82 C5 82 AB 82 DC 82 B7 81 42 0D 0A"},
+#endif
 #if defined(_WIN32)
     {&kNoFileHint, "kNoFileHint",
      "83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 5B 28 25 73 82 CC 82 A0 82 "
@@ -344,6 +353,53 @@ const ExpectedText kExpectedTexts[] = {
      "DC 82 B9 82 F1 29 81 42 0D 0A 8E A9 95 AA 82 C5 8E E6 82 C1 82 BD 83 52 83 73 81 5B 82 A9 82 E7 "
      "96 DF 82 B7 82 A9 81 41 83 51 81 5B 83 80 82 CC 83 74 83 40 83 43 83 8B 82 F0 93 FC 82 EA 92 BC "
      "82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A"},
+#if defined(_WIN32)
+    {&kLinkNotFollowedMessage, "kLinkNotFollowedMessage",
+     "25 73 82 CD 83 8A 83 93 83 4E 82 CC 82 BD 82 DF 81 41 8E 67 82 A2 82 DC 82 B9 82 F1 81 42 0D 0A"},
+#else
+    {&kLinkNotFollowedMessage, "kLinkNotFollowedMessage",
+     "25 73 82 CD 82 D9 82 A9 82 CC 83 86 81 5B 83 55 81 5B 82 CC 83 8A 83 93 83 4E 82 F0 92 CA 82 E9 "
+     "82 BD 82 DF 81 41 8E 67 82 A2 82 DC 82 B9 82 F1 81 42 0D 0A"},
+#endif
+#if defined(_WIN32)
+    {&kLinkNotFollowedHint, "kLinkNotFollowedHint",
+     "83 8A 83 93 83 4E 82 CC 90 E6 82 CC 81 41 83 51 81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 "
+     "83 8B 83 5F 81 5B 82 C5 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A"},
+#else
+    {&kLinkNotFollowedHint, "kLinkNotFollowedHint",
+     "82 D9 82 A9 82 CC 83 86 81 5B 83 55 81 5B 82 E0 8F 91 82 AB 8D 9E 82 DF 82 E9 83 74 83 48 83 8B "
+     "83 5F 81 5B 82 C5 82 CD 81 41 8E A9 95 AA 82 A9 83 74 83 48 83 8B 83 5F 81 5B 82 CC 8E 9D 82 BF "
+     "8E E5 82 CC 0D 0A 83 8A 83 93 83 4E 82 BE 82 AF 82 F0 82 BD 82 C7 82 E8 82 DC 82 B7 81 42 83 51 "
+     "81 5B 83 80 82 CC 83 66 81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 5B 82 C5 8E C0 8D 73 82 B5 82 C4 "
+     "89 BA 82 B3 82 A2 81 42 0D 0A"},
+#endif
+    {&kTemporaryNotRemovableMessage, "kTemporaryNotRemovableMessage",
+     "25 73 82 F0 8D ED 8F 9C 82 C5 82 AB 82 C8 82 A2 82 BD 82 DF 81 41 8D 54 82 A6 82 F0 8E 63 82 B9 "
+     "82 DC 82 B9 82 F1 81 42 0D 0A"},
+    {&kTemporaryNotRemovableHint, "kTemporaryNotRemovableHint",
+     "25 73 82 CD 83 86 81 5B 83 55 81 5B 20 25 73 20 82 CC 83 74 83 40 83 43 83 8B 82 C5 82 B7 81 42 "
+     "8E 9D 82 BF 8E E5 82 C9 8D ED 8F 9C 82 F0 97 8A 82 DE 82 A9 81 41 0D 0A"},
+    {&kNoRoomMessage, "kNoRoomMessage",
+     "83 66 83 42 83 58 83 4E 82 CC 8B F3 82 AB 82 AA 91 AB 82 E8 82 C8 82 A2 82 BD 82 DF 81 41 25 73 "
+     "82 F0 8F 91 82 AB 8D 9E 82 DF 82 DC 82 B9 82 F1 81 42 0D 0A"},
+    {&kKeptNotTrustedMessage, "kKeptNotTrustedMessage",
+     "25 73 82 CD 82 D9 82 A9 82 CC 83 86 81 5B 83 55 81 5B 82 CC 83 74 83 40 83 43 83 8B 82 CC 82 BD "
+     "82 DF 81 41 8D 54 82 A6 82 C6 82 B5 82 C4 8E 67 82 A2 82 DC 82 B9 82 F1 81 42 0D 0A"},
+    {&kKeptNotTrustedHint, "kKeptNotTrustedHint",
+     "25 73 82 CD 83 86 81 5B 83 55 81 5B 20 25 73 20 82 CC 83 74 83 40 83 43 83 8B 82 C5 82 B7 81 42 "
+     "8E 9D 82 BF 8E E5 82 C9 8A 6D 82 A9 82 DF 82 E9 82 A9 81 41 0D 0A 8E A9 95 AA 82 C5 8E E6 82 C1 "
+     "82 BD 83 52 83 73 81 5B 82 A9 82 E7 96 DF 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A"},
+    {&kKeptChangedMessage, "kKeptChangedMessage",
+     "25 73 82 AA 8E BF 96 E2 82 CC 8A D4 82 C9 95 CF 82 ED 82 C1 82 BD 82 BD 82 DF 92 86 8E 7E 82 B5 "
+     "82 DC 82 B5 82 BD 81 42 0D 0A"},
+    {&kOthersKeptLine, "kOthersKeptLine",
+     "25 73 82 CD 83 86 81 5B 83 55 81 5B 20 25 73 20 82 CC 83 74 83 40 83 43 83 8B 82 CC 82 BD 82 DF "
+     "81 41 8D 54 82 A6 82 C6 82 B5 82 C4 8E 67 82 A2 82 DC 82 B9 82 F1 81 42 0D 0A 82 B1 82 CC 95 CF "
+     "8D 58 82 C5 82 CD 81 41 8C B3 82 CC 83 74 83 40 83 43 83 8B 82 CD 8E 63 82 E8 82 DC 82 B9 82 F1 "
+     "81 42 0D 0A"},
+    {&kFewerRecordsLine, "kFewerRecordsLine",
+     "25 73 82 C9 82 C8 82 A2 25 64 91 CC 82 CC 83 82 83 93 83 58 83 5E 81 5B 82 CD 81 41 8C B3 82 C9 "
+     "96 DF 82 B7 82 C6 25 73 82 A9 82 E7 82 C8 82 AD 82 C8 82 E8 82 DC 82 B7 81 42 0D 0A"},
 };
 const std::size_t kExpectedTextCount = sizeof kExpectedTexts / sizeof kExpectedTexts[0];
 
