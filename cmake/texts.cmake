@@ -1,7 +1,9 @@
 # Makes texts.h from src/texts.txt: every text of the tool as a C string of
 # its code page 932 bytes, converted by the build machine's iconv command,
-# and as a C string of its UTF-8, typed with the kinds of its printf
-# directives (%s, %d) so that the compiler checks every call. Every byte
+# as a C string of its UTF-8, and as the code page 932 bytes that a
+# terminal gets, typed with the kinds of its printf directives (%s, %d) so
+# that the compiler checks every call. A line break that terminals alone
+# get, \w, is one in both terminal forms and nothing in the first. Every byte
 # from 0x80 up is spelled as an escape, so that every compiler reads the
 # strings alike and a trail byte 0x5C is never taken for a backslash; line
 # breaks become CR LF. The header is rewritten only when it changes; STAMP,
@@ -100,31 +102,40 @@ macro(finish_text)
             stop("${SOURCE}: ${name} has no text")
         endif()
         string(REPLACE "\\\\" "${backslashStandIn}" text "${pieces}")
-        if(text MATCHES "\\\\[^nt\"]" OR text MATCHES "\\\\$")
-            stop("${SOURCE}: ${name}: only \\n, \\t, \\\" and \\\\ may follow a backslash")
+        if(text MATCHES "\\\\[^ntw\"]" OR text MATCHES "\\\\$")
+            stop("${SOURCE}: ${name}: only \\n, \\t, \\w, \\\" and \\\\ may follow a backslash")
         endif()
         string(REPLACE "\\n" "${lineFeed}" text "${text}")
         string(REPLACE "\\t" "${tab}" text "${text}")
         string(REPLACE "\\\"" "\"" text "${text}")
+        string(REPLACE "\\w" "${lineFeed}" onTerminal "${text}")
+        string(REPLACE "\\w" "" text "${text}")
         string(REPLACE "${backslashStandIn}" "\\" text "${text}")
+        string(REPLACE "${backslashStandIn}" "\\" onTerminal "${onTerminal}")
         file(WRITE "${work}/${name}.utf8" "${text}")
-        execute_process(COMMAND "${ICONV}" -f UTF-8 -t CP932
-                        INPUT_FILE "${work}/${name}.utf8" OUTPUT_FILE "${work}/${name}.cp932"
-                        RESULT_VARIABLE failed ERROR_VARIABLE why)
-        if(failed)
-            stop("${SOURCE}: ${name} has no code page 932 form: ${why}")
-        endif()
+        file(WRITE "${work}/${name}.terminal.utf8" "${onTerminal}")
+        foreach(form "" ".terminal")
+            execute_process(COMMAND "${ICONV}" -f UTF-8 -t CP932
+                            INPUT_FILE "${work}/${name}${form}.utf8" OUTPUT_FILE "${work}/${name}${form}.cp932"
+                            RESULT_VARIABLE failed ERROR_VARIABLE why)
+            if(failed)
+                stop("${SOURCE}: ${name} has no code page 932 form: ${why}")
+            endif()
+        endforeach()
         kinds_of("${text}" kinds)
         if(DEFINED kindsOf_${name} AND NOT kindsOf_${name} STREQUAL kinds)
             stop("${SOURCE}: ${name} takes other arguments on one platform than on the other")
         endif()
         set(kindsOf_${name} "${kinds}")
         file(READ "${work}/${name}.cp932" codePage932 HEX)
-        file(READ "${work}/${name}.utf8" utf8 HEX)
-        file(REMOVE "${work}/${name}.utf8" "${work}/${name}.cp932")
+        file(READ "${work}/${name}.terminal.utf8" utf8 HEX)
+        file(READ "${work}/${name}.terminal.cp932" codePage932OnTerminal HEX)
+        file(REMOVE "${work}/${name}.utf8" "${work}/${name}.cp932" "${work}/${name}.terminal.utf8"
+                    "${work}/${name}.terminal.cp932")
         c_string("${codePage932}" codePage932)
         c_string("${utf8}" utf8)
-        set(definition "inline constexpr Text<${kinds}> ${name} = {\n    ${codePage932},\n    ${utf8},\n};\n")
+        c_string("${codePage932OnTerminal}" codePage932OnTerminal)
+        set(definition "inline constexpr Text<${kinds}> ${name} = {\n    ${codePage932},\n    ${utf8},\n    ${codePage932OnTerminal},\n};\n")
         if(platform STREQUAL "windows")
             set(definition "#if defined(_WIN32)\n${definition}#endif\n")
         elseif(platform STREQUAL "posix")
@@ -171,27 +182,31 @@ finish_text()
 
 set(list "")
 foreach(each ${names})
-    string(APPEND list "    {\"${each}\", ${each}.codePage932, ${each}.utf8},\n")
+    string(APPEND list "    {\"${each}\", ${each}.codePage932, ${each}.utf8, ${each}.codePage932OnTerminal},\n")
 endforeach()
 
 file(WRITE "${HEADER}.new" "// Made by cmake/texts.cmake from src/texts.txt, where the texts are written
 // and explained: edit them there.
 #pragma once
 
-// A text of the tool in both of its forms, each a printf format whose line
-// breaks are CR LF: the code page 932 bytes, and the same text in UTF-8.
+// A text of the tool in each of its forms, each a printf format whose line
+// breaks are CR LF: the code page 932 bytes that files and pipes get, the
+// same text in UTF-8 as terminals get it, and in code page 932 as a
+// Shift-JIS terminal gets it; a terminal's forms may break a line more.
 // Arguments are the types its directives take, in order, to which the
 // printing functions hold every call.
 template <typename... Arguments>
 struct Text {
     const char* codePage932;
     const char* utf8;
+    const char* codePage932OnTerminal;
 };
 ${definitions}
 struct NamedText {
     const char* name;
     const char* codePage932;
     const char* utf8;
+    const char* codePage932OnTerminal;
 };
 
 // Every text above, for what must go through them all.

@@ -5,6 +5,16 @@
 
 namespace {
 
+// A folder that takes no new file for the kept original: the player's own
+// may be made writable, another's copied to where the player may write;
+// or no original kept, by a player who keeps a copy.
+void adviseOnTheFolder() {
+    FileEntry folder{};
+    bool own = lookUpEntry(kCurrentFolder, false, folder) == 0 && folder.owner == playerId();
+    printHint(own ? kFolderNotWritableHint : kCopyTheFolderHint);
+    printHint(kNoBackupHint);
+}
+
 // What to do about the error, by its cause; nothing where no advice would help.
 void adviseOn(FileTask task, int error, const char* name) {
     // Whatever the task, a disk tells the same.
@@ -20,8 +30,7 @@ void adviseOn(FileTask task, int error, const char* name) {
         if (task == FileTask::kUse) printHint(kFolderHint, name);
         return;
     case FileProblem::kNoPermission:
-        // Only a folder that takes no new file is helped by keeping no original.
-        if (task == FileTask::kMakeKept) printHint(kNoBackupHint);
+        if (task == FileTask::kMakeKept) adviseOnTheFolder();
         if (task == FileTask::kUse) printHint(kNotWritableHint, name, name);
         if (task == FileTask::kRead) printHint(kNotReadableHint, name);
         return;

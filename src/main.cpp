@@ -5,8 +5,10 @@
 // prints its message and ends the run with status 1.
 #include <cstring>
 
+#include "advice.h"
 #include "argument.h"
 #include "database_file.h"
+#include "kept_original.h"
 #include "look_up.h"
 #include "output.h"
 #include "platform/characters.h"
@@ -18,6 +20,26 @@
 
 namespace {
 
+// Says on the terminal what a shell's `>` into the file or its kept original
+// did before the tool started, where it is empty now, and what way back
+// there is.
+void tellWhatTheShellDid(const char* name, const char* kept, const char* refused) {
+    FileEntry database{};
+    FileEntry keptEntry{};
+    lookUpEntry(name, true, database);
+    lookUpEntry(kept, false, keptEntry);
+    const FileEntry& emptied = refused == name ? database : keptEntry;
+    if (emptied.kind != EntryKind::kFile || emptied.size != 0) return;
+    printOnTerminal(kEmptiedByTheShellLine, refused);
+    if (refused == kept) {
+        printOnTerminal(kKeptEmptiedLine);
+    } else if (lookUpKeptOriginal(kept, database).state == KeptState::kKept) {
+        printOnTerminal(kWayBackLine, kept);
+    } else {
+        printOnTerminal(kNoWayBackLine);
+    }
+}
+
 // A standard stream that leads into the file, its kept original or the
 // temporary that the original is kept in, as `kelvaro 50 > MONSTERS.DBS`
 // has it, stops the run before it writes anything, even the usage.
@@ -28,7 +50,10 @@ bool streamsLeadElsewhere() {
     findDatabaseName(name);
     keptNameOf(name, kept);
     temporaryNameOf(name, temporary);
-    return streamsStayOutOf({{name, nullptr}, {kept, nullptr}, {temporary, nullptr}});
+    const char* refused = nullptr;
+    if (streamsStayOutOf({{name, nullptr}, {kept, nullptr}, {temporary, nullptr}}, &refused)) return true;
+    tellWhatTheShellDid(name, kept, refused);
+    return false;
 }
 
 // The argument at place among those after the program's name, as typed, in
@@ -95,7 +120,7 @@ void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments, 
         return;
     case ArgumentProblem::kOutOfRange:
         printMessage(kRangeMessage);
-        printHint(kDigitsHint);
+        printHint(kRangeHint);
         return;
     case ArgumentProblem::kNoSuchOption:
         argumentAsTyped(given, arguments.refusedAt, typed);
@@ -124,7 +149,9 @@ OriginalNote noteOf(const LookedUp& found) {
 void endPreview(const LookedUp& found) {
     switch (found.obstacle) {
     case Obstacle::kNone: printMessage(kPreviewMessage, found.name); return;
-    case Obstacle::kNotWritable: printMessage(kPreviewNotWritableMessage, found.name, found.error); return;
+    case Obstacle::kNotWritable:
+        reportFailure(kPreviewNotWritableMessage, FileTask::kUse, found.name, found.error);
+        return;
     default:
         printMessage(kPreviewWouldFailMessage, found.name);
         tellObstacle(found);
@@ -160,8 +187,7 @@ bool act(const Arguments& arguments, const LookedUp& found) {
 // could not be written, after saying so where a person sees it.
 int tellPeople(bool help) {
     if (help) {
-        printForPeople(kHelpText, kDatabaseFileName, kDatabaseFileName, kDatabaseFileName, kDatabaseFileName,
-                       kDatabaseFileName, kDatabaseFileName, kDatabaseFileName);
+        printForPeople(kHelpText);
     } else {
         printForPeople(kVersionText, KELVARO_VERSION);
     }

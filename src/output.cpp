@@ -45,7 +45,8 @@ bool onTerminal(const Stream& stream) {
 
 // The form of a text that the stream gets.
 const char* formOf(const Stream& stream, TextForms text) {
-    return onTerminal(stream) && terminalForm != TerminalForm::kCodePage932 ? text.utf8 : text.codePage932;
+    if (!onTerminal(stream)) return text.codePage932;
+    return terminalForm == TerminalForm::kCodePage932 ? text.codePage932OnTerminal : text.utf8;
 }
 
 void write(Stream& stream, const char* bytes, std::size_t length) {
@@ -113,24 +114,25 @@ bool leadsInto(StandardStream stream, const GuardedFile& file) {
 
 }  // namespace
 
-bool streamsStayOutOf(std::initializer_list<GuardedFile> files) {
+bool streamsStayOutOf(std::initializer_list<GuardedFile> files, const char** refused) {
     const StandardStream outputs[] = {StandardStream::kOutput, StandardStream::kError};
-    const char* refused = nullptr;
+    const char* first = nullptr;
     StandardStream refusedStream = StandardStream::kOutput;
     for (StandardStream stream : outputs) {
         for (const GuardedFile& file : files) {
             if (!leadsInto(stream, file)) continue;
             streamOf(stream).kind = StreamKind::kNone;
-            if (refused == nullptr) {
-                refused = file.name;
+            if (first == nullptr) {
+                first = file.name;
                 refusedStream = stream;
             }
             break;
         }
     }
-    if (refused == nullptr) return true;
+    if (first == nullptr) return true;
     printToPlayer(refusedStream == StandardStream::kOutput ? kOutputIsTheFileMessage : kErrorIsTheFileMessage,
-                  refused);
+                  first);
+    if (refused != nullptr) *refused = first;
     return false;
 }
 
@@ -199,9 +201,39 @@ void printMessageOnArgument(Text<const char*> text, const char* typed) {
     printMessage(text, onTerminal(messages) ? textForTerminal(typed) : typed);
 }
 
+namespace {
+
+bool isLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The text cut to whole characters of at most kArgumentColumns, as many
+// columns as code page 932 bytes, with "..." where it was cut.
+void cutToColumns(const char* codePage932, char (&cut)[kArgumentRoom]) {
+    constexpr char kCut[] = "...";
+    constexpr std::size_t kRoomBeforeTheCut = kArgumentColumns - (sizeof kCut - 1);
+    std::size_t length = std::strlen(codePage932);
+    if (length <= kArgumentColumns) {
+        std::memcpy(cut, codePage932, length + 1);
+        return;
+    }
+    std::size_t kept = 0;
+    for (;;) {
+        std::size_t size = isLeadByte(static_cast<unsigned char>(codePage932[kept])) ? 2 : 1;
+        if (kept + size > kRoomBeforeTheCut) break;
+        kept += size;
+    }
+    std::memcpy(cut, codePage932, kept);
+    std::memcpy(cut + kept, kCut, sizeof kCut);
+}
+
+}  // namespace
+
 const char* textForTerminal(const char* codePage932) {
+    char cut[kArgumentRoom];
+    cutToColumns(codePage932, cut);
     static char shown[shownRoomFor(kArgumentRoom)];
-    terminalNameOf(codePage932, terminalForm, shown, sizeof shown);
+    terminalNameOf(cut, terminalForm, shown, sizeof shown);
     return shown;
 }
 

@@ -28,8 +28,9 @@ struct GuardedFile {
 // True when neither standard output nor standard error leads into any of
 // the files. Otherwise each stream that does gets nothing more, so that no
 // message goes into one of them either; the message that says why the run
-// stops goes where a person sees it, and the result is false.
-bool streamsStayOutOf(std::initializer_list<GuardedFile> files);
+// stops goes where a person sees it, refused is set to the name of the file
+// it names, where given, and the result is false.
+bool streamsStayOutOf(std::initializer_list<GuardedFile> files, const char** refused = nullptr);
 
 // Where a text goes.
 enum class Destination {
@@ -41,10 +42,11 @@ enum class Destination {
     kReport,    // the report, on standard output
 };
 
-// What the printing below takes of a text: its two printf forms.
+// What the printing below takes of a text: its printf forms.
 struct TextForms {
     const char* codePage932;
     const char* utf8;
+    const char* codePage932OnTerminal;
 };
 
 // Fills in a text's printf forms with the arguments that follow and writes
@@ -64,7 +66,7 @@ template <Destination where>
 struct Printer {
     template <typename... Arguments>
     void operator()(Text<Arguments...> text, typename Exactly<Arguments>::type... arguments) const {
-        printForms(where, {text.codePage932, text.utf8}, arguments...);
+        printForms(where, {text.codePage932, text.utf8, text.codePage932OnTerminal}, arguments...);
     }
 };
 
@@ -101,10 +103,14 @@ inline constexpr Printer<Destination::kReport> printReport{};
 // The room for an argument as typed, in code page 932; a longer one is cut.
 constexpr std::size_t kArgumentRoom = 64;
 
+// The columns that an argument as typed takes at most on a terminal, so
+// that the widest line that tells one, of arguments ignored, fits 79.
+constexpr std::size_t kArgumentColumns = 30;
+
 // An argument as typed, code page 932 text of less than kArgumentRoom
 // bytes, as the terminal that keys are read from is to show it, for
-// printOnTerminal's %s, with its control characters as "?". Valid until
-// the next call.
+// printOnTerminal's %s: cut to kArgumentColumns, with "..." where it was
+// cut, and its control characters as "?". Valid until the next call.
 const char* textForTerminal(const char* codePage932);
 
 // A name from the file, of at most kNameSize bytes, as the report is to

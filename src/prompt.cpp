@@ -88,6 +88,8 @@ bool confirmRestore(const char* name, const char* kept, int ratioPercent) {
 void holdClosingConsoleForAKey() {
     if (!consoleClosesAtExit()) return;
     printMessage(kPressAnyKeyMessage);
+    // Only a key pressed once the result could be read closes the window.
+    waitForTheEye();
     if (startKeyWait()) {
         while (readKey().kind == KeyKind::kContinued) {
         }

@@ -25,6 +25,7 @@ bool confirmChange(int ratioPercent, const char* name, OriginalNote note, const 
 bool confirmRestore(const char* name, const char* kept, int ratioPercent);
 
 // Where the console window closes as the tool ends, as after a double-click
-// in Explorer, says so and waits for any key, so that the last lines can be
-// read; ends at once when no key can be read. Elsewhere does nothing.
+// in Explorer, says so and waits for any key pressed once the last lines
+// could be read, a second after they are shown; ends at once when no key
+// can be read. Elsewhere does nothing.
 void holdClosingConsoleForAKey();

@@ -9,6 +9,7 @@
 
 #include "expected_texts.h"
 #include "files.h"
+#include "output.h"
 #include "sjis.h"
 #include "texts.h"
 
@@ -26,7 +27,9 @@ TEST(Texts, AreTheExpectedBytesInBothForms) {
         const ExpectedText* expected = expectedNamed(text.name);
         ASSERT_NE(expected, nullptr) << text.name << " is not among the expected texts";
         EXPECT_TRUE(sameBytes(text.codePage932, bytesOfHex(expected->codePage932Hex))) << text.name;
-        EXPECT_TRUE(sameBytes(text.utf8, utf8FromSjis(bytesOfHex(expected->codePage932Hex)))) << text.name;
+        const std::string onTerminal = bytesOfHex(expected->codePage932Hex, true);
+        EXPECT_TRUE(sameBytes(text.codePage932OnTerminal, onTerminal)) << text.name;
+        EXPECT_TRUE(sameBytes(text.utf8, utf8FromSjis(onTerminal))) << text.name;
     }
     EXPECT_EQ(std::size(kAllTexts), kExpectedTextCount) << "an expected text that the tool does not have";
 }
@@ -36,7 +39,7 @@ TEST(Texts, AreTheExpectedBytesInBothForms) {
 // 932 tables, which the players' consoles use.
 TEST(Texts, ExpectedBytesAreWhatWindowsConverts) {
     for (std::size_t i = 0; i < kExpectedTextCount; ++i) {
-        const std::string bytes = bytesOfHex(kExpectedTexts[i].codePage932Hex);
+        const std::string bytes = bytesOfHex(kExpectedTexts[i].codePage932Hex, true);
         EXPECT_TRUE(sameBytes(sjis(utf8FromSjis(bytes)), bytes)) << kExpectedTexts[i].name;
     }
 }
@@ -63,60 +66,133 @@ std::size_t columnsOf(const std::string& line) {
     return columns;
 }
 
-// Every line that the tool adds on a terminal, filled in as a run fills it
-// in at its longest, fits a console of 80 columns with a column to spare,
-// since a console that has written the 80th moves on to the next line, and
-// the line break would leave an empty one.
-TEST(Texts, LinesAddedOnATerminalFitEightyColumns) {
-    const std::string lines[] = {
-        utf8(kHelpText, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName),
-        utf8(kUsageHint),
-        utf8(kShortcutHint),
-        promptOnTerminal(255, Original::kKeptNow),
-        promptOnTerminal(255, Original::kKeptBefore),
-        answeredRestorePrompt(255, Form::kUtf8),
-        utf8(kRestoredAtMessage, kFileName, 255),
-        utf8(kOriginalKeptLine, kFileName, kKeptName),
-        utf8(kHeldRecordsLine, kFileName, 594),
-        utf8(kNumberTakenLine, "1.5", 1),
-        utf8(kIgnoredArgumentsLine, "60 70 80"),
-        utf8(kLockWaitLine, kFileName),
-        utf8(kMoreRecordsLine, kFileName, 594, kKeptName),
-        utf8(kOtherBytesDifferLine, kKeptName, kFileName),
-        utf8(kNoFileHint, kFileName),
-        utf8(kNotWritableHint, kFileName, kFileName),
-        utf8(kNotReadableHint, kFileName),
-        utf8(kInUseHint, kFileName),
-        utf8(kFolderHint, kFileName),
-        utf8(kNotTheGameFileHint, kFileName),
-        utf8(kDigitsHint),
-        utf8(kFullWidthDigitsHint),
-        utf8(kNoConsoleHint),
-        utf8(kKeptUnusableHint, kKeptName),
-        utf8(kNoBackupHint),
-        utf8(kCopyKeptHint, kKeptName, kFileName),
-        utf8(kReadOnlyDiskHint),
-        utf8(kDiskErrorHint),
-        utf8(kDiskFullHint),
-        utf8(kPathTooLongHint),
-        utf8(kFolderNotReadableMessage, kFileName, 123),
-        utf8(kFolderNotReadableHint),
-        utf8(kTemporaryIsAFolderMessage, kTemporaryName),
-        utf8(kSeveralNamesMessage, "monsters.dbs Monsters.dbs MONSTERS.dbs monsters.DBS Monsters.Dbs ..."),
-        utf8(kSeveralNamesHint),
-        utf8(kOptionsHint),
-        utf8(kRestoreEqualsHint),
-        utf8(kNothingKeptHint),
-        utf8(kPreviewWouldFailMessage, kFileName),
+// The widest value that each kind of placeholder takes in a run: the
+// names, a lower-case one as wide; the longest error number the system
+// gives; the longest user name Linux takes; an argument as the terminal is
+// shown it, cut; the names that differ only in case, as many as fit.
+constexpr char kWidestName[] = "MONSTERS.DBS";
+#ifdef _WIN32
+constexpr int kWidestCode = 65535;
+#else
+constexpr int kWidestCode = 133;
+#endif
+const std::string kWidestUser(32, 'u');
+const std::string kWidestArgument = std::string(kArgumentColumns - 3, 'a') + "...";
+const std::string kWidestNames(72, 'n');
+
+// Every line that the tool writes on a terminal, each of its texts filled
+// in with the widest values it can show, fits a console of 80 columns with a
+// column to spare, since a console that has written the 80th moves on to the
+// next line, and the line break would leave an empty one. The report's
+// lines are the specification's, as long as the names in the file make them.
+TEST(Texts, EveryLineOnATerminalFitsEightyColumnsWithTheWidestValues) {
+    const char* name = kWidestName;
+    const char* user = kWidestUser.c_str();
+    const char* argument = kWidestArgument.c_str();
+    const int code = kWidestCode;
+    const struct {
+        const char* text;  // the text's own, to find it by
+        std::string shown;
+    } texts[] = {
+        {kUsageText.utf8, utf8(kUsageText, name)},
+        {kVersionText.utf8, utf8(kVersionText, "255.255.255")},
+        {kArgumentMessage.utf8, utf8(kArgumentMessage)},
+        {kRangeMessage.utf8, utf8(kRangeMessage)},
+        {kRangeHint.utf8, utf8(kRangeHint)},
+        {kPromptText.utf8, utf8(kPromptText, 255, name)},
+        {kQuestion.utf8, utf8(kQuestion)},
+        {kAnswerLineBreaks.utf8, utf8(kAnswerLineBreaks)},
+        {kLineBreak.utf8, utf8(kLineBreak)},
+        {kRefusedMessage.utf8, utf8(kRefusedMessage)},
+        {kNoConsoleMessage.utf8, utf8(kNoConsoleMessage)},
+        {kOpenFailedMessage.utf8, utf8(kOpenFailedMessage, kKeptName, code)},
+        {kReadFailedMessage.utf8, utf8(kReadFailedMessage, kKeptName, code)},
+        {kWriteFailedMessage.utf8, utf8(kWriteFailedMessage, name, code)},
+        {kTooLargeMessage.utf8, utf8(kTooLargeMessage, name)},
+        {kSuccessMessage.utf8, utf8(kSuccessMessage, name)},
+        {kPressAnyKeyMessage.utf8, utf8(kPressAnyKeyMessage)},
+        {kReportFailedMessage.utf8, utf8(kReportFailedMessage, code)},
+        {kOutputIsTheFileMessage.utf8, utf8(kOutputIsTheFileMessage, kTemporaryName)},
+        {kErrorIsTheFileMessage.utf8, utf8(kErrorIsTheFileMessage, kTemporaryName)},
+        {kMakesBackupLine.utf8, utf8(kMakesBackupLine, kKeptName)},
+        {kOriginalStaysLine.utf8, utf8(kOriginalStaysLine, kKeptName, 255, 255)},
+        {kOthersKeptLine.utf8, utf8(kOthersKeptLine, kKeptName, user)},
+        {kOriginalKeptLine.utf8, utf8(kOriginalKeptLine, name, kKeptName)},
+        {kKeptFailedMessage.utf8, utf8(kKeptFailedMessage, kKeptName, code)},
+        {kFolderNotReadableMessage.utf8, utf8(kFolderNotReadableMessage, name, code)},
+        {kTemporaryIsAFolderMessage.utf8, utf8(kTemporaryIsAFolderMessage, kTemporaryName)},
+        {kTemporaryNotRemovableMessage.utf8, utf8(kTemporaryNotRemovableMessage, kTemporaryName)},
+        {kTemporaryNotRemovableHint.utf8, utf8(kTemporaryNotRemovableHint, kTemporaryName, user)},
+        {kNoRoomMessage.utf8, utf8(kNoRoomMessage, kKeptName)},
+        {kKeptUnusableMessage.utf8, utf8(kKeptUnusableMessage, kKeptName)},
+        {kKeptNotTrustedMessage.utf8, utf8(kKeptNotTrustedMessage, kKeptName)},
+        {kKeptNotTrustedHint.utf8, utf8(kKeptNotTrustedHint, kKeptName, user)},
+        {kKeptChangedMessage.utf8, utf8(kKeptChangedMessage, kKeptName)},
+        {kRestorePromptText.utf8, utf8(kRestorePromptText, name, kKeptName)},
+        {kRestoreAtPromptText.utf8, utf8(kRestoreAtPromptText, name, kKeptName, 255)},
+        {kRestoredMessage.utf8, utf8(kRestoredMessage, name)},
+        {kRestoredAtMessage.utf8, utf8(kRestoredAtMessage, name, 255)},
+        {kMoreRecordsLine.utf8, utf8(kMoreRecordsLine, name, 594, kKeptName)},
+        {kOtherBytesDifferLine.utf8, utf8(kOtherBytesDifferLine, kKeptName, name)},
+        {kFewerRecordsLine.utf8, utf8(kFewerRecordsLine, kKeptName, 594, name)},
+        {kPreviewMessage.utf8, utf8(kPreviewMessage, name)},
+        {kPreviewNotWritableMessage.utf8, utf8(kPreviewNotWritableMessage, name, code)},
+        {kPreviewWouldFailMessage.utf8, utf8(kPreviewWouldFailMessage, name)},
+        {kNotTheGameFileMessage.utf8, utf8(kNotTheGameFileMessage, name)},
+        {kTooShortMessage.utf8, utf8(kTooShortMessage, name, 383)},
+        {kLinkNotFollowedMessage.utf8, utf8(kLinkNotFollowedMessage, name)},
+        {kLinkNotFollowedHint.utf8, utf8(kLinkNotFollowedHint)},
+        {kSeveralNamesMessage.utf8, utf8(kSeveralNamesMessage, kWidestNames.c_str())},
+        {kNoSuchOptionMessage.utf8, utf8(kNoSuchOptionMessage, argument)},
+        {kHeldRecordsLine.utf8, utf8(kHeldRecordsLine, name, 594)},
+        {kNumberTakenLine.utf8, utf8(kNumberTakenLine, argument, 255)},
+        {kIgnoredArgumentsLine.utf8, utf8(kIgnoredArgumentsLine, argument)},
+        {kLockWaitLine.utf8, utf8(kLockWaitLine, name)},
+        {kNoFileHint.utf8, utf8(kNoFileHint, name)},
+        {kNotWritableHint.utf8, utf8(kNotWritableHint, name, name)},
+        {kInUseHint.utf8, utf8(kInUseHint, kKeptName)},
+        {kFolderHint.utf8, utf8(kFolderHint, name)},
+        {kNotTheGameFileHint.utf8, utf8(kNotTheGameFileHint, name)},
+        {kDigitsHint.utf8, utf8(kDigitsHint)},
+        {kFullWidthDigitsHint.utf8, utf8(kFullWidthDigitsHint)},
+        {kNoConsoleHint.utf8, utf8(kNoConsoleHint)},
+        {kReadOnlyDiskHint.utf8, utf8(kReadOnlyDiskHint)},
+        {kDiskErrorHint.utf8, utf8(kDiskErrorHint)},
+        {kDiskFullHint.utf8, utf8(kDiskFullHint)},
+        {kPathTooLongHint.utf8, utf8(kPathTooLongHint)},
+        {kFolderNotReadableHint.utf8, utf8(kFolderNotReadableHint)},
+        {kFolderNotWritableHint.utf8, utf8(kFolderNotWritableHint)},
+        {kCopyTheFolderHint.utf8, utf8(kCopyTheFolderHint)},
+        {kNotReadableHint.utf8, utf8(kNotReadableHint, kKeptName)},
+        {kSeveralNamesHint.utf8, utf8(kSeveralNamesHint)},
+        {kOptionsHint.utf8, utf8(kOptionsHint)},
+        {kRestoreEqualsHint.utf8, utf8(kRestoreEqualsHint)},
+        {kUsageHint.utf8, utf8(kUsageHint)},
+        {kEmptiedByTheShellLine.utf8, utf8(kEmptiedByTheShellLine, kKeptName)},
+        {kWayBackLine.utf8, utf8(kWayBackLine, kKeptName)},
+        {kNoWayBackLine.utf8, utf8(kNoWayBackLine)},
+        {kKeptEmptiedLine.utf8, utf8(kKeptEmptiedLine)},
+        {kNothingKeptHint.utf8, utf8(kNothingKeptHint)},
+        {kKeptUnusableHint.utf8, utf8(kKeptUnusableHint, kTemporaryName)},
+        {kNoBackupHint.utf8, utf8(kNoBackupHint)},
+        {kCopyKeptHint.utf8, utf8(kCopyKeptHint, kKeptName, name)},
+        {kShortcutHint.utf8, utf8(kShortcutHint)},
+        {kHelpText.utf8, utf8(kHelpText)},
     };
-    for (const std::string& text : lines) {
+    for (const auto& each : texts) {
         std::size_t from = 0;
-        for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", from)) {
-            std::string line = text.substr(from, end - from);
+        for (std::size_t end = each.shown.find("\r\n"); end != std::string::npos;
+             end = each.shown.find("\r\n", from)) {
+            std::string line = each.shown.substr(from, end - from);
             EXPECT_LE(columnsOf(line), 79u) << line;
             from = end + 2;
         }
-        EXPECT_LE(columnsOf(text.substr(from)), 79u) << text.substr(from);
+        EXPECT_LE(columnsOf(each.shown.substr(from)), 79u) << each.shown.substr(from);
+    }
+    for (const NamedText& text : kAllTexts) {
+        bool measured = text.utf8 == kReportLine.utf8;
+        for (const auto& each : texts) measured = measured || each.text == text.utf8;
+        EXPECT_TRUE(measured) << text.name << " is not measured here";
     }
 }
 

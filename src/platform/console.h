@@ -48,6 +48,11 @@ void endKeyWait();
 // whether the console window closes as the tool ends.
 void takeNoteOfTheConsole();
 
+// Waits the time a person takes to read the last lines shown, so that keys
+// typed meanwhile, as an Enter after Y, are among those that startKeyWait
+// throws away.
+void waitForTheEye();
+
 // True when the console window was opened for this run and closes the moment
 // the tool ends, so that its last lines could not be read: on Windows, when
 // a double-click in Explorer, a shortcut, a launcher or a scheduled task

@@ -293,6 +293,8 @@ void endKeyWait() {
     releaseSignalsOfTheWait();
 }
 
+void waitForTheEye() {}  // a terminal keeps what it shows: nothing waits for a key at the end
+
 void takeNoteOfTheConsole() {}
 
 bool consoleClosesAtExit() {

@@ -185,6 +185,11 @@ void endKeyWait() {
     if (WaitForSingleObject(refusal, 0) == WAIT_OBJECT_0) ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
+void waitForTheEye() {
+    constexpr DWORD kReadingMs = 1000;
+    Sleep(kReadingMs);
+}
+
 void takeNoteOfTheConsole() {
     closesAtExit = windowClosesAtExit();
 }

@@ -123,26 +123,53 @@ TEST_F(Integrity, FileRenamedOverTheDatabaseMeanwhileIsTheOneRescaled) {
 // original, gets nothing, not even the usage: the run stops at once with a
 // message on the terminal, and the file keeps what the shell left of it.
 TEST_F(Integrity, StreamIntoTheFileStopsTheRunAtOnce) {
+    // What `>` emptied, told on the terminal after the refusal, with the way back.
+    const std::string emptied = utf8(kEmptiedByTheShellLine, kFileName);
+    const std::string keptEmptied = utf8(kEmptiedByTheShellLine, kKeptName) + utf8(kKeptEmptiedLine);
     const struct {
         const char* what;
         std::vector<std::string> args;
         int descriptor;
         const char* name;
         int flags;
+        bool keptBefore;
+        std::string told;
     } cases[] = {
-        {"> MONSTERS.DBS", {"50"}, 1, "MONSTERS.DBS", O_WRONLY | O_TRUNC},
-        {"1<> MONSTERS.DBS", {"50"}, 1, "MONSTERS.DBS", O_RDWR},
-        {"2>> MONSTERS.DBS", {"50"}, 2, "MONSTERS.DBS", O_WRONLY | O_APPEND},
-        {"> MONSTERS.DBS.orig", {"50"}, 1, "MONSTERS.DBS.orig", O_WRONLY | O_CREAT | O_TRUNC},
-        {"--help 1<> MONSTERS.DBS", {"--help"}, 1, "MONSTERS.DBS", O_RDWR},
+        {"> MONSTERS.DBS",
+         {"50"},
+         1,
+         "MONSTERS.DBS",
+         O_WRONLY | O_TRUNC,
+         false,
+         emptied + utf8(kNoWayBackLine)},
+        {"> MONSTERS.DBS beside a kept original",
+         {"50"},
+         1,
+         "MONSTERS.DBS",
+         O_WRONLY | O_TRUNC,
+         true,
+         emptied + utf8(kWayBackLine, kKeptName)},
+        {"1<> MONSTERS.DBS", {"50"}, 1, "MONSTERS.DBS", O_RDWR, false, ""},
+        {"2>> MONSTERS.DBS", {"50"}, 2, "MONSTERS.DBS", O_WRONLY | O_APPEND, false, ""},
+        {"> MONSTERS.DBS.orig",
+         {"50"},
+         1,
+         "MONSTERS.DBS.orig",
+         O_WRONLY | O_CREAT | O_TRUNC,
+         true,
+         keptEmptied},
+        {"--help 1<> MONSTERS.DBS", {"--help"}, 1, "MONSTERS.DBS", O_RDWR, false, ""},
         {"--version > MONSTERS.DBS.orig",
          {"--version"},
          1,
          "MONSTERS.DBS.orig",
-         O_WRONLY | O_CREAT | O_TRUNC},
+         O_WRONLY | O_CREAT | O_TRUNC,
+         false,
+         keptEmptied},
     };
     for (const auto& c : cases) {
         writeBytes(database(), demo());
+        if (c.keptBefore) writeBytes(kept(), demo());
         ToolOptions options;
         options.streams = Streams::kBothOnTerminal;
         options.redirections = {{c.descriptor, folder.file(c.name), c.flags}};
@@ -150,12 +177,13 @@ TEST_F(Integrity, StreamIntoTheFileStopsTheRunAtOnce) {
         EXPECT_FALSE(result.timedOut) << c.what << ": nothing asked";
         EXPECT_EQ(result.exitStatus, 1) << c.what;
         EXPECT_EQ(result.terminal, (c.descriptor == 1 ? utf8(kOutputIsTheFileMessage, c.name)
-                                                      : utf8(kErrorIsTheFileMessage, c.name)))
+                                                      : utf8(kErrorIsTheFileMessage, c.name)) +
+                                       c.told)
             << c.what;
-        bool emptied = (c.flags & O_TRUNC) != 0 && std::string(c.name) == "MONSTERS.DBS";
-        Bytes left = emptied ? Bytes{} : demo();
+        bool emptiedIt = (c.flags & O_TRUNC) != 0 && std::string(c.name) == "MONSTERS.DBS";
+        Bytes left = emptiedIt ? Bytes{} : demo();
         EXPECT_TRUE(sameBytes(readBytes(database()), left)) << c.what;
-        std::remove(folder.file("MONSTERS.DBS.orig").c_str());
+        std::remove(kept().c_str());
     }
 }
 

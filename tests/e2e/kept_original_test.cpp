@@ -174,16 +174,21 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
 
 // A folder this user may not create a file in, or may not read, and so not
 // sync, is found before the question, with the code the creation or the
-// read would meet, and what to do; the run as root drops to nobody.
+// read would meet, and what to do: a folder of the player's made writable,
+// another's copied; the run as root drops to nobody.
 TEST_F(KeptOriginal, FolderThatCannotTakeTheKeptFileIsFoundBeforeTheQuestion) {
     std::string binary = toolFor(folder);
+    constexpr uid_t kNobody = 65534;
     const struct {
         mode_t mode;
+        uid_t owner;
         std::string err;
         std::string hint;
     } cases[] = {
-        {0555, cp932(kKeptFailedMessage, kKeptName, 13), utf8(kNoBackupHint)},  // EACCES
-        {0333, cp932(kFolderNotReadableMessage, kFileName, 13),
+        {0555, 0, cp932(kKeptFailedMessage, kKeptName, 13), utf8(kCopyTheFolderHint) + utf8(kNoBackupHint)},
+        {0555, kNobody, cp932(kKeptFailedMessage, kKeptName, 13),
+         utf8(kFolderNotWritableHint) + utf8(kNoBackupHint)},  // EACCES
+        {0333, 0, cp932(kFolderNotReadableMessage, kFileName, 13),
          utf8(kFolderNotReadableHint) + utf8(kNoBackupHint)},
     };
     for (const auto& c : cases) {
@@ -192,6 +197,7 @@ TEST_F(KeptOriginal, FolderThatCannotTakeTheKeptFileIsFoundBeforeTheQuestion) {
         ASSERT_EQ(mkdir(game.c_str(), 0755), 0);
         writeBytes(game + "/MONSTERS.DBS", demo());
         ASSERT_EQ(chmod((game + "/MONSTERS.DBS").c_str(), 0666), 0);
+        ASSERT_EQ(chown(game.c_str(), c.owner, c.owner), 0);
         ASSERT_EQ(chmod(game.c_str(), c.mode), 0);
         ToolOptions options;
         options.unprivileged = true;
@@ -203,7 +209,7 @@ TEST_F(KeptOriginal, FolderThatCannotTakeTheKeptFileIsFoundBeforeTheQuestion) {
         ToolOptions onTerminal = options;
         onTerminal.streams = Streams::kStderrOnTerminal;
         EXPECT_EQ(ToolProcess(game, {"50"}, onTerminal).finish(3000).terminal, utf8FromSjis(c.err) + c.hint)
-            << c.mode;
+            << c.mode << ", the folder " << (c.owner == 0 ? "root's" : "the player's");
         EXPECT_TRUE(sameBytes(readBytes(game + "/MONSTERS.DBS"), demo())) << c.mode;
 
         ToolResult withoutCopy = runTool(game, {"50", "--no-backup"}, options);
@@ -587,7 +593,8 @@ TEST_F(KeptOriginal, RestorePutsTheOriginalBack) {
 }
 
 TEST_F(KeptOriginal, RestoreNeedsAKeptOriginal) {
-    // Where the file itself is missing, the kept original is copied by hand.
+    // Where the file itself is missing, the kept original is copied by hand;
+    // where both are, the folder is the wrong one.
     writeBytes(kept(), demo());
     std::remove(database().c_str());
     ToolOptions onTerminal;
@@ -596,6 +603,9 @@ TEST_F(KeptOriginal, RestoreNeedsAKeptOriginal) {
               utf8(kOpenFailedMessage, kFileName, 2) + utf8(kCopyKeptHint, kKeptName, kFileName));
     EXPECT_FALSE(fileExists(database())) << "never created";
     std::remove(kept().c_str());
+    EXPECT_EQ(ToolProcess(folder.path(), {"--restore"}, onTerminal).finish(3000).terminal,
+              utf8(kOpenFailedMessage, kFileName, 2) + utf8(kNoFileHint, kFileName))
+        << "in the wrong folder";
     writeBytes(database(), demo());
 
     // Nothing kept, as after --no-backup, or a kept name that holds no kept
@@ -775,6 +785,10 @@ TEST_F(KeptOriginal, PreviewShowsTheChangeAndMakesNone) {
     EXPECT_EQ(readOnly.exitStatus, 0);
     EXPECT_TRUE(sameBytes(readOnly.out, expectedReport(demo(), 50)));
     EXPECT_EQ(readOnly.err, cp932(kPreviewNotWritableMessage, kFileName, 13));  // EACCES
+    unprivileged.streams = Streams::kStderrOnTerminal;
+    EXPECT_EQ(ToolProcess(folder.path(), {"-n", "50"}, unprivileged).finish(3000).terminal,
+              utf8(kPreviewNotWritableMessage, kFileName, 13) + utf8(kNotWritableHint, kFileName, kFileName))
+        << "what to do, as a change would tell it";
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
         std::string hint;
     } cases[] = {
         {{"abc"}, cp932(kArgumentMessage), utf8(kDigitsHint)},
-        {{"256"}, cp932(kRangeMessage), utf8(kDigitsHint)},
+        {{"256"}, cp932(kRangeMessage), utf8(kRangeHint)},
         {{"-5"}, cp932(kArgumentMessage), utf8(kDigitsHint)},
         {{"50", "--dry-rum"}, cp932(kNoSuchOptionMessage, "--dry-rum"), utf8(kOptionsHint)},
         {{"-x", "50"}, cp932(kNoSuchOptionMessage, "-x"), utf8(kOptionsHint)},
@@ -87,12 +87,8 @@ TEST_F(Run, HelpAndVersionGoToStandardOutputAndOpenNothing) {
         std::vector<std::string> args;
         std::string utf8;
     } cases[] = {
-        {{"--help", "50"},
-         withLf(
-             utf8(kHelpText, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName))},
-        {{"-n", "-h"},
-         withLf(
-             utf8(kHelpText, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName))},
+        {{"--help", "50"}, withLf(utf8(kHelpText))},
+        {{"-n", "-h"}, withLf(utf8(kHelpText))},
         {{"--restore", "--version"}, withLf(utf8(kVersionText, KELVARO_VERSION))},
     };
     for (const auto& c : cases) {
@@ -186,27 +182,31 @@ TEST_F(Run, LookUpSaysWhatStandsInTheWayBeforeTheQuestion) {
         const char* what;
         void (*make)(const std::string& file);
         std::string message;
-        std::string hint;
+        std::string shown;  // on a terminal, with its hint
     } cases[] = {
         {"no file", [](const std::string&) {}, cp932(kOpenFailedMessage, kFileName, 2),
-         utf8(kNoFileHint, kFileName)},
+         utf8(kOpenFailedMessage, kFileName, 2) + utf8(kNoFileHint, kFileName)},
         {"a folder", [](const std::string& file) { mkdir(file.c_str(), 0755); },
          cp932(kOpenFailedMessage, kFileName, 21),  // EISDIR
-         utf8(kFolderHint, kFileName)},
+         utf8(kOpenFailedMessage, kFileName, 21) + utf8(kFolderHint, kFileName)},
         {"a FIFO", [](const std::string& file) { mkfifo(file.c_str(), 0644); },
-         cp932(kNotTheGameFileMessage, kFileName), utf8(kNotTheGameFileHint, kFileName)},
+         cp932(kNotTheGameFileMessage, kFileName),
+         utf8(kNotTheGameFileMessage, kFileName) + utf8(kNotTheGameFileHint, kFileName)},
         {"an empty file", [](const std::string& file) { writeBytes(file, {}); },
-         cp932(kTooShortMessage, kFileName, 0), utf8(kNotTheGameFileHint, kFileName)},
+         cp932(kTooShortMessage, kFileName, 0),
+         utf8(kTooShortMessage, kFileName, 0) + utf8(kNotTheGameFileHint, kFileName)},
         {"383 bytes, too few for one record",
          [](const std::string& file) { writeBytes(file, Bytes(demo().begin(), demo().begin() + 383)); },
-         cp932(kTooShortMessage, kFileName, 383), utf8(kNotTheGameFileHint, kFileName)},
+         cp932(kTooShortMessage, kFileName, 383),
+         utf8(kTooShortMessage, kFileName, 383) + utf8(kNotTheGameFileHint, kFileName)},
         {"394,493 bytes, too many",
          [](const std::string& file) {
              Bytes bytes = demo();
              bytes.insert(bytes.end(), 4, 0);
              writeBytes(file, bytes);
          },
-         cp932(kTooLargeMessage, kFileName), utf8(kNotTheGameFileHint, kFileName)},
+         cp932(kTooLargeMessage, kFileName),
+         utf8(kTooLargeMessage, kFileName) + utf8(kNotTheGameFileHint, kFileName)},
     };
     for (const auto& c : cases) {
         std::string clear = "rm -rf '" + database() + "'";
@@ -221,7 +221,7 @@ TEST_F(Run, LookUpSaysWhatStandsInTheWayBeforeTheQuestion) {
             EXPECT_EQ(result.exitStatus, 1) << c.what;
             EXPECT_EQ(result.out, "") << c.what;
             if (onTerminal) {
-                EXPECT_EQ(result.terminal, utf8FromSjis(c.message) + c.hint) << c.what;
+                EXPECT_EQ(result.terminal, c.shown) << c.what;
             } else {
                 EXPECT_EQ(result.err, c.message) << c.what << ": no hint in a file";
                 EXPECT_EQ(result.terminal, "") << c.what;

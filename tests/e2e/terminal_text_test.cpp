@@ -179,7 +179,7 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
     EXPECT_EQ(ToolProcess(folder.path(), {"abc"}, options).finish(3000).terminal,
               utf8(kArgumentMessage) + utf8(kDigitsHint));
     EXPECT_EQ(ToolProcess(folder.path(), {"300"}, options).finish(3000).terminal,
-              utf8(kRangeMessage) + utf8(kDigitsHint));
+              utf8(kRangeMessage) + utf8(kRangeHint));
 
     ToolProcess refused(folder.path(), {"50"}, options);
     ASSERT_TRUE(refused.waitForKeyWait());
@@ -247,6 +247,15 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
     ToolResult inFiles =
         ToolProcess(folder.path(), {fullWidthFifty}, at("C.UTF-8", Streams::kSeparateFiles)).finish(3000);
     EXPECT_EQ(inFiles.err, cp932(kArgumentMessage)) << "no hint in a file";
+
+    // An argument too wide for the line is cut to fit it on a terminal, to
+    // 30 columns with what says so, and goes whole into a file.
+    const std::string wide = "--" + std::string(40, 'w');
+    const std::string cut = wide.substr(0, 27) + "...";
+    EXPECT_EQ(ToolProcess(folder.path(), {wide}, at("C.UTF-8", Streams::kBothOnTerminal)).finish(3000).terminal,
+              utf8(kNoSuchOptionMessage, cut.c_str()) + utf8(kOptionsHint));
+    EXPECT_EQ(ToolProcess(folder.path(), {wide}, at("C.UTF-8", Streams::kSeparateFiles)).finish(3000).err,
+              cp932(kNoSuchOptionMessage, wide.c_str()));
 }
 
 // With the Japanese input method on, the answer comes full width, as one

@@ -72,11 +72,9 @@ TEST_F(Windows, HelpAndVersionGoToStandardOutput) {
     const struct {
         const char* argument;
         std::string out;
-    } cases[] = {
-        {"--help",
-         cp932(kHelpText, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName)},
-        {"/?", cp932(kHelpText, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName, kFileName)},
-        {"--version", cp932(kVersionText, KELVARO_VERSION)}};
+    } cases[] = {{"--help", cp932(kHelpText)},
+                 {"/?", cp932(kHelpText)},
+                 {"--version", cp932(kVersionText, KELVARO_VERSION)}};
     for (const auto& c : cases) {
         WindowsResult result = runWindowsTool(folder.path(), {c.argument}, noConsole);
         EXPECT_EQ(result.exitStatus, 0) << c.argument;
@@ -667,17 +665,22 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
         EXPECT_EQ(result.exitStatus, 1) << c.what;
     }
 
-    // A change started so: the question answered in the tool's window, then its key.
+    // A change started so: the question answered in the tool's window, an
+    // Enter typed after the Y out of habit, which the window outlives, then
+    // its key, once the result could be read.
     WindowsOptions fromExplorer;
     fromExplorer.launcher = "explorer.exe";
     WindowsSession tool(folder.path(), {"50"}, fromExplorer);
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.press({keyDown('Y', 21, L'y')});
+    Sleep(300);
+    tool.press({keyDown(VK_RETURN, 28, L'\r')});
     const std::string agreed =
         answeredPrompt(50) + cp932(kSuccessMessage, kFileName) + cp932(kPressAnyKeyMessage);
     for (int waited = 0; waited < 10000 && tool.errorsSoFar() != agreed; waited += 10) Sleep(10);
     ASSERT_EQ(tool.errorsSoFar(), agreed);
     ASSERT_TRUE(tool.waitForKeyWait());
+    EXPECT_TRUE(tool.runningAfter(500)) << "the Enter after Y closes nothing";
     tool.press({keyDown(VK_SPACE, 57, L' ')});
     EXPECT_EQ(tool.finish(5000).exitStatus, 0);
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));

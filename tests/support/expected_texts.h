@@ -22,10 +22,14 @@ struct ExpectedText {
 extern const ExpectedText kExpectedTexts[];
 extern const std::size_t kExpectedTextCount;
 
-enum class Form { kCodePage932, kUtf8 };
+// What files and pipes get, what UTF-8 terminals get, and what Shift-JIS
+// terminals get.
+enum class Form { kCodePage932, kUtf8, kCodePage932OnTerminal };
 
-// The bytes that hex spells, two digits a byte, spaces between them ignored.
-std::string bytesOfHex(const char* hex);
+// The bytes that hex spells, two digits a byte, spaces between them ignored;
+// a "|" is a line break that terminals alone get: CR LF on a terminal,
+// nothing elsewhere.
+std::string bytesOfHex(const char* hex, bool onTerminal = false);
 
 // The expected form of the text whose address is given, filled in with its
 // printf arguments; expected() below is the typed way in.

@@ -23,6 +23,10 @@ TEST(TextGenerator, SpellsEveryByteAsItIs) {
         {"a line break", kLineBreak.codePage932, "x\r\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(std::string(c.codePage932), c.expected) << c.name;
+    EXPECT_EQ(std::string(kTrailBytes.codePage932OnTerminal), kTrailBytes.codePage932);
+    EXPECT_EQ(std::string(kTerminalBreak.codePage932), "ab\\w");
+    EXPECT_EQ(std::string(kTerminalBreak.codePage932OnTerminal), "a\r\nb\\w");
+    EXPECT_EQ(std::string(kTerminalBreak.utf8), "a\r\nb\\w");
     EXPECT_EQ(std::string(kTrailBytes.utf8), "\xE8\xA1\xA8\xE3\x82\xBD\xE8\x83\xBD");
     EXPECT_EQ(std::string(kHexDigitAfterAnEscape.utf8), std::string("\xE3\x81\x82") + "1");
 }
@@ -30,7 +34,7 @@ TEST(TextGenerator, SpellsEveryByteAsItIs) {
 TEST(TextGenerator, TypesEachTextByItsDirectives) {
     static_assert(std::is_same_v<decltype(kArguments), const Text<const char*, int>>);
     static_assert(std::is_same_v<decltype(kPercentSign), const Text<>>);
-    EXPECT_EQ(std::size(kAllTexts), 6u);
+    EXPECT_EQ(std::size(kAllTexts), 7u);
 }
 
 }  // namespace
