@@ -252,8 +252,9 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
     // 30 columns with what says so, and goes whole into a file.
     const std::string wide = "--" + std::string(40, 'w');
     const std::string cut = wide.substr(0, 27) + "...";
-    EXPECT_EQ(ToolProcess(folder.path(), {wide}, at("C.UTF-8", Streams::kBothOnTerminal)).finish(3000).terminal,
-              utf8(kNoSuchOptionMessage, cut.c_str()) + utf8(kOptionsHint));
+    EXPECT_EQ(
+        ToolProcess(folder.path(), {wide}, at("C.UTF-8", Streams::kBothOnTerminal)).finish(3000).terminal,
+        utf8(kNoSuchOptionMessage, cut.c_str()) + utf8(kOptionsHint));
     EXPECT_EQ(ToolProcess(folder.path(), {wide}, at("C.UTF-8", Streams::kSeparateFiles)).finish(3000).err,
               cp932(kNoSuchOptionMessage, wide.c_str()));
 }
