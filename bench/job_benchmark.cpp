@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -74,8 +75,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    char folder[] = "/tmp/kelvaro-bench-XXXXXX";
-    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) return 1;
+    std::string folder = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) return 1;
     std::FILE* file = std::fopen("MONSTERS.DBS", "wb");
     std::vector<unsigned char> demo = makeDemoDatabase();
     std::fwrite(demo.data(), 1, demo.size(), file);
@@ -111,6 +112,6 @@ int main(int argc, char** argv) {
     if (write(results, text.data(), text.size()) < 0) return 1;
     unlink("MONSTERS.DBS");
     unlink("report");
-    rmdir(folder);
+    rmdir(folder.c_str());
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,12 @@ Bytes readFile() {
     return bytes;
 }
 
-char folder[] = "/tmp/kelvaro-fuzz-XXXXXX";
+std::string folder;
 
 void removeFolder() {
     unlink("MONSTERS.DBS");
     unlink("report");
-    rmdir(folder);
+    rmdir(folder.c_str());
 }
 
 // What the tool wrote to standard output, which is a file of our own.
@@ -52,7 +53,10 @@ std::string reportWritten() {
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     // Work in a folder of our own, since the tool only ever opens MONSTERS.DBS
     // here, with the report going to a file there, as when redirected.
-    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) __builtin_trap();
+    const char* temporary = std::getenv("TMPDIR");
+    folder =
+        std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") + "/kelvaro-fuzz-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) __builtin_trap();
     std::atexit(removeFolder);
     int report = open("report", O_RDWR | O_CREAT | O_TRUNC, 0644);
     if (report < 0 || dup2(report, STDOUT_FILENO) < 0) __builtin_trap();

@@ -406,7 +406,7 @@ TEST_F(KeptOriginal, CopyThatFailsLeavesNothingAndChangesNothing) {
     underStrace(fullDisk, scratch.file("trace"),
                 {"-P", temporary(), "-e", "trace=write", "-e", "inject=write:error=ENOSPC"});
     ToolOptions failingSync;
-    failingSync.launcher = {"fiu-run", "-x", "-c", "enable name=posix/io/sync/fsync,failinfo=5"};
+    failingSync.launcher = {"fiu-run", "-x", "-f", "", "-c", "enable name=posix/io/sync/fsync,failinfo=5"};
     const struct {
         const char* what;
         const ToolOptions& options;
@@ -491,7 +491,8 @@ TEST_F(KeptOriginal, WriteThatFailsTellsWhereTheOriginalIs) {
     for (const char* call : {"posix/io/sync/fsync", "posix/io/oc/close"}) {
         writeBytes(database(), halved);
         ToolOptions failing;
-        failing.launcher = {"fiu-run", "-x", "-c", std::string("enable name=") + call + ",failinfo=5"};
+        failing.launcher = {"fiu-run", "-x", "-f",
+                            "",        "-c", std::string("enable name=") + call + ",failinfo=5"};
         ToolResult result = runTool(folder.path(), {"50"}, failing);
         EXPECT_EQ(result.exitStatus, 1) << call;
         EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kWriteFailedMessage, kFileName, 5)) << call;

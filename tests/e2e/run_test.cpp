@@ -417,8 +417,9 @@ TEST_F(Run, SyncThatFailsIsAWriteFailure) {
     for (const auto& c : cases) {
         writeBytes(database(), demo());
         ToolOptions options;
-        options.launcher = {"fiu-run", "-x", "-c",
-                            "enable name=posix/io/sync/fsync,failinfo=" + std::to_string(c.error)};
+        options.launcher = {"fiu-run", "-x",
+                            "-f",      "",
+                            "-c",      "enable name=posix/io/sync/fsync,failinfo=" + std::to_string(c.error)};
         ToolResult result = runTool(folder.path(), {"50", "--no-backup"}, options);
         EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50))) << c.error;
         if (c.fails) {

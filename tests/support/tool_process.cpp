@@ -118,9 +118,9 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 
 ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::string>& args,
                          const ToolOptions& options) {
-    char scratch[] = "/tmp/kelvaro-run-XXXXXX";
-    if (mkdtemp(scratch) == nullptr) fail("mkdtemp");
-    scratch_ = scratch;
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-run-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) fail("mkdtemp");
+    scratch_ = pattern;
     outPath_ = scratch_ + "/stdout";
     errPath_ = scratch_ + "/stderr";
 
