@@ -44,7 +44,7 @@ bool onTerminal(const Stream& stream) {
 }
 
 // The form of a text that the stream gets.
-const char* formOf(const Stream& stream, TextForms text) {
+const char* formOf(const Stream& stream, const TextForms& text) {
     if (!onTerminal(stream)) return text.codePage932;
     return terminalForm == TerminalForm::kCodePage932 ? text.codePage932OnTerminal : text.utf8;
 }
@@ -81,7 +81,7 @@ void holdFormatted(Stream& stream, const char* format, va_list arguments) {
         static_cast<std::size_t>(length) < room ? static_cast<std::size_t>(length) : room - 1;
 }
 
-void sendFormatted(Stream& stream, TextForms text, va_list arguments) {
+void sendFormatted(Stream& stream, const TextForms& text, va_list arguments) {
     holdFormatted(stream, formOf(stream, text), arguments);
     send(stream);
 }
@@ -141,7 +141,7 @@ namespace {
 // The help and the version in the terminal's form, wherever they go, with
 // the CR of each line break left out; or as the report, where they do not
 // follow the locale.
-void sendForPeople(TextForms text, va_list arguments) {
+void sendForPeople(const TextForms& text, va_list arguments) {
     if (!helpFollowsTheLocale()) {
         sendFormatted(report, text, arguments);
         return;
@@ -159,7 +159,7 @@ void sendForPeople(TextForms text, va_list arguments) {
 }
 
 // Adds to the report, which goes out in whole blocks to a file or a pipe.
-void addToReport(TextForms text, va_list arguments) {
+void addToReport(const TextForms& text, va_list arguments) {
     holdFormatted(report, formOf(report, text), arguments);
     if (report.wholeBlocks) {
         sendWholeBlocks(report);
@@ -230,10 +230,10 @@ void cutToColumns(const char* codePage932, char (&cut)[kArgumentRoom]) {
 }  // namespace
 
 const char* textForTerminal(const char* codePage932) {
-    char cut[kArgumentRoom];
-    cutToColumns(codePage932, cut);
+    char fitting[kArgumentRoom];
+    cutToColumns(codePage932, fitting);
     static char shown[shownRoomFor(kArgumentRoom)];
-    terminalNameOf(cut, terminalForm, shown, sizeof shown);
+    terminalNameOf(fitting, terminalForm, shown, sizeof shown);
     return shown;
 }
 

@@ -114,6 +114,14 @@ TEST_F(Windows, CarriesItsVersionAndAManifest) {
     EXPECT_EQ(value("ProductVersion"), KELVARO_VERSION);
     EXPECT_FALSE(value("FileDescription").empty());
     EXPECT_NE(value("LegalCopyright").find("the kelvaro authors"), std::string::npos);
+    // A Japanese block beside it, for what a Japanese Windows shows: ゲーム... ツール.
+    wchar_t* japanese = nullptr;
+    UINT japaneseLength = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\041104B0\\FileDescription",
+                               reinterpret_cast<void**>(&japanese), &japaneseLength));
+    std::wstring description(japanese);
+    EXPECT_EQ(description.substr(0, 3), L"\x30B2\x30FC\x30E0");
+    EXPECT_EQ(description.substr(description.size() - 3), L"\x30C4\x30FC\x30EB");
 
     HMODULE module = LoadLibraryExA(tool.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr);
