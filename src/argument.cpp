@@ -37,7 +37,7 @@ Option optionOf(const char* argument) {
 }  // namespace
 
 ArgumentProblem readArguments(int count, const char* const* arguments, Arguments& read) {
-    read = Arguments{Request::kChange, false, false, 0, nullptr, 0, -1, 0, {}};
+    read = Arguments{Request::kChange, false, false, 0, {nullptr, 0}, {nullptr, 0}, 0, {}};
     bool help = false;
     bool version = false;
     bool restore = false;
@@ -56,12 +56,11 @@ ArgumentProblem readArguments(int count, const char* const* arguments, Arguments
         case Option::kNoBackup: read.noBackup = true; break;
         case Option::kNone:
             if (!optionsEnded && looksLikeAnOption(argument)) {
-                if (read.refusedAt < 0) read.refusedAt = i;
-            } else if (read.percentage == nullptr) {
-                read.percentage = argument;
-                read.percentageAt = i;
+                if (read.refused.text == nullptr) read.refused = {argument, i};
+            } else if (read.percentage.text == nullptr) {
+                read.percentage = {argument, i};
             } else {
-                if (read.ignoredCount < kToldIgnored) read.ignoredAt[read.ignoredCount] = i;
+                if (read.ignoredCount < kToldIgnored) read.ignored[read.ignoredCount] = {argument, i};
                 ++read.ignoredCount;
             }
             break;
@@ -71,15 +70,15 @@ ArgumentProblem readArguments(int count, const char* const* arguments, Arguments
         read.request = help ? Request::kHelp : Request::kVersion;
         return ArgumentProblem::kNone;
     }
-    if (read.refusedAt >= 0) return ArgumentProblem::kNoSuchOption;
+    if (read.refused.text != nullptr) return ArgumentProblem::kNoSuchOption;
     read.request = restore ? Request::kRestore : Request::kChange;
-    if (read.percentage == nullptr) {
+    if (read.percentage.text == nullptr) {
         // The original as it was kept, or, for a change, the usage.
         read.ratioPercent = 100;
         if (!restore) read.request = Request::kUsage;
         return ArgumentProblem::kNone;
     }
-    switch (parseRatioArgument(read.percentage, read.ratioPercent)) {
+    switch (parseRatioArgument(read.percentage.text, read.ratioPercent)) {
     case RatioArgument::kAccepted: break;
     case RatioArgument::kNotANumber: return ArgumentProblem::kNotANumber;
     case RatioArgument::kOutOfRange: return ArgumentProblem::kOutOfRange;
@@ -107,4 +106,31 @@ bool hasMoreThanItsNumber(const char* argument) {
     const char* rest = argument;
     while (isDigit(*rest)) ++rest;
     return *rest != '\0' && !is(rest, "%");
+}
+
+void argumentAsTyped(const GivenArgument& argument, char (&typed)[kArgumentRoom]) {
+    argumentInCodePage932(argument.place + 1, argument.text, typed);
+}
+
+void ignoredAsTyped(const Arguments& arguments, char (&list)[kArgumentRoom]) {
+    std::size_t used = 0;
+    list[0] = '\0';
+    int told = arguments.ignoredCount < kToldIgnored ? arguments.ignoredCount : kToldIgnored;
+    for (int i = 0; i < told; ++i) {
+        char typed[kArgumentRoom];
+        argumentAsTyped(arguments.ignored[i], typed);
+        std::size_t length = std::strlen(typed);
+        std::size_t separator = used == 0 ? 0 : 1;
+        if (used + separator + length >= sizeof list) break;
+        if (separator != 0) list[used++] = ' ';
+        std::memcpy(list + used, typed, length + 1);
+        used += length;
+    }
+}
+
+bool beginsWithFullWidthDigit(const char (&typed)[kArgumentRoom]) {
+    // ０ to ９: 82 4F to 82 58 in code page 932.
+    auto lead = static_cast<unsigned char>(typed[0]);
+    auto trail = static_cast<unsigned char>(typed[1]);
+    return lead == 0x82 && trail >= 0x4F && trail <= 0x58;
 }

@@ -1,6 +1,8 @@
 // The command line: the percentage, 0 to 255, and the options, each a whole
-// argument wherever it stands.
+// argument wherever it stands; and the arguments as they were typed.
 #pragma once
+
+#include "platform/characters.h"
 
 // What the command line asks for.
 enum class Request {
@@ -20,19 +22,25 @@ enum class ArgumentProblem {
 };
 
 // How many of the arguments after the percentage, which are ignored, are
-// told of by place.
+// told of.
 constexpr int kToldIgnored = 4;
+
+// An argument as the system gave it, null where there is none, and its
+// place, by which Windows reads it again as it was typed.
+struct GivenArgument {
+    const char* text;
+    int place;
+};
 
 struct Arguments {
     Request request;
-    bool preview;                 // --dry-run or -n: the report of a change or a restore, and no change
-    bool noBackup;                // --no-backup: no original kept by a change
-    int ratioPercent;             // with kChange and kRestore; a restore without one puts back 100
-    const char* percentage;       // the argument taken for the percentage, as typed; null when none
-    int percentageAt;             // its place among the arguments, from 0
-    int refusedAt;                // with kNoSuchOption, the place of the first such argument
-    int ignoredCount;             // the arguments that are no option after the percentage
-    int ignoredAt[kToldIgnored];  // the places of the first of them
+    bool preview;                         // --dry-run or -n: the report of a change or a restore, and no change
+    bool noBackup;                        // --no-backup: no original kept by a change
+    int ratioPercent;                     // with kChange and kRestore; a restore without one puts back 100
+    GivenArgument percentage;             // the argument taken for the percentage
+    GivenArgument refused;                // with kNoSuchOption, the first such argument
+    int ignoredCount;                     // the arguments that are no option after the percentage
+    GivenArgument ignored[kToldIgnored];  // the first of them
 };
 
 // Reads the arguments after the program's name. The percentage is the first
@@ -52,3 +60,14 @@ RatioArgument parseRatioArgument(const char* argument, int& ratioPercent);
 // True when the argument has more than its leading digits, other than a
 // lone "%": the number taken from it is then worth telling.
 bool hasMoreThanItsNumber(const char* argument);
+
+// The argument as it was typed, in code page 932, cut to the room.
+void argumentAsTyped(const GivenArgument& argument, char (&typed)[kArgumentRoom]);
+
+// The arguments ignored after the percentage, as typed, a space between
+// each, as many as fit whole.
+void ignoredAsTyped(const Arguments& arguments, char (&list)[kArgumentRoom]);
+
+// True when an argument as typed begins with a full-width digit, as a
+// number typed with the input method on does.
+bool beginsWithFullWidthDigit(const char (&typed)[kArgumentRoom]);

@@ -6,10 +6,6 @@
 #include "output.h"
 #include "texts.h"
 
-int findDatabaseName(char (&name)[kNameRoom]) {
-    return findFileName(kDatabaseFileName, name);
-}
-
 namespace {
 
 // The name with the suffix after it, as much as there is room for; the
@@ -24,12 +20,11 @@ void nameWithSuffix(const char* name, const char* suffix, char (&out)[kNameRoom]
 
 }  // namespace
 
-void keptNameOf(const char* name, char (&kept)[kNameRoom]) {
-    nameWithSuffix(name, ".orig", kept);
-}
-
-void temporaryNameOf(const char* name, char (&temporary)[kNameRoom]) {
-    nameWithSuffix(name, ".orig.tmp", temporary);
+int findFileNames(FileNames& names) {
+    int namesLike = findFileName(kDatabaseFileName, names.file);
+    nameWithSuffix(names.file, ".orig", names.kept);
+    nameWithSuffix(names.file, ".orig.tmp", names.temporary);
+    return namesLike;
 }
 
 void reportOpenFailure(const char* name, int error) {
@@ -39,24 +34,24 @@ void reportOpenFailure(const char* name, int error) {
 bool openDatabase(DatabaseFile& file, Access access) {
     bool shared = access == Access::kRead;
     for (;;) {
-        findDatabaseName(file.name);
-        int failure =
-            shared ? openFileForReading(file.name, file.handle) : openFileForUpdate(file.name, file.handle);
+        findFileNames(file.names);
+        const char* name = file.names.file;
+        int failure = shared ? openFileForReading(name, file.handle) : openFileForUpdate(name, file.handle);
         if (failure != 0) {
-            reportOpenFailure(file.name, failure);
+            reportOpenFailure(name, failure);
             return false;
         }
         // A run that waits says so, where a person would otherwise see nothing happen.
         if (!tryLockFile(file.handle, shared)) {
-            printOnTerminal(kLockWaitLine, file.name);
+            printOnTerminal(kLockWaitLine, name);
             failure = lockFile(file.handle, shared);
             if (failure != 0) {
                 closeFile(file.handle);
-                reportOpenFailure(file.name, failure);
+                reportOpenFailure(name, failure);
                 return false;
             }
         }
-        if (fileStillHasName(file.handle, file.name)) return true;
+        if (fileStillHasName(file.handle, name)) return true;
         closeFile(file.handle);  // and so its lock: look again
     }
 }
@@ -70,13 +65,13 @@ int readIntoImage(FileHandle handle, DatabaseImage& image) {
 
 bool loadDatabase(const DatabaseFile& file, DatabaseImage& image) {
     if (int failure = readIntoImage(file.handle, image)) {
-        reportFailure(kReadFailedMessage, FileTask::kRead, file.name, failure);
+        reportFailure(kReadFailedMessage, FileTask::kRead, file.names.file, failure);
         return false;
     }
     // A full image means the file did not end within it: refuse rather than
     // rewrite only the front of a file that is not what we expect.
     if (image.bytesLoaded == sizeof image.bytes) {
-        printMessage(kTooLargeMessage, file.name);
+        printMessage(kTooLargeMessage, file.names.file);
         return false;
     }
     return true;

@@ -13,23 +13,27 @@ constexpr char kDatabaseFileName[] = "MONSTERS.DBS";
 // The longest name formed from the file's: "<name>.orig.tmp", and its zero.
 constexpr std::size_t kNameRoom = sizeof kDatabaseFileName + sizeof ".orig.tmp" - 1;
 
-// The file while it is open: its handle, and its name as the folder has it,
-// which every message from the open on names.
-struct DatabaseFile {
-    FileHandle handle;
-    char name[kNameRoom];
+// The names in the folder that the tool uses: the file's as the folder has
+// it, the original's kept beside it, "<name>.orig", and the temporary's
+// that the original is made in, "<name>.orig.tmp".
+struct FileNames {
+    char file[kNameRoom];
+    char kept[kNameRoom];
+    char temporary[kNameRoom];
 };
 
-// Finds the file's name as the folder has it: the one entry that is
-// MONSTERS.DBS but for ASCII case, where there is no MONSTERS.DBS. Returns
-// how many such entries there are, as findFileName does: more than one
-// where none was taken.
-int findDatabaseName(char (&name)[kNameRoom]);
+// Finds the file's name as the folder has it, the one entry that is
+// MONSTERS.DBS but for ASCII case where there is no MONSTERS.DBS, and makes
+// the others from it. Returns how many such entries there are, as
+// findFileName does: more than one where none was taken.
+int findFileNames(FileNames& names);
 
-// The names of the original kept beside the file, "<name>.orig", and of
-// the temporary file it is made in, "<name>.orig.tmp".
-void keptNameOf(const char* name, char (&kept)[kNameRoom]);
-void temporaryNameOf(const char* name, char (&temporary)[kNameRoom]);
+// The file while it is open: its handle, and its names as they were found
+// for the open, which every message from the open on names.
+struct DatabaseFile {
+    FileHandle handle;
+    FileNames names;
+};
 
 // Prints that opening the file of that name failed, with the system's
 // error number, and on a terminal what to do about it.
@@ -40,11 +44,12 @@ enum class Access {
     kRead,    // to read it: held shared with other readers
 };
 
-// Opens the file, for update never creating or truncating it, and waits for
-// it to be free of any other run of the tool that changes it, so that no
-// change is lost to a run that loaded the file before this one saved it,
-// and no reader sees it half written; a file renamed over it meanwhile is
-// the one opened. Returns false after printing the message of a failure.
+// Finds the names again and opens the file, for update never creating or
+// truncating it, and waits for it to be free of any other run of the tool
+// that changes it, so that no change is lost to a run that loaded the file
+// before this one saved it, and no reader sees it half written; a file
+// renamed over it meanwhile is the one opened. Returns false after printing
+// the message of a failure.
 bool openDatabase(DatabaseFile& file, Access access);
 
 // Reads an open file from its start into the image, as much as it holds,

@@ -27,17 +27,16 @@ int writeWholeCopy(const DatabaseFile& file, const DatabaseImage& image, const c
     return failure != 0 ? failure : closed;
 }
 
-int makeKeptCopy(const DatabaseFile& file, const DatabaseImage& image, const char* kept) {
-    char temporary[kNameRoom];
-    temporaryNameOf(file.name, temporary);
-    int failure = writeWholeCopy(file, image, temporary);
-    if (failure == 0) failure = renameWithoutReplacing(temporary, kept);
+int makeKeptCopy(const DatabaseFile& file, const DatabaseImage& image) {
+    const FileNames& names = file.names;
+    int failure = writeWholeCopy(file, image, names.temporary);
+    if (failure == 0) failure = renameWithoutReplacing(names.temporary, names.kept);
     if (failure != 0) {
-        removeFile(temporary);
+        removeFile(names.temporary);
         return failure;
     }
     failure = syncCurrentFolder();
-    if (failure != 0) removeFile(kept);  // made by this run, and not yet sure to last
+    if (failure != 0) removeFile(names.kept);  // made by this run, and not yet sure to last
     return failure;
 }
 
@@ -54,19 +53,20 @@ KeptState judge(const FileEntry& kept, const FileEntry& database, const FileEntr
 }
 
 // The kept original beside the open file, as it is now.
-KeptEntry lookUpKeptBeside(const DatabaseFile& file, const char* kept, FileEntry& database) {
+KeptEntry lookUpKeptBeside(const DatabaseFile& file, FileEntry& database) {
     int failure = describeFile(file.handle, database);
     if (failure != 0) return {KeptState::kFailed, {}, failure};
-    return lookUpKeptOriginal(kept, database);
+    return lookUpKeptOriginal(file.names.kept, database);
 }
 
 // Opens the kept original beside the file as it is, and judges what was
 // opened again, since the name may lead elsewhere by now. Returns kNoFile
 // after printing why not: for one seen before the question, that it changed.
-FileHandle openKeptOriginal(const DatabaseFile& file, const char* kept, bool seenBefore, FileEntry& opened) {
+FileHandle openKeptOriginal(const DatabaseFile& file, bool seenBefore, FileEntry& opened) {
+    const char* kept = file.names.kept;
     FileEntry database{};
     FileEntry folder{};
-    KeptEntry found = lookUpKeptBeside(file, kept, database);
+    KeptEntry found = lookUpKeptBeside(file, database);
     FileHandle handle = kNoFile;
     if (found.state == KeptState::kKept) {
         found.failure = openFileForReadingAsItIs(kept, handle);
@@ -146,46 +146,43 @@ void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use) {
 }
 
 bool clearTheWay(const DatabaseFile& file, const FileEntry& database) {
-    char kept[kNameRoom];
-    char temporary[kNameRoom];
-    keptNameOf(file.name, kept);
-    temporaryNameOf(file.name, temporary);
+    const FileNames& names = file.names;
     FileEntry keptEntry{};
     FileEntry leftover{};
-    lookUpEntry(kept, false, keptEntry);
-    lookUpEntry(temporary, false, leftover);
+    lookUpEntry(names.kept, false, keptEntry);
+    lookUpEntry(names.temporary, false, leftover);
     // All at once, so that the message of one goes into none of the others.
-    if (!streamsStayOutOf({{file.name, &database}, {kept, &keptEntry}, {temporary, &leftover}})) return false;
-    if (leftover.kind != EntryKind::kMissing && leftover.kind != EntryKind::kFolder) removeFile(temporary);
-    if (keptEntry.kind == EntryKind::kFile && keptEntry.othersMayWrite) keepOthersFromWriting(kept);
+    if (!streamsStayOutOf({{names.file, &database}, {names.kept, &keptEntry}, {names.temporary, &leftover}}))
+        return false;
+    if (leftover.kind != EntryKind::kMissing && leftover.kind != EntryKind::kFolder) removeFile(names.temporary);
+    if (keptEntry.kind == EntryKind::kFile && keptEntry.othersMayWrite) keepOthersFromWriting(names.kept);
     return true;
 }
 
-bool keepOriginal(const DatabaseFile& file, const DatabaseImage& image) {
+Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image) {
     // Looked up again under the lock: another run may have kept it since.
-    char kept[kNameRoom];
-    keptNameOf(file.name, kept);
+    const char* kept = file.names.kept;
     FileEntry database{};
-    KeptEntry found = lookUpKeptBeside(file, kept, database);
+    KeptEntry found = lookUpKeptBeside(file, database);
     switch (found.state) {
     case KeptState::kKept:
-    case KeptState::kNotTrusted: return streamsStayOutOf({{kept, &found.entry}});
+    case KeptState::kNotTrusted: return streamsStayOutOf({{kept, &found.entry}}) ? Outcome::kDone : Outcome::kFailed;
     case KeptState::kUnusable:
-    case KeptState::kFailed: tellKeptState(found, kept, KeptUse::kKeep); return false;
+    case KeptState::kFailed: tellKeptState(found, kept, KeptUse::kKeep); return Outcome::kFailed;
     case KeptState::kAbsent: break;
     }
     holdInterrupts();
-    int failure = makeKeptCopy(file, image, kept);
+    int failure = makeKeptCopy(file, image);
     if (failure != 0) reportFailure(kKeptFailedMessage, FileTask::kMakeKept, kept, failure);
-    releaseInterrupts();
-    return failure == 0;
+    // The file is not touched after an interrupt: the kept file is whole.
+    if (releaseInterrupts()) return Outcome::kInterrupted;
+    return failure == 0 ? Outcome::kDone : Outcome::kFailed;
 }
 
 bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image) {
-    char kept[kNameRoom];
-    keptNameOf(file.name, kept);
+    const char* kept = file.names.kept;
     FileEntry opened{};
-    FileHandle handle = openKeptOriginal(file, kept, false, opened);
+    FileHandle handle = openKeptOriginal(file, false, opened);
     if (handle == kNoFile) return false;
     int failure = readIntoImage(handle, image);
     closeFile(handle);
@@ -203,10 +200,9 @@ bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image) {
 }
 
 bool keptOriginalIsAsSeen(const DatabaseFile& file, const DatabaseImage& seen) {
-    char kept[kNameRoom];
-    keptNameOf(file.name, kept);
+    const char* kept = file.names.kept;
     FileEntry opened{};
-    FileHandle handle = openKeptOriginal(file, kept, true, opened);
+    FileHandle handle = openKeptOriginal(file, true, opened);
     if (handle == kNoFile) return false;
     bool same = false;
     int failure = holdsTheImage(handle, seen, same);
@@ -219,9 +215,7 @@ bool keptOriginalIsAsSeen(const DatabaseFile& file, const DatabaseImage& seen) {
     return same;
 }
 
-void tellWhereTheOriginalIs(const char* name, const FileEntry& database) {
-    char kept[kNameRoom];
-    keptNameOf(name, kept);
-    if (lookUpKeptOriginal(kept, database).state == KeptState::kKept)
-        printOnTerminal(kOriginalKeptLine, name, kept);
+void tellWhereTheOriginalIs(const FileNames& names, const FileEntry& database) {
+    if (lookUpKeptOriginal(names.kept, database).state == KeptState::kKept)
+        printOnTerminal(kOriginalKeptLine, names.file, names.kept);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "database_file.h"
+#include "outcome.h"
 #include "platform/files.h"
 
 // What is kept beside the file under that name.
@@ -51,10 +52,10 @@ bool clearTheWay(const DatabaseFile& file, const FileEntry& database);
 // written whole under "<name>.orig.tmp", synced, readable as the file is and
 // writable by the player alone, and then named "<name>.orig" without
 // replacing anything, with every signal held; one that came meanwhile acts
-// once the kept file is whole and named, before the file is touched.
-// Returns false after printing the one message of a failure, and on a
-// terminal what to do, with nothing left of the attempt.
-bool keepOriginal(const DatabaseFile& file, const DatabaseImage& image);
+// once the kept file is whole and named, before the file is touched. A
+// failure leaves nothing of the attempt, after its one message, and on a
+// terminal what to do.
+Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image);
 
 // Reads the kept original beside the file into image, opened as it is,
 // never through a link and never waiting on a FIFO, and refuses anything
@@ -71,4 +72,4 @@ bool keptOriginalIsAsSeen(const DatabaseFile& file, const DatabaseImage& seen);
 // Says on the terminal where the original of the file described is kept
 // and how to put it back, when it is kept: after a change, and after a
 // write of the file that failed.
-void tellWhereTheOriginalIs(const char* name, const FileEntry& database);
+void tellWhereTheOriginalIs(const FileNames& names, const FileEntry& database);

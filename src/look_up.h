@@ -1,7 +1,8 @@
 // What the tool finds out before it asks anything: the file, its kept
-// original and their folder, looked up without opening any of them, so that
-// nothing is asked about a change that cannot happen, and a preview can say
-// what the change would meet.
+// original and their folder, so that nothing is asked about a change that
+// cannot happen, and a preview can say what the change would meet. A change
+// and a preview open nothing to find it out; a restore's look before its
+// question reads both files (rewrite.h).
 #pragma once
 
 #include "argument.h"
@@ -17,14 +18,27 @@ struct Needs {
 };
 Needs needsOf(const Arguments& arguments);
 
-// What stands in the way of the write alone, which a preview tells after its
-// report and anything else refuses before the question.
-enum class Obstacle {
+// What the look-up found in the way, the first of it: what stops every
+// request, a preview's among them; then what stops the write alone, which a
+// preview tells after its report and anything else refuses before the
+// question.
+enum class Problem {
     kNone,
-    kNotWritable,            // the file may not be written; error is why
-    kKeptState,              // the kept name holds no kept original, or cannot be looked up
+    kLookUpFailed,     // the file could not be looked up; error is why
+    kMissing,          // no file of the name, nor one that is it but for case
+    kSeveralNames,     // several that are it but for case, and none of exactly its name
+    kFolder,           // a folder of the name
+    kLinkNotFollowed,  // a symbolic link on the way that is not followed
+    kNotAFile,         // a FIFO, a device or a socket
+    kTooLarge,
+    kTooShort,
+    kNotReadable,  // error is why
+    kKeptToRestore,  // no kept original that a restore may put back, as the kept state says
+    // What stops the write alone:
+    kNotWritable,            // error is why
+    kKeptState,              // something that is no kept original has its name, or it cannot be looked up
     kKeptNotMade,            // the folder takes no new file; error is why
-    kFolderNotReadable,      // the folder cannot be read, and so the copy not synced
+    kFolderNotReadable,      // the folder cannot be read, and so the copy not synced; error is why
     kTemporaryIsAFolder,     // a folder has the temporary's name
     kTemporaryNotRemovable,  // a leftover temporary that the player may not remove
     kNoRoomForTheCopy,       // the disk has no room for the kept copy
@@ -32,21 +46,21 @@ enum class Obstacle {
 };
 
 struct LookedUp {
-    char name[kNameRoom];  // the file's name as the folder has it
-    char kept[kNameRoom];  // its kept original's
     FileEntry database;
     FileEntry folder;        // the current folder
     KeptEntry keptOriginal;  // what the kept name holds
     FileEntry leftover;      // what the temporary's name holds, where the original is to be kept
     bool keepsOriginal;      // a change is to keep the original, which is not kept yet
-    Obstacle obstacle;       // the first that a preview met, kNone when none
-    int error;               // with the obstacle, the system's error number
+    Problem problem;         // with a preview, the first of the write, kNone when none
+    int error;               // with the problem, the system's error number
 };
 
-// Looks up what the request needs. Returns false after printing the
-// message of what stands in its way, and on a terminal what to do.
-bool lookUp(const Needs& needs, LookedUp& found);
+// Looks up what the request needs, in the folder that names gives the names
+// of, namesLike being as findFileNames returned it. Returns false after
+// printing the message of what stands in its way, and on a terminal what to
+// do.
+bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp& found);
 
-// Prints the message of the obstacle that found holds, and on a terminal
-// what to do: as the look-up refuses it, and after a preview's report.
-void tellObstacle(const LookedUp& found);
+// Prints the message of the problem that found holds, and on a terminal what
+// to do: as the look-up refuses it, and after a preview's report.
+void tellProblem(const FileNames& names, const LookedUp& found);

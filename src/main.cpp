@@ -1,8 +1,8 @@
 // kelvaro: rewrites MONSTERS.DBS in the current folder so that every
 // monster's six magic-resistance values become a given percentage of what
 // they are, or puts back the original kept beside it. One straight run:
-// find what the request needs, look it up, tell, act; the first failure
-// prints its message and ends the run with status 1.
+// find the folder's names and what the request needs, look it up, tell,
+// act; the first failure prints its message and ends the run with status 1.
 #include <cstring>
 
 #include "advice.h"
@@ -11,8 +11,8 @@
 #include "kept_original.h"
 #include "look_up.h"
 #include "output.h"
-#include "platform/characters.h"
 #include "platform/console.h"
+#include "platform/interrupts.h"
 #include "platform/standard_streams.h"
 #include "prompt.h"
 #include "rewrite.h"
@@ -23,18 +23,18 @@ namespace {
 // Says on the terminal what a shell's `>` into the file or its kept original
 // did before the tool started, where it is empty now, and what way back
 // there is.
-void tellWhatTheShellDid(const char* name, const char* kept, const char* refused) {
+void tellWhatTheShellDid(const FileNames& names, const char* refused) {
     FileEntry database{};
-    FileEntry keptEntry{};
-    lookUpEntry(name, true, database);
-    lookUpEntry(kept, false, keptEntry);
-    const FileEntry& emptied = refused == name ? database : keptEntry;
+    FileEntry kept{};
+    lookUpEntry(names.file, true, database);
+    lookUpEntry(names.kept, false, kept);
+    const FileEntry& emptied = refused == names.file ? database : kept;
     if (emptied.kind != EntryKind::kFile || emptied.size != 0) return;
     printOnTerminal(kEmptiedByTheShellLine, refused);
-    if (refused == kept) {
+    if (refused == names.kept) {
         printOnTerminal(kKeptEmptiedLine);
-    } else if (lookUpKeptOriginal(kept, database).state == KeptState::kKept) {
-        printOnTerminal(kWayBackLine, kept);
+    } else if (lookUpKeptOriginal(names.kept, database).state == KeptState::kKept) {
+        printOnTerminal(kWayBackLine, names.kept);
     } else {
         printOnTerminal(kNoWayBackLine);
     }
@@ -43,78 +43,40 @@ void tellWhatTheShellDid(const char* name, const char* kept, const char* refused
 // A standard stream that leads into the file, its kept original or the
 // temporary that the original is kept in, as `kelvaro 50 > MONSTERS.DBS`
 // has it, stops the run before it writes anything, even the usage.
-bool streamsLeadElsewhere() {
-    char name[kNameRoom];
-    char kept[kNameRoom];
-    char temporary[kNameRoom];
-    findDatabaseName(name);
-    keptNameOf(name, kept);
-    temporaryNameOf(name, temporary);
+bool streamsLeadElsewhere(const FileNames& names) {
     const char* refused = nullptr;
-    if (streamsStayOutOf({{name, nullptr}, {kept, nullptr}, {temporary, nullptr}}, &refused)) return true;
-    tellWhatTheShellDid(name, kept, refused);
+    if (streamsStayOutOf({{names.file, nullptr}, {names.kept, nullptr}, {names.temporary, nullptr}}, &refused))
+        return true;
+    tellWhatTheShellDid(names, refused);
     return false;
-}
-
-// The argument at place among those after the program's name, as typed, in
-// code page 932.
-void argumentAsTyped(const char* const* arguments, int place, char (&typed)[kArgumentRoom]) {
-    argumentInCodePage932(place + 1, arguments[place], typed, sizeof typed);
-}
-
-// A percentage that is no number, typed with the input method on, begins
-// with a full-width digit: ０ to ９, 82 4F to 82 58 in code page 932.
-bool beginsWithFullWidthDigit(const char (&typed)[kArgumentRoom]) {
-    auto lead = static_cast<unsigned char>(typed[0]);
-    auto trail = static_cast<unsigned char>(typed[1]);
-    return lead == 0x82 && trail >= 0x4F && trail <= 0x58;
-}
-
-// The arguments ignored after the percentage, as typed, a space between
-// each, as many as fit whole.
-void ignoredAsTyped(const Arguments& arguments, const char* const* given, char (&list)[kArgumentRoom]) {
-    std::size_t used = 0;
-    list[0] = '\0';
-    int told = arguments.ignoredCount < kToldIgnored ? arguments.ignoredCount : kToldIgnored;
-    for (int i = 0; i < told; ++i) {
-        char typed[kArgumentRoom];
-        argumentAsTyped(given, arguments.ignoredAt[i], typed);
-        std::size_t length = std::strlen(typed);
-        std::size_t separator = used == 0 ? 0 : 1;
-        if (used + separator + length >= sizeof list) break;
-        if (separator != 0) list[used++] = ' ';
-        std::memcpy(list + used, typed, length + 1);
-        used += length;
-    }
 }
 
 // Tells, before the question or a preview's report, what a person would
 // otherwise not know: how many monsters a short file holds, the number taken
 // from an argument with more than its digits, and the arguments ignored. On
 // a terminal only, where a person reads it.
-void tellBeforeTheQuestion(const Arguments& arguments, const char* const* given, const LookedUp& found) {
+void tellBeforeTheQuestion(const Arguments& arguments, const FileNames& names, const LookedUp& found) {
     std::size_t held = heldRecordCount(found.database.size);
     if (arguments.request != Request::kRestore && held < kRecordCount)
-        printOnTerminal(kHeldRecordsLine, found.name, static_cast<int>(held));
-    if (arguments.percentage != nullptr && hasMoreThanItsNumber(arguments.percentage)) {
-        char typed[kArgumentRoom];
-        argumentAsTyped(given, arguments.percentageAt, typed);
+        printOnTerminal(kHeldRecordsLine, names.file, static_cast<int>(held));
+    char typed[kArgumentRoom];
+    if (arguments.percentage.text != nullptr && hasMoreThanItsNumber(arguments.percentage.text)) {
+        argumentAsTyped(arguments.percentage, typed);
         printOnTerminal(kNumberTakenLine, textForTerminal(typed), arguments.ratioPercent);
     }
     if (arguments.ignoredCount > 0) {
-        char ignored[kArgumentRoom];
-        ignoredAsTyped(arguments, given, ignored);
-        printOnTerminal(kIgnoredArgumentsLine, textForTerminal(ignored));
+        ignoredAsTyped(arguments, typed);
+        printOnTerminal(kIgnoredArgumentsLine, textForTerminal(typed));
     }
 }
 
 // Says what is wrong with the command line, and on a terminal what to do.
-void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments, const char* const* given) {
+void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments) {
     char typed[kArgumentRoom];
     switch (problem) {
     case ArgumentProblem::kNone: return;
     case ArgumentProblem::kNotANumber:
-        argumentAsTyped(given, arguments.percentageAt, typed);
+        argumentAsTyped(arguments.percentage, typed);
         printMessage(kArgumentMessage);
         printHint(beginsWithFullWidthDigit(typed) ? kFullWidthDigitsHint : kDigitsHint);
         return;
@@ -123,13 +85,9 @@ void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments, 
         printHint(kRangeHint);
         return;
     case ArgumentProblem::kNoSuchOption:
-        argumentAsTyped(given, arguments.refusedAt, typed);
+        argumentAsTyped(arguments.refused, typed);
         printMessageOnArgument(kNoSuchOptionMessage, typed);
-        if (std::strncmp(given[arguments.refusedAt], "--restore=", 10) == 0) {
-            printHint(kRestoreEqualsHint);
-        } else {
-            printHint(kOptionsHint);
-        }
+        printHint(std::strncmp(arguments.refused.text, "--restore=", 10) == 0 ? kRestoreEqualsHint : kOptionsHint);
         return;
     }
 }
@@ -146,27 +104,27 @@ OriginalNote noteOf(const LookedUp& found) {
 
 // A preview's last words: that nothing was changed, and what a change or a
 // restore with the same options would meet, as that would tell it.
-void endPreview(const LookedUp& found) {
-    switch (found.obstacle) {
-    case Obstacle::kNone: printMessage(kPreviewMessage, found.name); return;
-    case Obstacle::kNotWritable:
-        reportFailure(kPreviewNotWritableMessage, FileTask::kUse, found.name, found.error);
+void endPreview(const FileNames& names, const LookedUp& found) {
+    switch (found.problem) {
+    case Problem::kNone: printMessage(kPreviewMessage, names.file); return;
+    case Problem::kNotWritable:
+        reportFailure(kPreviewNotWritableMessage, FileTask::kUse, names.file, found.error);
         return;
     default:
-        printMessage(kPreviewWouldFailMessage, found.name);
-        tellObstacle(found);
+        printMessage(kPreviewWouldFailMessage, names.file);
+        tellProblem(names, found);
         return;
     }
 }
 
 // Previews, or asks and then does, what the request is.
-bool act(const Arguments& arguments, const LookedUp& found) {
+Outcome act(const Arguments& arguments, const FileNames& names, const LookedUp& found) {
     int percent = arguments.ratioPercent;
     bool previewed = false;
     if (arguments.request == Request::kRestore) {
         if (!arguments.preview) {
-            return lookAtTheRestore() && confirmRestore(found.name, found.kept, percent) &&
-                   restoreDatabase(percent);
+            if (!lookAtTheRestore() || !confirmRestore(names.file, names.kept, percent)) return Outcome::kFailed;
+            return restoreDatabase(percent);
         }
         previewed = previewRestore(percent);
     } else {
@@ -174,40 +132,41 @@ bool act(const Arguments& arguments, const LookedUp& found) {
             OriginalNote note = noteOf(found);
             char owner[kUserNameRoom] = "";
             if (note == OriginalNote::kOthersFile) userNameOf(found.keptOriginal.entry.owner, owner);
-            return confirmChange(percent, found.name, note, found.kept, owner) &&
-                   rewriteDatabase(percent, !arguments.noBackup);
+            if (!confirmChange(percent, names.file, note, names.kept, owner)) return Outcome::kFailed;
+            return rewriteDatabase(percent, !arguments.noBackup);
         }
         previewed = previewChange(percent);
     }
-    if (previewed) endPreview(found);
-    return previewed;
+    if (previewed) endPreview(names, found);
+    return previewed ? Outcome::kDone : Outcome::kFailed;
 }
 
-// Writes the help or the version, and returns the exit status: 1 when they
-// could not be written, after saying so where a person sees it.
-int tellPeople(bool help) {
+// Writes the help or the version: a failure when they could not be written,
+// after saying so where a person sees it.
+Outcome tellPeople(bool help) {
     if (help) {
         printForPeople(kHelpText);
     } else {
         printForPeople(kVersionText, KELVARO_VERSION);
     }
     int failure = flushReport();
-    if (failure == 0) return 0;
+    if (failure == 0) return Outcome::kDone;
     printMessage(kReportFailedMessage, failure);
-    return 1;
+    return Outcome::kFailed;
 }
 
-// Returns the exit status: 0 when the file was rewritten, restored or
-// previewed, or when the user asked for the help or the version, which go
-// to standard output; 1 otherwise.
-int run(int argc, char** argv) {
-    if (!streamsLeadElsewhere()) return 1;
-    const char* const* given = argv + 1;
+// Done when the file was rewritten, restored or previewed, or when the user
+// asked for the help or the version, which go to standard output.
+Outcome run(int argc, char** argv) {
+    // Once, for everything the run names; the streams' check comes first.
+    FileNames names{};
+    int namesLike = findFileNames(names);
+    if (!streamsLeadElsewhere(names)) return Outcome::kFailed;
     Arguments arguments{};
-    ArgumentProblem problem = readArguments(argc - 1, given, arguments);
+    ArgumentProblem problem = readArguments(argc - 1, argv + 1, arguments);
     if (problem != ArgumentProblem::kNone) {
-        reportArgumentProblem(problem, arguments, given);
-        return 1;
+        reportArgumentProblem(problem, arguments);
+        return Outcome::kFailed;
     }
     switch (arguments.request) {
     case Request::kHelp: return tellPeople(true);
@@ -217,14 +176,14 @@ int run(int argc, char** argv) {
         printHint(kUsageHint);
         // A window of its own, as a double-click opens: a shortcut can give the number.
         if (consoleClosesAtExit()) printOnTerminal(kShortcutHint);
-        return 1;
+        return Outcome::kFailed;
     case Request::kChange:
     case Request::kRestore: break;
     }
     LookedUp found{};
-    if (!lookUp(needsOf(arguments), found)) return 1;
-    tellBeforeTheQuestion(arguments, given, found);
-    return act(arguments, found) ? 0 : 1;
+    if (!lookUp(needsOf(arguments), names, namesLike, found)) return Outcome::kFailed;
+    tellBeforeTheQuestion(arguments, names, found);
+    return act(arguments, names, found);
 }
 
 }  // namespace
@@ -234,8 +193,9 @@ int main(int argc, char** argv) {
     if (!openStandardStreams()) return 1;
     takeNoteOfTheConsole();
     setupOutput();
-    int status = run(argc, argv);
+    Outcome outcome = run(argc, argv);
     flushReport();
     holdClosingConsoleForAKey();
-    return status;
+    if (outcome == Outcome::kInterrupted) endByTheInterrupt();
+    return outcome == Outcome::kDone ? 0 : 1;
 }

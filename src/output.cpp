@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "records.h"
 #include "terminal_text.h"
 
 namespace {
@@ -239,7 +238,7 @@ const char* textForTerminal(const char* codePage932) {
 
 const char* nameForReport(const char* name) {
     if (!onTerminal(report)) return name;
-    static char shown[shownRoomFor(kNameSize)];
+    static char shown[shownRoomFor(kLongestName)];
     terminalNameOf(name, terminalForm, shown, sizeof shown);
     return shown;
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "platform/characters.h"
 #include "platform/standard_streams.h"
 #include "texts.h"
 
@@ -100,9 +101,6 @@ inline constexpr Printer<Destination::kPeople> printForPeople{};
 // Adds one of the tool's texts, with its arguments, to the report.
 inline constexpr Printer<Destination::kReport> printReport{};
 
-// The room for an argument as typed, in code page 932; a longer one is cut.
-constexpr std::size_t kArgumentRoom = 64;
-
 // The columns that an argument as typed takes at most on a terminal, so
 // that the widest line that tells one, of arguments ignored, fits 79.
 constexpr std::size_t kArgumentColumns = 30;
@@ -113,10 +111,11 @@ constexpr std::size_t kArgumentColumns = 30;
 // cut, and its control characters as "?". Valid until the next call.
 const char* textForTerminal(const char* codePage932);
 
-// A name from the file, of at most kNameSize bytes, as the report is to
+// A name from the file, of at most kLongestName bytes, as the report is to
 // show it, for printReport's %s: as it is for a file or a pipe; for a
 // terminal, with its control characters shown as "?", so that the file can
 // never drive the terminal. Valid until the next call.
+constexpr std::size_t kLongestName = 48;
 const char* nameForReport(const char* name);
 
 // Writes what is held back of the report. Returns 0 when all of the report

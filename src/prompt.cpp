@@ -38,7 +38,7 @@ Answer waitForAnswer() {
         case KeyKind::kCharacter: break;
         }
         if (isNo(key.character)) return Answer::kNo;
-        if (isYes(key.character) && key.alone) return Answer::kYes;
+        if (isYes(key.character) && !key.cameAfterOthers && !moreInputFollows()) return Answer::kYes;
     }
 }
 

@@ -12,6 +12,8 @@ unsigned char rescaleValue(unsigned char value, int ratioPercent) {
 
 namespace {
 
+static_assert(kNameSize <= kLongestName, "every name from the file fits the report's");
+
 // The name of the record at index in the image, up to any "#", as the
 // report shows it.
 const char* shownNameOf(const DatabaseImage& image, std::size_t index) {

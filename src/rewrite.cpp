@@ -17,18 +17,18 @@ DatabaseImage keptImage;
 
 // Under the lock, where a stream's name cannot tell, as on Windows, or a
 // file was renamed meanwhile: no stream into the file, and for a run that
-// writes none into its kept names and no leftover of an earlier copy.
-bool clearTheWayOf(const DatabaseFile& file, bool writes) {
-    FileEntry database{};
+// writes none into its kept names and no leftover of an earlier copy. The
+// file is described into database, for what is told after the save.
+bool clearTheWayOf(const DatabaseFile& file, bool writes, FileEntry& database) {
     if (describeFile(file.handle, database) != 0) return true;
-    return writes ? clearTheWay(file, database) : streamsStayOutOf({{file.name, &database}});
+    return writes ? clearTheWay(file, database) : streamsStayOutOf({{file.names.file, &database}});
 }
 
 // Refuses, before anything is written, a write that a limit on the size of
 // the files this process may write would cut short.
 bool withinSizeLimit(const DatabaseFile& file, std::size_t length) {
     int failure = sizeLimitFor(length);
-    if (failure != 0) printMessage(kWriteFailedMessage, file.name, failure);
+    if (failure != 0) printMessage(kWriteFailedMessage, file.names.file, failure);
     return failure == 0;
 }
 
@@ -40,59 +40,48 @@ bool reportWritten() {
     return failure == 0;
 }
 
-// What is to be written over the file, once it is ready: length bytes,
-// and, for a restore, the file's length set to length after them; and what
-// the write does, which its success message says.
+// What the save writes over the file: length bytes from its first, and for
+// a restore the file's length then, whatever it had or has come to.
 struct Write {
     const unsigned char* bytes;
     std::size_t length;
-    bool restores;
-    int ratioPercent;
+    bool setsLength;
 };
 
-// Ends the work on the file with the one close of every path: with the
-// write first, when it is ready, synced before the close and with every
-// signal held, so that from its first byte until its message is out nothing
-// but a power cut or SIGKILL ends the run. Returns true when the write was
-// ready and reached the disk.
-bool finish(const DatabaseFile& file, const Write* write) {
-    if (write == nullptr) {
-        closeFile(file.handle);  // nothing was written, so a failure here changes nothing
-        return false;
-    }
-    holdInterrupts();
-    int failure = writeFromStart(file.handle, write->bytes, write->length);
-    // Whatever length the file had, or has come to since it was loaded.
-    if (failure == 0 && write->restores) failure = setFileLength(file.handle, write->length);
-    // Success means the bytes are on the disk: a failure of the disk's own
-    // write-back shows only here, and a closed file may still sit in a cache.
+// Ends the work on a file that was not written; a failure of the close
+// changes nothing then.
+void closeUnwritten(const DatabaseFile& file) {
+    closeFile(file.handle);
+}
+
+// Writes, sets the length, syncs and closes, inside the caller's hold on
+// interrupts: success means the bytes are on the disk, since a failure of
+// the disk's own write-back shows only at the sync or, on some file systems,
+// at the close. Returns false after the one message of a failure, with where
+// the original is, for the file described by database.
+bool saveDatabase(const DatabaseFile& file, const Write& write, const FileEntry& database) {
+    int failure = writeFromStart(file.handle, write.bytes, write.length);
+    if (failure == 0 && write.setsLength) failure = setFileLength(file.handle, write.length);
     if (failure == 0) failure = syncFile(file.handle);
-    // Told of the file while it is open, for a failure of the close.
-    FileEntry database{};
-    describeFile(file.handle, database);
-    // Some file systems report a failed write-back only at the close.
     int closed = closeFile(file.handle);
     if (failure == 0) failure = closed;
-    if (failure != 0) {
-        tellWhereTheOriginalIs(file.name, database);
-        printMessage(kWriteFailedMessage, file.name, failure);
-    } else if (!write->restores) {
-        printMessage(kSuccessMessage, file.name);
-        tellWhereTheOriginalIs(file.name, database);
-    } else if (write->ratioPercent == 100) {
-        printMessage(kRestoredMessage, file.name);
-    } else {
-        printMessage(kRestoredAtMessage, file.name, write->ratioPercent);
-    }
-    releaseInterrupts();
-    return failure == 0;
+    if (failure == 0) return true;
+    tellWhereTheOriginalIs(file.names, database);
+    printMessage(kWriteFailedMessage, file.names.file, failure);
+    return false;
+}
+
+// The end of a hold around a save: what came meanwhile stops the run.
+Outcome afterTheHold(bool saved) {
+    if (releaseInterrupts()) return Outcome::kInterrupted;
+    return saved ? Outcome::kDone : Outcome::kFailed;
 }
 
 // A file too short to hold one record, as it may have become since it was
 // looked up, is none of the game's.
 bool holdsRecords(const DatabaseFile& file) {
     if (image.bytesLoaded >= kSmallestFileSize) return true;
-    printMessage(kTooShortMessage, file.name, static_cast<int>(image.bytesLoaded));
+    printMessage(kTooShortMessage, file.names.file, static_cast<int>(image.bytesLoaded));
     return false;
 }
 
@@ -102,25 +91,24 @@ bool holdsRecords(const DatabaseFile& file) {
 // the report holds up no change.
 bool readShared(DatabaseFile& file, bool restore) {
     if (!openDatabase(file, Access::kRead)) return false;
-    bool loaded = clearTheWayOf(file, false) && loadDatabase(file, image) &&
+    FileEntry database{};
+    bool loaded = clearTheWayOf(file, false, database) && loadDatabase(file, image) &&
                   (restore ? loadKeptOriginal(file, keptImage) : holdsRecords(file));
-    finish(file, nullptr);
+    closeUnwritten(file);
     return loaded;
 }
 
-// Says on the terminal what a restore puts back that its report, which has
-// a line for each record held in both files and shows only the values,
-// does not tell.
-void tellWhatTheRestoreAlsoDoes(const DatabaseFile& file) {
-    char kept[kNameRoom];
-    keptNameOf(file.name, kept);
+// Says on the terminal what a restore does that its report, which has a line
+// for each record held in both files and shows only the values, does not
+// tell.
+void tellWhatTheRestoreAlsoDoes(const FileNames& names) {
     std::size_t heldNow = heldRecordCount(image.bytesLoaded);
     std::size_t heldKept = heldRecordCount(keptImage.bytesLoaded);
     if (heldKept > heldNow)
-        printOnTerminal(kMoreRecordsLine, file.name, static_cast<int>(heldKept - heldNow), kept);
+        printOnTerminal(kMoreRecordsLine, names.file, static_cast<int>(heldKept - heldNow), names.kept);
     if (heldKept < heldNow)
-        printOnTerminal(kFewerRecordsLine, kept, static_cast<int>(heldNow - heldKept), file.name);
-    if (differOutsideTheValues(image, keptImage)) printOnTerminal(kOtherBytesDifferLine, kept, file.name);
+        printOnTerminal(kFewerRecordsLine, names.kept, static_cast<int>(heldNow - heldKept), names.file);
+    if (differOutsideTheValues(image, keptImage)) printOnTerminal(kOtherBytesDifferLine, names.kept, names.file);
 }
 
 // The kept original's values at the percentage, as a restore writes them.
@@ -130,39 +118,58 @@ void rescaleKept(int ratioPercent) {
 
 }  // namespace
 
-bool rewriteDatabase(int ratioPercent, bool keepTheOriginal) {
+Outcome rewriteDatabase(int ratioPercent, bool keepTheOriginal) {
     DatabaseFile file{};
-    if (!openDatabase(file, Access::kUpdate)) return false;
-    bool ready = clearTheWayOf(file, true) && loadDatabase(file, image) && holdsRecords(file) &&
-                 withinSizeLimit(file, image.bytesLoaded) && (!keepTheOriginal || keepOriginal(file, image));
-    if (ready) {
+    if (!openDatabase(file, Access::kUpdate)) return Outcome::kFailed;
+    FileEntry database{};
+    bool ready = clearTheWayOf(file, true, database) && loadDatabase(file, image) && holdsRecords(file) &&
+                 withinSizeLimit(file, image.bytesLoaded);
+    Outcome kept = ready && keepTheOriginal ? keepOriginal(file, image) : Outcome::kDone;
+    if (ready && kept == Outcome::kDone) {
         rescaleResistances(image, ratioPercent);
         ready = reportWritten();
     }
-    const Write write{image.bytes, image.bytesLoaded, false, ratioPercent};
-    return finish(file, ready ? &write : nullptr);
+    if (!ready || kept != Outcome::kDone) {
+        closeUnwritten(file);
+        return ready ? kept : Outcome::kFailed;
+    }
+    holdInterrupts();
+    bool saved = saveDatabase(file, {image.bytes, image.bytesLoaded, false}, database);
+    if (saved) {
+        printMessage(kSuccessMessage, file.names.file);
+        tellWhereTheOriginalIs(file.names, database);
+    }
+    return afterTheHold(saved);
 }
 
 bool lookAtTheRestore() {
     DatabaseFile file{};
     if (!readShared(file, true)) return false;
-    tellWhatTheRestoreAlsoDoes(file);
+    tellWhatTheRestoreAlsoDoes(file.names);
     return true;
 }
 
-bool restoreDatabase(int ratioPercent) {
+Outcome restoreDatabase(int ratioPercent) {
     DatabaseFile file{};
-    if (!openDatabase(file, Access::kUpdate)) return false;
+    if (!openDatabase(file, Access::kUpdate)) return Outcome::kFailed;
     // The kept original as it was read before the question, and as it still is.
-    bool ready = clearTheWayOf(file, true) && loadDatabase(file, image) &&
+    FileEntry database{};
+    bool ready = clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
                  keptOriginalIsAsSeen(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
     if (ready) {
         rescaleKept(ratioPercent);
         reportRestore(image, keptImage);
         ready = reportWritten();
     }
-    const Write write{keptImage.bytes, keptImage.bytesLoaded, true, ratioPercent};
-    return finish(file, ready ? &write : nullptr);
+    if (!ready) {
+        closeUnwritten(file);
+        return Outcome::kFailed;
+    }
+    holdInterrupts();
+    bool saved = saveDatabase(file, {keptImage.bytes, keptImage.bytesLoaded, true}, database);
+    if (saved && ratioPercent == 100) printMessage(kRestoredMessage, file.names.file);
+    if (saved && ratioPercent != 100) printMessage(kRestoredAtMessage, file.names.file, ratioPercent);
+    return afterTheHold(saved);
 }
 
 bool previewChange(int ratioPercent) {

@@ -5,10 +5,12 @@
 // test all run these paths.
 #pragma once
 
+#include "outcome.h"
+
 // Rewrites the file at ratioPercent, keeping its original first unless told
-// not to, and reports success. Returns false after printing the one message
-// of a failure; the file is then as it was, unless a write failed part-way.
-bool rewriteDatabase(int ratioPercent, bool keepTheOriginal);
+// not to, and reports success; the file is as it was after a failure, unless
+// a write failed part-way.
+Outcome rewriteDatabase(int ratioPercent, bool keepTheOriginal);
 
 // Before the question of a restore: reads the file and its kept original,
 // and tells on the terminal what the restore does beyond its report: more
@@ -19,9 +21,8 @@ bool lookAtTheRestore();
 // After lookAtTheRestore and the question: puts the kept original back over
 // the file, as it was read then and only while it is still so, at its
 // length, with each of its values at ratioPercent of the kept one, and a
-// report of the values now in the file and those put back. Returns false
-// after printing the one message of a failure.
-bool restoreDatabase(int ratioPercent);
+// report of the values now in the file and those put back.
+Outcome restoreDatabase(int ratioPercent);
 
 // Report what a change, or a restore, at ratioPercent would print, all of
 // it, and change nothing. Return false after printing the one message of a

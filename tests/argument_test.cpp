@@ -82,15 +82,6 @@ TEST(ReadArguments, TakesOptionsAnywhereAndThePercentageFirst) {
         {{"-"}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
         {{""}, Request::kChange, false, ArgumentProblem::kNotANumber, 0, false},
         {{"-n", "256"}, Request::kChange, true, ArgumentProblem::kOutOfRange, 0, false},
-        // Options only as written: anything else that looks like one is refused wherever it stands.
-        {{"--bogus", "50"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
-        {{"50", "--dry-rum"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
-        {{"--HELP"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
-        {{"-help"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
-        {{"--help=1"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
-        {{"--versions"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
-        {{"-v"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
-        {{"--restore=75"}, Request::kChange, false, ArgumentProblem::kNoSuchOption, 0, false},
         {{"--bogus", "--help"}, Request::kHelp, false, ArgumentProblem::kNone, 0, false},
         // "--" ends the options: what follows is taken as no option.
         {{"--"}, Request::kUsage, false, ArgumentProblem::kNone, 100, false},
@@ -115,20 +106,48 @@ TEST(ReadArguments, TakesOptionsAnywhereAndThePercentageFirst) {
     }
 }
 
-// The first argument that looks like an option and is none is the one told
-// of; those after the percentage are ignored, and the first of them told.
-TEST(ReadArguments, TellsWhichArgumentsItRefusesAndIgnores) {
-    const char* const refusing[] = {"50", "-x", "--dry-rum"};
-    Arguments read{};
-    ASSERT_EQ(readArguments(3, refusing, read), ArgumentProblem::kNoSuchOption);
-    EXPECT_EQ(read.refusedAt, 1);
+// Options only as written: anything else that looks like one is refused
+// wherever it stands, and the first such argument is the one the refusal
+// names, with its place.
+TEST(ReadArguments, RefusesWhatLooksLikeAnOptionAndIsNone) {
+    const struct {
+        std::vector<const char*> arguments;
+        const char* refused;
+        int place;
+    } cases[] = {
+        {{"--bogus", "50"}, "--bogus", 0},
+        {{"50", "--dry-rum"}, "--dry-rum", 1},
+        {{"--HELP"}, "--HELP", 0},
+        {{"-help"}, "-help", 0},
+        {{"--help=1"}, "--help=1", 0},
+        {{"--versions"}, "--versions", 0},
+        {{"-v"}, "-v", 0},
+        {{"--restore=75"}, "--restore=75", 0},
+        {{"50", "-x", "--dry-rum"}, "-x", 1},
+    };
+    for (const auto& c : cases) {
+        Arguments read{};
+        EXPECT_EQ(readArguments(static_cast<int>(c.arguments.size()), c.arguments.data(), read),
+                  ArgumentProblem::kNoSuchOption)
+            << c.refused;
+        EXPECT_STREQ(read.refused.text, c.refused);
+        EXPECT_EQ(read.refused.place, c.place) << c.refused;
+    }
+}
 
+// The arguments after the percentage are ignored, and the first of them
+// told, each with its place.
+TEST(ReadArguments, TellsWhichArgumentsItIgnores) {
     const char* const ignoring[] = {"50", "-n", "60", "x", "70", "80", "90"};
+    Arguments read{};
     ASSERT_EQ(readArguments(7, ignoring, read), ArgumentProblem::kNone);
-    EXPECT_EQ(read.percentageAt, 0);
+    EXPECT_STREQ(read.percentage.text, "50");
     EXPECT_EQ(read.ignoredCount, 5);
     const int told[] = {2, 3, 4, 5};
-    for (int i = 0; i < kToldIgnored; ++i) EXPECT_EQ(read.ignoredAt[i], told[i]) << i;
+    for (int i = 0; i < kToldIgnored; ++i) {
+        EXPECT_STREQ(read.ignored[i].text, ignoring[told[i]]) << i;
+        EXPECT_EQ(read.ignored[i].place, told[i]) << i;
+    }
 }
 
 }  // namespace

@@ -45,9 +45,12 @@ constexpr char32_t kUnknownCharacter = 0xFFFD;
 // code page 932 at all, every character is kUnknownCharacter.
 std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, char32_t& character);
 
+// The room for an argument as typed, in code page 932; a longer one is cut.
+constexpr std::size_t kArgumentRoom = 64;
+
 // The command-line argument at index, which the system gave as given, in
-// code page 932, as the tool's texts and names are, into out, which has
-// room bytes: decoded from the locale's character set, or on Windows read
-// again from the wide command line, since the given one is in the ANSI
-// code page. A character that code page 932 lacks is "?".
-void argumentInCodePage932(int index, const char* given, char* out, std::size_t room);
+// code page 932, as the tool's texts and names are: decoded from the
+// locale's character set, or on Windows read again from the wide command
+// line, since the given one is in the ANSI code page. A character that code
+// page 932 lacks is "?".
+void argumentInCodePage932(int index, const char* given, char (&out)[kArgumentRoom]);

@@ -82,7 +82,7 @@ std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, ch
     return size;
 }
 
-void argumentInCodePage932(int /*index*/, const char* given, char* out, std::size_t room) {
+void argumentInCodePage932(int /*index*/, const char* given, char (&out)[kArgumentRoom]) {
     // As typed at the terminal, in its character set.
     const char* from = localeCharacterSetName();
     bool utf8 = sameIgnoringAsciiCase(from, "UTF-8");
@@ -91,7 +91,7 @@ void argumentInCodePage932(int /*index*/, const char* given, char* out, std::siz
     char* in = const_cast<char*>(given);
     std::size_t inLeft = std::strlen(given);
     char* at = out;
-    std::size_t outLeft = room - 1;  // and the zero
+    std::size_t outLeft = sizeof out - 1;  // and the zero
     while (inLeft > 0 && outLeft > 0) {
         bool converted = converter != kNoDecoder &&
                          iconv(converter, &in, &inLeft, &at, &outLeft) != static_cast<std::size_t>(-1);

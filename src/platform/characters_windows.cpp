@@ -30,14 +30,14 @@ std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, ch
     return static_cast<std::size_t>(size);
 }
 
-void argumentInCodePage932(int index, const char* given, char* out, std::size_t room) {
+void argumentInCodePage932(int index, const char* given, char (&out)[kArgumentRoom]) {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     int length = 0;
     if (arguments != nullptr && index < count) {
-        length = WideCharToMultiByte(kCodePage932, 0, arguments[index], -1, out, static_cast<int>(room), "?",
+        length = WideCharToMultiByte(kCodePage932, 0, arguments[index], -1, out, static_cast<int>(sizeof out), "?",
                                      nullptr);
     }
     if (arguments != nullptr) LocalFree(arguments);
-    if (length == 0) lstrcpynA(out, given, static_cast<int>(room));  // what the system gave, at least
+    if (length == 0) lstrcpynA(out, given, static_cast<int>(sizeof out));  // what the system gave, at least
 }

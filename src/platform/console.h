@@ -24,8 +24,8 @@ constexpr int kAloneMs = 50;
 
 struct Key {
     KeyKind kind;
-    int character;  // with kCharacter, its Unicode code point
-    bool alone;     // no other input came within kAloneMs before or after it, as it would in a paste
+    int character;           // with kCharacter, its Unicode code point
+    bool cameAfterOthers;    // other input came within kAloneMs before it
 };
 
 // Begins a wait for keys: throws away the keys typed so far, so that only a
@@ -39,6 +39,11 @@ bool startKeyWait();
 // terminal is one key without a character. Returns a key of kind kNone, at
 // once, when no key can be read.
 Key readKey();
+
+// After the key that readKey gave: true when more input follows it within
+// kAloneMs, as in a paste; it is left for the next readKey. Only a key that
+// must come alone asks, since the answer takes that long.
+bool moreInputFollows();
 
 // Ends the wait and gives the console back as it was; a signal that came at
 // the very end acts only now, with the console already given back.

@@ -3,7 +3,6 @@
 // the user's own mode whenever the process ends or stops meanwhile. The
 // signals that would end or stop it are noted by the signal part, and act
 // in one place here, between reads, as readpassphrase has them act.
-#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <time.h>
@@ -16,6 +15,7 @@
 #include "console.h"
 #include "console_posix_sequences.h"
 #include "signals_posix.h"
+#include "terminal_posix.h"
 
 namespace {
 
@@ -142,28 +142,25 @@ Input waitForInput(int timeoutMs) {
     }
 }
 
-// Reads the byte that waitForInput found; kQuiet where another reader of
-// the terminal took it first.
-Input readByte(unsigned char& byte) {
+// The next byte of input: one pushed back, or one that comes within
+// timeoutMs, or for ever where it is negative. A byte that another reader
+// of the terminal took first is waited for again.
+Input nextByte(unsigned char& byte, int timeoutMs) {
+    if (keys.pushedBack >= 0) {
+        byte = static_cast<unsigned char>(keys.pushedBack);
+        keys.pushedBack = -1;
+        return Input::kReady;
+    }
     for (;;) {
+        Input input = waitForInput(timeoutMs);
+        if (input != Input::kReady) return input;
         ssize_t count = read(terminal.descriptor, &byte, 1);
         if (count == 1) {
             keys.lastInputMs = nowMs();
             return Input::kReady;
         }
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Input::kQuiet;
+        if (count < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
         return Input::kFailed;  // end of file, hang-up or error
-    }
-}
-
-// Waits as waitForInput, then reads a byte of what came.
-Input nextByte(unsigned char& byte, int timeoutMs) {
-    for (;;) {
-        Input input = waitForInput(timeoutMs);
-        if (input != Input::kReady) return input;
-        input = readByte(byte);
-        if (input != Input::kQuiet) return input;
     }
 }
 
@@ -183,12 +180,6 @@ bool swallowEscapeSequence() {
     }
 }
 
-// The next byte of a key that goes on, within the time a key's bytes take
-// to come; false when none comes.
-bool nextByteOfTheKey(unsigned char& byte) {
-    return nextByte(byte, kAloneMs) == Input::kReady;
-}
-
 // Reads the rest of a character that begins with lead, in the terminal's
 // character set, so that each character is one key, however many bytes it
 // takes: with the input method on, a Ｙ is three bytes in UTF-8 and two in
@@ -202,7 +193,7 @@ Key characterBeginningWith(unsigned char lead) {
         int character = lead & (0x7F >> size);
         for (std::size_t i = 1; i < size; ++i) {
             unsigned char next = 0;
-            if (!nextByteOfTheKey(next)) return none;
+            if (nextByte(next, kAloneMs) != Input::kReady) return none;
             if ((next & 0xC0) != 0x80) {
                 keys.pushedBack = next;
                 return none;
@@ -219,7 +210,7 @@ Key characterBeginningWith(unsigned char lead) {
         if (used == static_cast<std::size_t>(-1)) return none;
         if (used != static_cast<std::size_t>(-2)) return {KeyKind::kCharacter, static_cast<int>(wide), false};
         unsigned char next = 0;
-        if (!nextByteOfTheKey(next)) return none;
+        if (nextByte(next, kAloneMs) != Input::kReady) return none;
         byte = static_cast<char>(next);
     }
 }
@@ -231,21 +222,12 @@ Key tellContinued() {
     return {KeyKind::kContinued, 0, false};
 }
 
-// The first byte of the next key: one pushed back, or one that comes.
-Input firstByteOfAKey(unsigned char& byte) {
-    if (keys.pushedBack < 0) return nextByte(byte, -1);
-    byte = static_cast<unsigned char>(keys.pushedBack);
-    keys.pushedBack = -1;
-    return Input::kReady;
-}
-
 }  // namespace
 
 bool startKeyWait() {
     keys = KeyInput{};
     keys.waiting = true;
-    if (terminal.descriptor < 0)
-        terminal.descriptor = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    terminal.descriptor = controllingTerminal();
     if (terminal.descriptor < 0 || !isatty(terminal.descriptor)) return false;
     terminal.usersTaken = false;
     terminal.oursOn = 0;
@@ -266,7 +248,7 @@ Key readKey() {
     if (keys.pushedBack < 0 && keys.continuedUntold) return tellContinued();
     long long before = keys.lastInputMs;
     unsigned char byte = 0;
-    switch (firstByteOfAKey(byte)) {
+    switch (nextByte(byte, -1)) {
     case Input::kReady: break;
     case Input::kContinued: return tellContinued();
     case Input::kQuiet:
@@ -280,10 +262,12 @@ Key readKey() {
     } else if (byte >= 0x80) {
         key = characterBeginningWith(byte);
     }
-    // Alone: nothing came in the time before it, nor comes in the time after.
-    bool cameWithOthers = keys.lastInputMs - before < kAloneMs || keys.pushedBack >= 0;
-    key.alone = !cameWithOthers && waitForInput(kAloneMs) == Input::kQuiet;
+    key.cameAfterOthers = keys.lastInputMs - before < kAloneMs;
     return key;
+}
+
+bool moreInputFollows() {
+    return keys.pushedBack >= 0 || waitForInput(kAloneMs) != Input::kQuiet;
 }
 
 void endKeyWait() {

@@ -7,7 +7,6 @@
 
 #include "console.h"
 #include "console_windows_key_event.h"
-#include "interrupts_windows.h"
 
 namespace {
 
@@ -164,21 +163,23 @@ Key readKey() {
         }
         Key key{};
         if (!keyOf(record, key)) continue;
-        // Alone: no key press in the time before it, nor in the time after,
-        // with or without a character, as a terminal would send each as bytes.
+        // Every key press counts, with or without a character, as a terminal
+        // would send each as bytes.
         ULONGLONG now = GetTickCount64();
-        bool cameWithOthers =
+        key.cameAfterOthers =
             (keySeen && now - lastKeyMs < kAloneMs) || record.Event.KeyEvent.wRepeatCount > 1;
         keySeen = true;
         lastKeyMs = now;
-        if (key.kind == KeyKind::kCharacter) key.alone = !cameWithOthers && !keyComesWithin(kAloneMs);
         return key;
     }
 }
 
+bool moreInputFollows() {
+    return keyComesWithin(kAloneMs);
+}
+
 void endKeyWait() {
     restoreMode();
-    if (interruptWaitsForTheKey()) ExitProcess(STATUS_CONTROL_C_EXIT);
     if (InterlockedExchange(&waiting, 0) == 0) return;
     SetConsoleCtrlHandler(onEventDuringTheWait, FALSE);
     // Ctrl-C after the last key read ends the run, as Windows' own handler would.

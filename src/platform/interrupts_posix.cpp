@@ -1,6 +1,7 @@
 // POSIX: every signal that can be held is blocked, and the mask from before
 // put back, which lets what came meanwhile act.
 #include <signal.h>
+#include <unistd.h>
 
 #include "interrupts.h"
 
@@ -16,6 +17,12 @@ void holdInterrupts() {
     sigprocmask(SIG_BLOCK, &every, &maskBeforeTheHold);
 }
 
-void releaseInterrupts() {
+bool releaseInterrupts() {
     sigprocmask(SIG_SETMASK, &maskBeforeTheHold, nullptr);  // what came meanwhile acts now
+    return false;
+}
+
+void endByTheInterrupt() {
+    raise(SIGINT);
+    _exit(130);  // where SIGINT was ignored, as it ends a shell's job
 }

@@ -17,11 +17,12 @@
 #include "characters.h"
 #include "characters_posix.h"
 #include "standard_streams.h"
+#include "terminal_posix.h"
 
 namespace {
 
 StreamKind kinds[3] = {StreamKind::kFileOrPipe, StreamKind::kFileOrPipe, StreamKind::kNone};
-int console = -1;  // the controlling terminal, opened where standard error is not it
+int console = -1;  // the controlling terminal, where standard error is not it
 bool errorIsTheConsole = false;
 
 int descriptorOf(StandardStream stream) {
@@ -131,8 +132,7 @@ void prepareStandardStreams() {
     kinds[0] = kindOf(STDOUT_FILENO);
     kinds[1] = kindOf(STDERR_FILENO);
     errorIsTheConsole = isTheControllingTerminal(STDERR_FILENO);
-    if (console >= 0) close(console);
-    console = errorIsTheConsole ? -1 : open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    console = errorIsTheConsole ? -1 : controllingTerminal();
     kinds[2] = console >= 0 ? StreamKind::kTerminal : StreamKind::kNone;
 }
 
