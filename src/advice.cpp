@@ -5,9 +5,7 @@
 
 namespace {
 
-// A folder that takes no new file for the kept original: the player's own
-// may be made writable, another's copied to where the player may write;
-// or no original kept, by a player who keeps a copy.
+// The player's own folder may be made writable; another's, copied.
 void adviseOnTheFolder() {
     FileEntry folder{};
     bool own = lookUpEntry(kCurrentFolder, false, folder) == 0 && folder.owner == playerId();

@@ -34,12 +34,12 @@ struct GivenArgument {
 
 struct Arguments {
     Request request;
-    bool preview;                         // --dry-run or -n: the report of a change or a restore, and no change
-    bool noBackup;                        // --no-backup: no original kept by a change
-    int ratioPercent;                     // with kChange and kRestore; a restore without one puts back 100
-    GivenArgument percentage;             // the argument taken for the percentage
-    GivenArgument refused;                // with kNoSuchOption, the first such argument
-    int ignoredCount;                     // the arguments that are no option after the percentage
+    bool preview;              // --dry-run or -n: the report of a change or a restore, and no change
+    bool noBackup;             // --no-backup: no original kept by a change
+    int ratioPercent;          // with kChange and kRestore; a restore without one puts back 100
+    GivenArgument percentage;  // the argument taken for the percentage
+    GivenArgument refused;     // with kNoSuchOption, the first such argument
+    int ignoredCount;          // the arguments that are no option after the percentage
     GivenArgument ignored[kToldIgnored];  // the first of them
 };
 

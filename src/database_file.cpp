@@ -43,7 +43,7 @@ bool openDatabase(DatabaseFile& file, Access access) {
         }
         // A run that waits says so, where a person would otherwise see nothing happen.
         if (!tryLockFile(file.handle, shared)) {
-            printOnTerminal(kLockWaitLine, name);
+            printOnTheTerminal(kLockWaitLine, name);
             failure = lockFile(file.handle, shared);
             if (failure != 0) {
                 closeFile(file.handle);

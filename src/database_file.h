@@ -44,12 +44,10 @@ enum class Access {
     kRead,    // to read it: held shared with other readers
 };
 
-// Finds the names again and opens the file, for update never creating or
-// truncating it, and waits for it to be free of any other run of the tool
-// that changes it, so that no change is lost to a run that loaded the file
-// before this one saved it, and no reader sees it half written; a file
-// renamed over it meanwhile is the one opened. Returns false after printing
-// the message of a failure.
+// Finds the names again and opens the file, never creating or truncating it,
+// once no other run changes it, so that no change is lost and none is seen
+// half made; a file renamed over it meanwhile is the one opened. False after
+// printing the message of a failure.
 bool openDatabase(DatabaseFile& file, Access access);
 
 // Reads an open file from its start into the image, as much as it holds,

@@ -9,10 +9,8 @@
 
 namespace {
 
-// Writes the image whole into a new file of the temporary name: synced and
-// closed, with the file's own permissions once it is whole, and the time it
-// was last modified, so that a player can tell which version of the game it
-// came from; a time that cannot be set fails nothing.
+// The copy with the file's time, which tells the game's version, and its
+// permissions only once it is whole; a time not set fails nothing.
 int writeWholeCopy(const DatabaseFile& file, const DatabaseImage& image, const char* temporary) {
     FileHandle copy = kNoFile;
     int failure = createNewFile(temporary, copy);
@@ -40,9 +38,8 @@ int makeKeptCopy(const DatabaseFile& file, const DatabaseImage& image) {
     return failure;
 }
 
-// What a kept file found beside the file is: a regular file of a size that
-// the game's file can have, not the file itself under a second name, and
-// one that no other user could have put there or changed.
+// A kept original is a file of a database's size, not the file itself, and
+// none that another user could have put there or changed.
 KeptState judge(const FileEntry& kept, const FileEntry& database, const FileEntry& folder) {
     bool usable = kept.kind == EntryKind::kFile && kept.size >= kSmallestFileSize &&
                   kept.size <= kLargestFileSize && !isSameFile(kept, database);
@@ -59,9 +56,8 @@ KeptEntry lookUpKeptBeside(const DatabaseFile& file, FileEntry& database) {
     return lookUpKeptOriginal(file.names.kept, database);
 }
 
-// Opens the kept original beside the file as it is, and judges what was
-// opened again, since the name may lead elsewhere by now. Returns kNoFile
-// after printing why not: for one seen before the question, that it changed.
+// What was opened is judged again, since the name may lead elsewhere by now.
+// kNoFile after printing why; for one seen before the question, it changed.
 FileHandle openKeptOriginal(const DatabaseFile& file, bool seenBefore, FileEntry& opened) {
     const char* kept = file.names.kept;
     FileEntry database{};
@@ -154,7 +150,8 @@ bool clearTheWay(const DatabaseFile& file, const FileEntry& database) {
     // All at once, so that the message of one goes into none of the others.
     if (!streamsStayOutOf({{names.file, &database}, {names.kept, &keptEntry}, {names.temporary, &leftover}}))
         return false;
-    if (leftover.kind != EntryKind::kMissing && leftover.kind != EntryKind::kFolder) removeFile(names.temporary);
+    if (leftover.kind != EntryKind::kMissing && leftover.kind != EntryKind::kFolder)
+        removeFile(names.temporary);
     if (keptEntry.kind == EntryKind::kFile && keptEntry.othersMayWrite) keepOthersFromWriting(names.kept);
     return true;
 }
@@ -166,7 +163,8 @@ Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image) {
     KeptEntry found = lookUpKeptBeside(file, database);
     switch (found.state) {
     case KeptState::kKept:
-    case KeptState::kNotTrusted: return streamsStayOutOf({{kept, &found.entry}}) ? Outcome::kDone : Outcome::kFailed;
+    case KeptState::kNotTrusted:
+        return streamsStayOutOf({{kept, &found.entry}}) ? Outcome::kDone : Outcome::kFailed;
     case KeptState::kUnusable:
     case KeptState::kFailed: tellKeptState(found, kept, KeptUse::kKeep); return Outcome::kFailed;
     case KeptState::kAbsent: break;
@@ -217,5 +215,5 @@ bool keptOriginalIsAsSeen(const DatabaseFile& file, const DatabaseImage& seen) {
 
 void tellWhereTheOriginalIs(const FileNames& names, const FileEntry& database) {
     if (lookUpKeptOriginal(names.kept, database).state == KeptState::kKept)
-        printOnTerminal(kOriginalKeptLine, names.file, names.kept);
+        printOnTheTerminal(kOriginalKeptLine, names.file, names.kept);
 }

@@ -39,22 +39,16 @@ enum class KeptUse {
 void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use);
 
 // Under the file's lock, before anything is written: refuses a standard
-// stream that leads into the file described by database, into its kept
-// original or into a leftover "<name>.orig.tmp", whatever names them now;
-// then removes that leftover, of a run that was killed or whose removal of
-// it failed: whatever it is but a folder, a link itself and not what it
-// leads to; and takes from a kept original of the player's the write
-// permission of others. A removal that fails is passed over. Returns false
-// after printing why a stream was refused.
+// stream into the file, its kept original or a leftover temporary, by
+// identity; removes that leftover, never through a link; takes others' write
+// permission from the player's kept file. False after printing why a stream
+// was refused; a removal that fails is passed over.
 bool clearTheWay(const DatabaseFile& file, const FileEntry& database);
 
-// Keeps the loaded image of the file as its original, unless one is kept:
-// written whole under "<name>.orig.tmp", synced, readable as the file is and
-// writable by the player alone, and then named "<name>.orig" without
-// replacing anything, with every signal held; one that came meanwhile acts
-// once the kept file is whole and named, before the file is touched. A
-// failure leaves nothing of the attempt, after its one message, and on a
-// terminal what to do.
+// Keeps the loaded image as the original, unless one is kept: whole under
+// the temporary, synced, writable by the player alone, then named without
+// replacing anything, with interrupts held until then. A failure leaves
+// nothing of the attempt, after its message and what to do.
 Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image);
 
 // Reads the kept original beside the file into image, opened as it is,

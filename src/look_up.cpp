@@ -22,9 +22,7 @@ Problem problemOfTheKept(const LookedUp& found) {
     return found.keptOriginal.state == KeptState::kKept ? Problem::kNone : Problem::kKeptToRestore;
 }
 
-// The file itself, as found.database tells it, or failure to look it up:
-// there, a regular file of a size the game's can have, and one this user may
-// read. A restore puts back whatever the file has become, however short.
+// A readable file of a database's size; a restore takes any, however short.
 Problem problemOfTheFile(const Needs& needs, const FileNames& names, int failure, int namesLike,
                          LookedUp& found) {
     found.error = failure;
@@ -42,19 +40,14 @@ Problem problemOfTheFile(const Needs& needs, const FileNames& names, int failure
     return found.error != 0 ? Problem::kNotReadable : Problem::kNone;
 }
 
-// Whether the player may remove the entry from the current folder, which the
-// player may write: in a sticky folder, only the entry's owner or the
-// folder's may.
+// In a sticky folder, only the entry's owner or the folder's may remove it.
 bool mayRemove(const FileEntry& entry, const FileEntry& folder) {
     std::uint32_t player = playerId();
     return !folder.sticky || player == kRootId || entry.owner == player || folder.owner == player;
 }
 
-// A change keeps the original where none is kept: in a folder this user may
-// make a file in, by a full path not too long for the temporary, that can be
-// read and so synced, where the temporary's name can be cleared, and on a
-// disk with room for the copy. Another user's file of the kept name is left
-// alone, and the question says so.
+// Where none is kept, the folder must take, sync and clear the temporary, and
+// the disk hold the copy; another user's kept file is left for the question.
 Problem problemOfKeeping(const Needs& needs, const FileNames& names, LookedUp& found) {
     if (!needs.keepsOriginal) return Problem::kNone;
     switch (found.keptOriginal.state) {
@@ -79,11 +72,7 @@ Problem problemOfKeeping(const Needs& needs, const FileNames& names, LookedUp& f
     return found.error != 0 ? Problem::kNoRoomForTheCopy : Problem::kNone;
 }
 
-// What stands in the way of the write: a file this user may not write, the
-// keeping of the original, and what only the sizes tell: for a preview, a
-// limit on the size of the files this process may write, which a change
-// finds once the file is loaded; for a restore that makes the file longer,
-// room on the disk for what it adds.
+// A change meets a size limit once loaded, so only a preview looks for it.
 Problem problemOfTheWrite(const Needs& needs, const FileNames& names, LookedUp& found) {
     found.error = writeAccessTo(names.file);
     if (found.error != 0) return Problem::kNotWritable;
@@ -97,9 +86,7 @@ Problem problemOfTheWrite(const Needs& needs, const FileNames& names, LookedUp& 
     return found.error != 0 ? Problem::kNoRoomForTheRestore : Problem::kNone;
 }
 
-// Room for the names of the files that differ only in case, on a line of
-// their own that a terminal of 80 columns shows whole: five of them, and
-// what says that more came.
+// Five names like the file's on a line of 80 columns, and what says more came.
 constexpr std::size_t kNamesRoom = 72;
 
 }  // namespace
@@ -109,13 +96,13 @@ bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp&
     int failure = lookUpEntry(names.file, true, found.database);
     lookUpEntry(kCurrentFolder, false, found.folder);
     found.keptOriginal = lookUpKeptOriginal(names.kept, found.database);
-    // For a restore the kept original comes first: without it there is
-    // nothing to put back, whatever the file is; without either, the folder
-    // is the wrong one.
+    // A restore without its kept original has nothing to put back; without
+    // either, it is in the wrong folder.
     bool neither = failure == 0 && found.database.kind == EntryKind::kMissing &&
                    found.keptOriginal.state == KeptState::kAbsent;
     found.problem = needs.restore && !neither ? problemOfTheKept(found) : Problem::kNone;
-    if (found.problem == Problem::kNone) found.problem = problemOfTheFile(needs, names, failure, namesLike, found);
+    if (found.problem == Problem::kNone)
+        found.problem = problemOfTheFile(needs, names, failure, namesLike, found);
     if (found.problem == Problem::kNone) found.problem = problemOfTheWrite(needs, names, found);
     if (found.problem == Problem::kNone || (needs.preview && stopsTheWriteAlone(found.problem))) return true;
     tellProblem(names, found);
@@ -160,10 +147,14 @@ void tellProblem(const FileNames& names, const LookedUp& found) {
         printMessage(kTooShortMessage, names.file, static_cast<int>(found.database.size));
         printHint(kNotTheGameFileHint, names.file);
         return;
-    case Problem::kNotReadable: reportFailure(kOpenFailedMessage, FileTask::kRead, names.file, found.error); return;
+    case Problem::kNotReadable:
+        reportFailure(kOpenFailedMessage, FileTask::kRead, names.file, found.error);
+        return;
     case Problem::kKeptToRestore: tellKeptState(found.keptOriginal, names.kept, KeptUse::kRestore); return;
     case Problem::kKeptState: tellKeptState(found.keptOriginal, names.kept, KeptUse::kKeep); return;
-    case Problem::kKeptNotMade: reportFailure(kKeptFailedMessage, FileTask::kMakeKept, names.kept, found.error); return;
+    case Problem::kKeptNotMade:
+        reportFailure(kKeptFailedMessage, FileTask::kMakeKept, names.kept, found.error);
+        return;
     case Problem::kFolderNotReadable:
         printMessage(kFolderNotReadableMessage, names.file, found.error);
         printHint(kFolderNotReadableHint);

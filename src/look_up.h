@@ -32,7 +32,7 @@ enum class Problem {
     kNotAFile,         // a FIFO, a device or a socket
     kTooLarge,
     kTooShort,
-    kNotReadable,  // error is why
+    kNotReadable,    // error is why
     kKeptToRestore,  // no kept original that a restore may put back, as the kept state says
     // What stops the write alone:
     kNotWritable,            // error is why

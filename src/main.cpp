@@ -20,9 +20,7 @@
 
 namespace {
 
-// Says on the terminal what a shell's `>` into the file or its kept original
-// did before the tool started, where it is empty now, and what way back
-// there is.
+// A shell's `>` empties the file before the tool starts: say so, and the way back.
 void tellWhatTheShellDid(const FileNames& names, const char* refused) {
     FileEntry database{};
     FileEntry kept{};
@@ -30,43 +28,39 @@ void tellWhatTheShellDid(const FileNames& names, const char* refused) {
     lookUpEntry(names.kept, false, kept);
     const FileEntry& emptied = refused == names.file ? database : kept;
     if (emptied.kind != EntryKind::kFile || emptied.size != 0) return;
-    printOnTerminal(kEmptiedByTheShellLine, refused);
+    printOnTheTerminal(kEmptiedByTheShellLine, refused);
     if (refused == names.kept) {
-        printOnTerminal(kKeptEmptiedLine);
+        printOnTheTerminal(kKeptEmptiedLine);
     } else if (lookUpKeptOriginal(names.kept, database).state == KeptState::kKept) {
-        printOnTerminal(kWayBackLine, names.kept);
+        printOnTheTerminal(kWayBackLine, names.kept);
     } else {
-        printOnTerminal(kNoWayBackLine);
+        printOnTheTerminal(kNoWayBackLine);
     }
 }
 
-// A standard stream that leads into the file, its kept original or the
-// temporary that the original is kept in, as `kelvaro 50 > MONSTERS.DBS`
-// has it, stops the run before it writes anything, even the usage.
+// A stream into any of the names stops the run before it writes, even the usage.
 bool streamsLeadElsewhere(const FileNames& names) {
     const char* refused = nullptr;
-    if (streamsStayOutOf({{names.file, nullptr}, {names.kept, nullptr}, {names.temporary, nullptr}}, &refused))
+    if (streamsStayOutOf({{names.file, nullptr}, {names.kept, nullptr}, {names.temporary, nullptr}},
+                         &refused))
         return true;
     tellWhatTheShellDid(names, refused);
     return false;
 }
 
-// Tells, before the question or a preview's report, what a person would
-// otherwise not know: how many monsters a short file holds, the number taken
-// from an argument with more than its digits, and the arguments ignored. On
-// a terminal only, where a person reads it.
+// What a person at the terminal would otherwise not know, before the question.
 void tellBeforeTheQuestion(const Arguments& arguments, const FileNames& names, const LookedUp& found) {
     std::size_t held = heldRecordCount(found.database.size);
     if (arguments.request != Request::kRestore && held < kRecordCount)
-        printOnTerminal(kHeldRecordsLine, names.file, static_cast<int>(held));
+        printOnTheTerminal(kHeldRecordsLine, names.file, static_cast<int>(held));
     char typed[kArgumentRoom];
     if (arguments.percentage.text != nullptr && hasMoreThanItsNumber(arguments.percentage.text)) {
         argumentAsTyped(arguments.percentage, typed);
-        printOnTerminal(kNumberTakenLine, textForTerminal(typed), arguments.ratioPercent);
+        printOnTheTerminal(kNumberTakenLine, textForTerminal(typed), arguments.ratioPercent);
     }
     if (arguments.ignoredCount > 0) {
         ignoredAsTyped(arguments, typed);
-        printOnTerminal(kIgnoredArgumentsLine, textForTerminal(typed));
+        printOnTheTerminal(kIgnoredArgumentsLine, textForTerminal(typed));
     }
 }
 
@@ -87,7 +81,8 @@ void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments) 
     case ArgumentProblem::kNoSuchOption:
         argumentAsTyped(arguments.refused, typed);
         printMessageOnArgument(kNoSuchOptionMessage, typed);
-        printHint(std::strncmp(arguments.refused.text, "--restore=", 10) == 0 ? kRestoreEqualsHint : kOptionsHint);
+        printHint(std::strncmp(arguments.refused.text, "--restore=", 10) == 0 ? kRestoreEqualsHint
+                                                                              : kOptionsHint);
         return;
     }
 }
@@ -123,7 +118,8 @@ Outcome act(const Arguments& arguments, const FileNames& names, const LookedUp& 
     bool previewed = false;
     if (arguments.request == Request::kRestore) {
         if (!arguments.preview) {
-            if (!lookAtTheRestore() || !confirmRestore(names.file, names.kept, percent)) return Outcome::kFailed;
+            if (!lookAtTheRestore() || !confirmRestore(names.file, names.kept, percent))
+                return Outcome::kFailed;
             return restoreDatabase(percent);
         }
         previewed = previewRestore(percent);
@@ -175,7 +171,7 @@ Outcome run(int argc, char** argv) {
         printMessage(kUsageText, kDatabaseFileName);
         printHint(kUsageHint);
         // A window of its own, as a double-click opens: a shortcut can give the number.
-        if (consoleClosesAtExit()) printOnTerminal(kShortcutHint);
+        if (consoleClosesAtExit()) printOnTheTerminal(kShortcutHint);
         return Outcome::kFailed;
     case Request::kChange:
     case Request::kRestore: break;

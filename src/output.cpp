@@ -129,17 +129,15 @@ bool streamsStayOutOf(std::initializer_list<GuardedFile> files, const char** ref
         }
     }
     if (first == nullptr) return true;
-    printToPlayer(refusedStream == StandardStream::kOutput ? kOutputIsTheFileMessage : kErrorIsTheFileMessage,
-                  first);
+    printMessageAndOnTheTerminal(
+        refusedStream == StandardStream::kOutput ? kOutputIsTheFileMessage : kErrorIsTheFileMessage, first);
     if (refused != nullptr) *refused = first;
     return false;
 }
 
 namespace {
 
-// The help and the version in the terminal's form, wherever they go, with
-// the CR of each line break left out; or as the report, where they do not
-// follow the locale.
+// Where they follow the locale, in the terminal's form without CRs, even to a pipe.
 void sendForPeople(const TextForms& text, va_list arguments) {
     if (!helpFollowsTheLocale()) {
         sendFormatted(report, text, arguments);

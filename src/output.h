@@ -1,10 +1,16 @@
-// The one way out for everything the tool writes: messages on standard
-// error, the report on standard output, and what a person must see on the
-// terminal that keys are read from. To a file or a pipe each stream gets the
-// code page 932 bytes as they are, the report in whole blocks of 512 bytes as
-// it is formatted and the rest when it is flushed; to a character device it
-// goes line by line; to a terminal or console line by line too, in the
-// characters that it shows.
+// The one way out for everything the tool writes. Which to take:
+//   printMessage                  a message, on standard error, which files and pipes get too
+//   printMessageOnArgument        the same, whose %s is an argument as typed
+//   printMessageAndOnTheTerminal  a message the player must see as it comes, as the question:
+//                                 on standard error, and on the terminal where that is elsewhere
+//   printOnTheTerminal            a line for the player alone, on the terminal keys are read from
+//   printHint                     what to do after a failure, on standard error where it is a terminal
+//   printForPeople                the help or the version, on standard output
+//   printReport                   a line of the report, on standard output
+// To a file or a pipe each stream gets the code page 932 bytes as they are,
+// the report in whole blocks of 512 bytes; to a character device line by
+// line; to a terminal or console line by line too, in the characters that it
+// shows. "The terminal" is always the one keys are read from.
 #pragma once
 
 #include <cstddef>
@@ -83,11 +89,11 @@ void printMessageOnArgument(Text<const char*> text, const char* typed);
 // Writes a message that a person must see as it comes: to standard error, as
 // printMessage does, and to the terminal that keys are read from, when
 // standard error is not that terminal.
-inline constexpr Printer<Destination::kPlayer> printToPlayer{};
+inline constexpr Printer<Destination::kPlayer> printMessageAndOnTheTerminal{};
 
 // Writes a line for the person at the terminal that keys are read from, and
 // nowhere else: what a file or a pipe can do without.
-inline constexpr Printer<Destination::kTerminal> printOnTerminal{};
+inline constexpr Printer<Destination::kTerminal> printOnTheTerminal{};
 
 // Writes what to do after a failure, on standard error when it is a
 // terminal, where a person reads it; files and pipes do without.
@@ -107,7 +113,7 @@ constexpr std::size_t kArgumentColumns = 30;
 
 // An argument as typed, code page 932 text of less than kArgumentRoom
 // bytes, as the terminal that keys are read from is to show it, for
-// printOnTerminal's %s: cut to kArgumentColumns, with "..." where it was
+// printOnTheTerminal's %s: cut to kArgumentColumns, with "..." where it was
 // cut, and its control characters as "?". Valid until the next call.
 const char* textForTerminal(const char* codePage932);
 

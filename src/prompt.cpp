@@ -21,9 +21,7 @@ bool isNo(int c) {
 
 enum class Answer { kYes, kNo, kNoKeys };
 
-// Reads keys until one answers. Only a Y that comes alone agrees, never one
-// inside a paste, a mouse report or other keys that arrive together; a
-// refusal refuses wherever it comes, since refusing is always safe.
+// Only a Y alone agrees, never one in a paste; refusing is safe wherever it comes.
 Answer waitForAnswer() {
     for (;;) {
         Key key = readKey();
@@ -31,8 +29,8 @@ Answer waitForAnswer() {
         case KeyKind::kNone: return Answer::kNoKeys;
         case KeyKind::kContinued:
             // Back from a stop, where the screen no longer shows the question.
-            printOnTerminal(kLineBreak);
-            printOnTerminal(kQuestion);
+            printOnTheTerminal(kLineBreak);
+            printOnTheTerminal(kQuestion);
             continue;
         case KeyKind::kWithoutCharacter: continue;
         case KeyKind::kCharacter: break;
@@ -45,17 +43,17 @@ Answer waitForAnswer() {
 // Asks the question and waits for the answer: true when the user agreed,
 // false after printing why not.
 bool askYesOrNo() {
-    printToPlayer(kQuestion);
+    printMessageAndOnTheTerminal(kQuestion);
     Answer answer = startKeyWait() ? waitForAnswer() : Answer::kNoKeys;
     endKeyWait();
-    printToPlayer(kAnswerLineBreaks);
+    printMessageAndOnTheTerminal(kAnswerLineBreaks);
     if (answer == Answer::kYes) return true;
     if (answer == Answer::kNo) {
-        printToPlayer(kRefusedMessage);
+        printMessageAndOnTheTerminal(kRefusedMessage);
         return false;
     }
     // With no key to come, refuse rather than wait for ever.
-    printToPlayer(kNoConsoleMessage);
+    printMessageAndOnTheTerminal(kNoConsoleMessage);
     printHint(kNoConsoleHint);
     return false;
 }
@@ -64,23 +62,23 @@ bool askYesOrNo() {
 
 bool confirmChange(int ratioPercent, const char* name, OriginalNote note, const char* kept,
                    const char* keptOwner) {
-    printToPlayer(kPromptText, ratioPercent, name);
+    printMessageAndOnTheTerminal(kPromptText, ratioPercent, name);
     switch (note) {
     case OriginalNote::kNone: break;
-    case OriginalNote::kKeepsIt: printOnTerminal(kMakesBackupLine, kept); break;
+    case OriginalNote::kKeepsIt: printOnTheTerminal(kMakesBackupLine, kept); break;
     case OriginalNote::kKeptAlready:
-        printOnTerminal(kOriginalStaysLine, kept, ratioPercent, ratioPercent);
+        printOnTheTerminal(kOriginalStaysLine, kept, ratioPercent, ratioPercent);
         break;
-    case OriginalNote::kOthersFile: printOnTerminal(kOthersKeptLine, kept, keptOwner); break;
+    case OriginalNote::kOthersFile: printOnTheTerminal(kOthersKeptLine, kept, keptOwner); break;
     }
     return askYesOrNo();
 }
 
 bool confirmRestore(const char* name, const char* kept, int ratioPercent) {
     if (ratioPercent == 100) {
-        printToPlayer(kRestorePromptText, name, kept);
+        printMessageAndOnTheTerminal(kRestorePromptText, name, kept);
     } else {
-        printToPlayer(kRestoreAtPromptText, name, kept, ratioPercent);
+        printMessageAndOnTheTerminal(kRestoreAtPromptText, name, kept, ratioPercent);
     }
     return askYesOrNo();
 }

@@ -9,16 +9,12 @@
 
 namespace {
 
-// The file as loaded, and the kept original while a restore puts it back:
-// static, since each is too large for a stack under a sanitizer or in
-// Windows' one megabyte.
+// Static: each is too large for a stack under a sanitizer or in Windows' megabyte.
 DatabaseImage image;
 DatabaseImage keptImage;
 
-// Under the lock, where a stream's name cannot tell, as on Windows, or a
-// file was renamed meanwhile: no stream into the file, and for a run that
-// writes none into its kept names and no leftover of an earlier copy. The
-// file is described into database, for what is told after the save.
+// Under the lock, where names may have changed: the streams by identity, and
+// for a write the kept names and the leftover; database describes the file.
 bool clearTheWayOf(const DatabaseFile& file, bool writes, FileEntry& database) {
     if (describeFile(file.handle, database) != 0) return true;
     return writes ? clearTheWay(file, database) : streamsStayOutOf({{file.names.file, &database}});
@@ -54,11 +50,8 @@ void closeUnwritten(const DatabaseFile& file) {
     closeFile(file.handle);
 }
 
-// Writes, sets the length, syncs and closes, inside the caller's hold on
-// interrupts: success means the bytes are on the disk, since a failure of
-// the disk's own write-back shows only at the sync or, on some file systems,
-// at the close. Returns false after the one message of a failure, with where
-// the original is, for the file described by database.
+// Inside the caller's hold: a failed write-back shows only at the sync, or at
+// the close; false after the failure's message and where the original is.
 bool saveDatabase(const DatabaseFile& file, const Write& write, const FileEntry& database) {
     int failure = writeFromStart(file.handle, write.bytes, write.length);
     if (failure == 0 && write.setsLength) failure = setFileLength(file.handle, write.length);
@@ -85,10 +78,8 @@ bool holdsRecords(const DatabaseFile& file) {
     return false;
 }
 
-// Reads the file, and for a restore its kept original too, under a lock
-// shared with other readers, so that a change in progress is never seen
-// half made; lets go before anything is reported, so that a slow reader of
-// the report holds up no change.
+// Shared with readers, so that no change is seen half made, and let go before
+// the report, so that its slow reader holds up no change.
 bool readShared(DatabaseFile& file, bool restore) {
     if (!openDatabase(file, Access::kRead)) return false;
     FileEntry database{};
@@ -98,17 +89,16 @@ bool readShared(DatabaseFile& file, bool restore) {
     return loaded;
 }
 
-// Says on the terminal what a restore does that its report, which has a line
-// for each record held in both files and shows only the values, does not
-// tell.
+// What the report, values of the records both hold, does not tell.
 void tellWhatTheRestoreAlsoDoes(const FileNames& names) {
     std::size_t heldNow = heldRecordCount(image.bytesLoaded);
     std::size_t heldKept = heldRecordCount(keptImage.bytesLoaded);
     if (heldKept > heldNow)
-        printOnTerminal(kMoreRecordsLine, names.file, static_cast<int>(heldKept - heldNow), names.kept);
+        printOnTheTerminal(kMoreRecordsLine, names.file, static_cast<int>(heldKept - heldNow), names.kept);
     if (heldKept < heldNow)
-        printOnTerminal(kFewerRecordsLine, names.kept, static_cast<int>(heldNow - heldKept), names.file);
-    if (differOutsideTheValues(image, keptImage)) printOnTerminal(kOtherBytesDifferLine, names.kept, names.file);
+        printOnTheTerminal(kFewerRecordsLine, names.kept, static_cast<int>(heldNow - heldKept), names.file);
+    if (differOutsideTheValues(image, keptImage))
+        printOnTheTerminal(kOtherBytesDifferLine, names.kept, names.file);
 }
 
 // The kept original's values at the percentage, as a restore writes them.

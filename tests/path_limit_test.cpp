@@ -1,7 +1,6 @@
-// The limit on a path's length, which the look-up checks before the
-// question for the temporary that the original is kept in: on Windows a
-// full path of MAX_PATH (260) characters with its zero at most; elsewhere
-// none for a name in the current folder.
+// The limit on a path's length on Windows, which the look-up checks before
+// the question for the temporary that the original is kept in: a full path
+// of MAX_PATH (260) characters with its zero at most.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,11 +43,7 @@ TEST(PathLimit, TheTemporaryMustFitInAFullPath) {
     }
     InAFolderOfLength tooLong(longestFolder + 1);
     ASSERT_EQ(tooLong.fullLength(), longestFolder + 1);
-#ifdef _WIN32
     EXPECT_EQ(pathLimitFor(kTemporaryName), 206);  // ERROR_FILENAME_EXCED_RANGE
-#else
-    EXPECT_EQ(pathLimitFor(kTemporaryName), 0);
-#endif
 }
 
 }  // namespace

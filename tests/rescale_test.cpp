@@ -45,9 +45,18 @@ TEST(RescaleResistances, ReportsEveryRecordAndChangesOnlyTheValues) {
 
     std::string report = reportOf(image, 50);
 
-    EXPECT_NE(report.find("\r\n9: Unit: 1/99/128/200/254/255->0/49/64/100/127/127\r\n"), std::string::npos);
-    EXPECT_EQ(report.substr(0, 31), "0: : 0/0/0/0/0/0->0/0/0/0/0/0\r\n");
-    EXPECT_NE(report.find("\r\n594: : 0/0/0/0/0/0->0/0/0/0/0/0\r\n"), std::string::npos);
+    // A line for every record, in order, each but 9's of a record of zeros.
+    std::size_t at = 0;
+    for (int index = 0; index < 595; ++index) {
+        std::size_t end = report.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "no line for record " << index;
+        std::string expected =
+            std::to_string(index) + (index == 9 ? ": Unit: 1/99/128/200/254/255->0/49/64/100/127/127"
+                                                : ": : 0/0/0/0/0/0->0/0/0/0/0/0");
+        EXPECT_EQ(report.substr(at, end - at), expected);
+        at = end + 2;
+    }
+    EXPECT_EQ(at, report.size()) << "no more lines";
     const unsigned char halved[] = {0, 49, 64, 100, 127, 127};
     EXPECT_EQ(std::memcmp(record + kTestResistanceOffset, halved, sizeof halved), 0);
     EXPECT_EQ(record[373], 200);

@@ -35,8 +35,8 @@ void argumentInCodePage932(int index, const char* given, char (&out)[kArgumentRo
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     int length = 0;
     if (arguments != nullptr && index < count) {
-        length = WideCharToMultiByte(kCodePage932, 0, arguments[index], -1, out, static_cast<int>(sizeof out), "?",
-                                     nullptr);
+        length = WideCharToMultiByte(kCodePage932, 0, arguments[index], -1, out, static_cast<int>(sizeof out),
+                                     "?", nullptr);
     }
     if (arguments != nullptr) LocalFree(arguments);
     if (length == 0) lstrcpynA(out, given, static_cast<int>(sizeof out));  // what the system gave, at least

@@ -24,15 +24,13 @@ constexpr int kAloneMs = 50;
 
 struct Key {
     KeyKind kind;
-    int character;           // with kCharacter, its Unicode code point
-    bool cameAfterOthers;    // other input came within kAloneMs before it
+    int character;         // with kCharacter, its Unicode code point
+    bool cameAfterOthers;  // other input came within kAloneMs before it
 };
 
-// Begins a wait for keys: throws away the keys typed so far, so that only a
-// key pressed from now on counts, and puts the console into its key mode for
-// the whole wait, giving it back to the user whenever the process stops or
-// ends meanwhile. Returns false when there is no console to read; the wait
-// must be ended all the same.
+// Begins a wait for keys: throws away those typed so far, and puts the
+// console in its key mode, given back whenever the process stops or ends.
+// False when there is no console; the wait must be ended all the same.
 bool startKeyWait();
 
 // Waits for the next key press of the wait; a whole escape sequence from a
@@ -58,8 +56,6 @@ void takeNoteOfTheConsole();
 // throws away.
 void waitForTheEye();
 
-// True when the console window was opened for this run and closes the moment
-// the tool ends, so that its last lines could not be read: on Windows, when
-// a double-click in Explorer, a shortcut, a launcher or a scheduled task
-// started it in a window of its own.
+// True when the console window was opened for this run and closes as it
+// ends, as from Explorer, a shortcut or a launcher on Windows.
 bool consoleClosesAtExit();

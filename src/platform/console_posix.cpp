@@ -56,11 +56,8 @@ bool inOurSettings(const termios& settings) {
            settings.c_cc[VTIME] == terminal.ours.c_cc[VTIME];
 }
 
-// Takes the user's settings, as the terminal has them in the foreground,
-// and puts ours on it, with the keys typed so far thrown away. A terminal
-// that still has our settings, as a shell may give them back after `fg`,
-// keeps the user's taken before. False when the terminal does not take
-// them, since a Y could then never come alone.
+// A terminal that still has ours, as after `fg`, keeps the user's taken
+// before; one that refuses ours could never give a Y alone.
 bool enterKeyMode() {
     termios now{};
     if (tcgetattr(terminal.descriptor, &now) != 0) return false;
@@ -97,12 +94,8 @@ void noteContinued() {
     keys.continuedUntold = true;
 }
 
-// In the background, as after `bg`, the terminal is the shell's and reading
-// it would stop the process: stop the whole job, as the terminal driver
-// would, so that the shell sees it stopped and `fg` continues it; then take
-// the terminal afresh. False when the terminal is gone, the foreground
-// cannot be told, no stop can wait for `fg`, as in an orphaned process
-// group, or the terminal does not take our settings.
+// In the background the whole job stops, as the terminal driver would stop
+// it, so that `fg` continues it; false where no stop can wait for `fg`.
 bool takeTheTerminal() {
     for (;;) {
         pid_t group = tcgetpgrp(terminal.descriptor);
@@ -117,10 +110,8 @@ bool takeTheTerminal() {
 
 enum class Input { kReady, kQuiet, kContinued, kFailed };
 
-// Waits at most timeoutMs, or for ever when it is negative, until the
-// terminal has input. A stop or an ending signal acts here, with the
-// terminal the user's meanwhile: the process ends, or it is continued,
-// which ends the wait with kContinued until readKey tells it.
+// Waits for input, for ever where timeoutMs is negative; the wait's signals
+// act here, with the terminal the user's, and a continue ends the wait.
 Input waitForInput(int timeoutMs) {
     long long end = timeoutMs < 0 ? 0 : nowMs() + timeoutMs;
     for (;;) {
@@ -142,9 +133,8 @@ Input waitForInput(int timeoutMs) {
     }
 }
 
-// The next byte of input: one pushed back, or one that comes within
-// timeoutMs, or for ever where it is negative. A byte that another reader
-// of the terminal took first is waited for again.
+// A byte pushed back, or the next to come; one that another reader took is
+// waited for again.
 Input nextByte(unsigned char& byte, int timeoutMs) {
     if (keys.pushedBack >= 0) {
         byte = static_cast<unsigned char>(keys.pushedBack);
@@ -180,11 +170,8 @@ bool swallowEscapeSequence() {
     }
 }
 
-// Reads the rest of a character that begins with lead, in the terminal's
-// character set, so that each character is one key, however many bytes it
-// takes: with the input method on, a Ｙ is three bytes in UTF-8 and two in
-// Shift-JIS, where a trail byte may be an N. UTF-8 is decoded here, so that
-// no converter is loaded for it.
+// One key for one character, as a full-width Ｙ whose Shift-JIS trail byte
+// may be an N; UTF-8 is decoded here, so that no converter is loaded.
 Key characterBeginningWith(unsigned char lead) {
     const Key none{KeyKind::kWithoutCharacter, 0, false};
     if (keys.utf8) {

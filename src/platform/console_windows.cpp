@@ -32,9 +32,7 @@ void restoreMode() {
     if (InterlockedCompareExchange(&modeChanged, 0, 1) == 1) SetConsoleMode(input, savedMode);
 }
 
-// Runs on a thread of its own for each console event during the wait:
-// Ctrl-C and Ctrl-Break are a refusal, handed to the reader; closing the
-// window gives the console its mode back and ends the run, nothing touched.
+// On a thread of its own: Ctrl-C refuses; closing the window ends the run.
 BOOL WINAPI onEventDuringTheWait(DWORD event) {
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
         SetEvent(refusal);
@@ -64,9 +62,7 @@ Wait waitForInput(DWORD timeoutMs) {
     }
 }
 
-// True when a key press, or a refusal, comes within ms; it is left to be
-// read, and every other event meanwhile is passed over: the release of the
-// key before it, a Shift pressed for the next.
+// A key press or a refusal within ms, left to be read; releases and Shift pass.
 bool keyComesWithin(ULONGLONG ms) {
     ULONGLONG end = GetTickCount64() + ms;
     for (;;) {
@@ -85,9 +81,7 @@ bool keyComesWithin(ULONGLONG ms) {
     }
 }
 
-// The id of the process that started this one, as this one's entry in a
-// snapshot of the processes has it, whether or not that one still runs; 0
-// where no Windows process started it, or no snapshot could be taken.
+// The starter's id, even when it has ended; 0 where no Windows process started this one.
 DWORD parentProcess() {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) return 0;
@@ -103,12 +97,8 @@ DWORD parentProcess() {
     return parent;
 }
 
-// A console window that was opened for this run and that nobody else uses
-// closes the moment the tool ends: as when Explorer, a game launcher or the
-// Task Scheduler starts it, or a .bat with `start`, which has ended by then.
-// Not so where a shell shares the console, nor under Wine from a Unix
-// terminal, where no Windows process started it, nor where no window
-// shows: on a hidden window station, or started hidden.
+// A window of this run's alone, as Explorer or `start` opens, closes as it
+// ends; not a shell's, one under Wine from a Unix terminal, or a hidden one.
 bool windowClosesAtExit() {
     DWORD processes[2];
     if (GetConsoleProcessList(processes, 2) != 1) return false;
@@ -132,9 +122,8 @@ bool startKeyWait() {
     if (refusal == nullptr) refusal = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (refusal == nullptr) return false;
     ResetEvent(refusal);
-    // Asking for the count first makes keys typed so far pending, so that the
-    // flush really throws them away. Keys still coming as the question
-    // appears, such as a paste, make the first key after them part of it.
+    // The count first, so that the flush throws away all typed so far; a paste
+    // still coming makes the first key after it part of it.
     DWORD pending = 0;
     GetNumberOfConsoleInputEvents(input, &pending);
     keySeen = pending > 0;

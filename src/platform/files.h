@@ -13,13 +13,9 @@
 using FileHandle = std::intptr_t;
 constexpr FileHandle kNoFile = -1;
 
-// Finds the file by its name: where the file system tells case apart and
-// nothing in the folder has exactly this name, the one entry whose name
-// differs from it only in ASCII case, as Windows and the game would find it;
-// with none or several such, the name itself. Sets found, which has room for
-// the name, to the name found, which is as long, and returns how many such
-// entries there are: 0 where the name itself is there or nothing is like
-// it, 1 where found is that one, more where none was taken.
+// Sets found, as long as name, to the one entry that is name but for ASCII
+// case, as Windows and the game find it, where name itself is not there, or
+// else to name. Returns how many such there are: 1 where found is that one.
 int findFileName(const char* name, char* found);
 
 // Writes into list, of room bytes, the names of the folder's entries that
@@ -61,12 +57,10 @@ constexpr std::uint32_t kRootId = 0;
 constexpr std::size_t kUserNameRoom = 33;  // Linux's longest name, 32 bytes, and its zero
 void userNameOf(std::uint32_t id, char (&name)[kUserNameRoom]);
 
-// Looks the name up without opening it, following symbolic links or not.
-// Where links are followed, only those that the player may trust are: a
-// link in a folder that others may write is followed only where it is the
-// player's or the folder owner's, as Linux has it for sticky folders that
-// everyone may write; any other gives kLink. A missing name is no failure:
-// it gives kMissing.
+// Looks the name up without opening it. Where links are followed, one in a
+// folder that others may write is only where it is the player's or the
+// folder owner's, as Linux has it in sticky folders; any other gives kLink.
+// A missing name gives kMissing, and no failure.
 int lookUpEntry(const char* name, bool followLinks, FileEntry& entry);
 
 // The error number, none of the system's, of an open of a name that leads
@@ -139,12 +133,11 @@ int openFileForReadingAsItIs(const char* name, FileHandle& file);
 // writing by this user alone until it is whole.
 int createNewFile(const char* name, FileHandle& file);
 
-// Waits until no other run of the tool holds the file, and then holds it
-// until it is closed: alone, to change it, or shared with other readers, to
-// read it. Other programs' reads and writes are never refused. A file system
-// without locks is passed over. Returns 0, or the error number of a hold of
-// another program's that keeps the file's data from the tool too, as a lock
-// over the whole file on Windows: that waits for no run of the tool.
+// Waits until no other run of the tool holds the file, then holds it until
+// it is closed: alone to change it, shared to read it, refusing no other
+// program's reads or writes; a file system without locks is passed over.
+// Returns 0, or the error of another program's lock over the whole file on
+// Windows, which no run of the tool would end.
 int lockFile(FileHandle file, bool shared);
 
 // Takes the lock as lockFile does, without waiting: false when another run
@@ -200,7 +193,8 @@ int removeFile(const char* name);
 int renameWithoutReplacing(const char* from, const char* to);
 
 // Waits until the current folder's entries, a new name among them, are on
-// the disk. A folder that cannot be synced counts as synced.
+// the disk. A folder that cannot be synced counts as synced; one that cannot
+// be opened gives errno, and the caller then removes the name it made.
 int syncCurrentFolder();
 
 // Waits until the system has the file's bytes on the disk. A file that cannot

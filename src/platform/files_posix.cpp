@@ -110,10 +110,8 @@ int followLink(Walk& walk, const char* link, const char* rest, char (&path)[PATH
     return 0;
 }
 
-// Walks name from the current folder a component at a time, following each
-// link that mayFollow lets it, up to its last component, which it leaves
-// for the caller to look at or open: also one that is missing. The walk
-// must be ended, whatever the result.
+// Up to the last component, maybe missing, which the caller looks at or
+// opens; the walk must be ended, whatever the result.
 int walkTo(const char* name, Walk& walk) {
     walk.folder = -1;
     walk.linkCount = 0;
@@ -182,9 +180,8 @@ int lookThrough(const char* name, struct stat& status) {
     return failure;
 }
 
-// Opens what name leads to, through the links that mayFollow lets it, each
-// of which must be the same link, of the same owner, after the open as
-// before it: a link replaced meanwhile could have led anywhere.
+// Each link the same, of the same owner, after the open as before it: one
+// replaced meanwhile could have led anywhere.
 int openThrough(const char* name, int flags, FileHandle& file) {
     file = kNoFile;
     Walk before;
@@ -469,10 +466,8 @@ int removeFile(const char* name) {
 
 namespace {
 
-// Where neither a link nor a rename can refuse to replace, as on many FUSE
-// and network file systems: an empty placeholder takes the name first,
-// made only where there was nothing, and the file is renamed over it while
-// the name still leads to the placeholder.
+// Where nothing refuses to replace, as on many FUSE mounts: a placeholder of
+// our own takes the name, and the file is renamed over it while it is ours.
 int renameOverAPlaceholder(const char* from, const char* to) {
     int placeholder = open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     if (placeholder < 0) return errno;
@@ -498,9 +493,7 @@ int renameOverAPlaceholder(const char* from, const char* to) {
 }  // namespace
 
 int renameWithoutReplacing(const char* from, const char* to) {
-    // A second name that fails where one exists already, then the first
-    // name gone. Once the second name is there the file is named, whether or
-    // not the first goes: a run that finds it left over removes it.
+    // Named once the link is there; a first name left over, a later run removes.
     if (link(from, to) == 0) {
         unlink(from);
         return 0;

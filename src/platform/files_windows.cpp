@@ -13,9 +13,7 @@ const int kFolderError = ERROR_ACCESS_DENIED;
 
 namespace {
 
-// Far past the end of any database file, so that the lock, which Windows
-// enforces on the bytes it covers, never stands in the way of another
-// program reading or writing the data.
+// Far past any database's end: Windows enforces a lock on the bytes it covers.
 constexpr DWORD kLockOffsetHigh = 0;
 constexpr DWORD kLockOffsetLow = 0x40000000;
 
@@ -49,9 +47,7 @@ FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& information) {
             (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
 }
 
-// A symbolic link or a junction, as against the other reparse points, such
-// as a file that a cloud drive keeps, which are files as any other; one
-// whose kind cannot be told counts as a link.
+// Not other reparse points, such as a cloud drive's files; unknown counts as a link.
 bool isLink(const char* name, DWORD attributes) {
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
     WIN32_FIND_DATAA found{};
@@ -167,9 +163,7 @@ int readAccessTo(const char* /*name*/) {
 }
 
 int pathLimitFor(const char* name) {
-    // Without longPathAware in its manifest, a process's calls take a path
-    // of at most MAX_PATH characters with its zero; asked with no room, the
-    // call gives the room the full path needs.
+    // Without longPathAware, MAX_PATH with its zero; no room gives the length needed.
     wchar_t wideName[MAX_PATH];
     if (MultiByteToWideChar(CP_ACP, 0, name, -1, wideName, MAX_PATH) == 0) return lastError();
     wchar_t none[1];
@@ -223,10 +217,8 @@ namespace {
 constexpr ULONGLONG kDataLockedMs = 3000;
 constexpr DWORD kLockPollMs = 100;
 
-// True when another program holds the file's first byte alone, as a lock
-// over the whole file does, which covers the lock's own byte too: a shared
-// hold of that byte, let go at once, is refused then, also where reads do
-// not meet locks, as under Wine.
+// A lock over the whole file holds the first byte too: a shared hold of it,
+// let go at once, is refused, also where reads meet no locks, as under Wine.
 bool dataIsLocked(HANDLE file) {
     OVERLAPPED first{};
     if (!LockFileEx(file, LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &first))

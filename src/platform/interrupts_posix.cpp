@@ -23,6 +23,5 @@ bool releaseInterrupts() {
 }
 
 void endByTheInterrupt() {
-    raise(SIGINT);
-    _exit(130);  // where SIGINT was ignored, as it ends a shell's job
+    _exit(130);  // unreached: a signal acts as the hold ends, and none waits
 }

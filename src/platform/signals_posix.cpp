@@ -84,8 +84,7 @@ void catchAgain() {
     }
 }
 
-// Sends the signal, to the process or its whole group, disposed of as
-// before the wait, and lets it in alone, so that it acts here; the wait's
+// Acts here as before the wait, for the process or its group; the wait's
 // handlers are back when it returns.
 void raiseAsBefore(int signo, pid_t to) {
     putBackActions();

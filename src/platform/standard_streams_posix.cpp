@@ -59,9 +59,7 @@ std::size_t decodeUtf8(const unsigned char* text, char32_t& character) {
     return size;
 }
 
-// Converts UTF-8 text into the locale's character set, with U+FFFD, or "?"
-// where the set has not even that, for a character the set lacks, into out,
-// which has room for MB_LEN_MAX bytes a character; returns the length.
+// U+FFFD, or "?", for what the set lacks; out has MB_LEN_MAX bytes a character.
 std::size_t convertForLocale(const char* utf8, std::size_t length, char* out) {
     char replacement[MB_LEN_MAX];
     std::mbstate_t state{};

@@ -28,9 +28,7 @@ StreamKind kindOf(HANDLE handle) {
     return GetFileType(handle) == FILE_TYPE_CHAR ? StreamKind::kCharacterDevice : StreamKind::kFileOrPipe;
 }
 
-// A handle the process really has: not missing, and not a number left over
-// from a parent that passed handles it did not let the process inherit,
-// which a file opened later could be given.
+// Not a number left by a parent that passed no handle, which a file opened later could get.
 bool isOpen(HANDLE handle) {
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
     return GetFileType(handle) != FILE_TYPE_UNKNOWN || GetLastError() == NO_ERROR;

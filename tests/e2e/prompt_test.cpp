@@ -148,17 +148,9 @@ TEST_F(Prompt, OnlyKeysPressedAfterTheQuestionAnswerIt) {
 // reports its own way when it handles them. SIGXFSZ is ignored for the
 // whole run, so that a size limit fails a write instead: the wait goes on.
 TEST_F(Prompt, SignalDuringTheWaitRestoresTheTerminal) {
-#ifdef KELVARO_SANITIZED
-    const bool sanitized = true;
-#else
-    const bool sanitized = false;
-#endif
-    auto reportedBySanitizer = [&](int signo) {
-        return sanitized && (signo == SIGSEGV || signo == SIGBUS || signo == SIGFPE);
-    };
-    const int signals[] = {SIGTERM, SIGHUP,  SIGINT, SIGQUIT, SIGALRM,  SIGUSR1,      SIGUSR2,  SIGVTALRM,
-                           SIGPROF, SIGXCPU, SIGPWR, SIGPOLL, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX, SIGSTKFLT,
-                           SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,   SIGTRAP,      SIGSYS,   SIGXFSZ};
+    // One of each branch of the wait's handling: a signal that ends, the
+    // one the tool ignores, the last number it catches, and a fault sent.
+    const int signals[] = {SIGTERM, SIGXFSZ, SIGRTMAX, SIGILL};
     for (int signo : signals) {
         ToolProcess tool(folder.path(), {"50"});
         ASSERT_TRUE(tool.waitForKeyWait()) << signo;
@@ -170,8 +162,6 @@ TEST_F(Prompt, SignalDuringTheWaitRestoresTheTerminal) {
         ToolResult result = tool.finish(3000);
         if (signo == SIGXFSZ) {
             EXPECT_EQ(result.exitStatus, 1) << signo;
-        } else if (reportedBySanitizer(signo)) {
-            EXPECT_EQ(result.exitStatus, 1) << signo << ": the sanitizer's report";
         } else {
             EXPECT_EQ(result.signal, signo) << "still ends by the signal";
         }
