@@ -343,8 +343,12 @@ TEST_F(Prompt, TerminalHangingUpNeverAgrees) {
         ToolProcess tool(folder.path(), {"50"});
         ASSERT_TRUE(tool.waitForKeyWait());
         tool.hangUp();
-        ToolResult result = tool.finish(3000);
-        EXPECT_EQ(result.signal, SIGHUP);
+        ToolResult result = tool.finish();
+        // The kernel may show the hang-up to a read before it sends SIGHUP,
+        // under load long before: the tool then refuses, as under nohup.
+        if (result.signal != SIGHUP) {
+            EXPECT_EQ(result.err, unreadable());
+        }
         EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
     }
     ToolOptions options;
@@ -352,7 +356,7 @@ TEST_F(Prompt, TerminalHangingUpNeverAgrees) {
     ToolProcess tool(folder.path(), {"50"}, options);
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.hangUp();
-    expectUntouched(tool.finish(3000), unreadable(), "hung up under nohup");
+    expectUntouched(tool.finish(), unreadable(), "hung up under nohup");
 }
 
 TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {
