@@ -84,7 +84,7 @@ const std::string kWidestNames(72, 'n');
 // in with the widest values it can show, fits a console of 80 columns with a
 // column to spare, since a console that has written the 80th moves on to the
 // next line, and the line break would leave an empty one. The report's
-// lines are the specification's, as long as the names in the file make them.
+// lines keep their fixed format, as long as the names in the file make them.
 TEST(Texts, EveryLineOnATerminalFitsEightyColumnsWithTheWidestValues) {
     const char* name = kWidestName;
     const char* user = kWidestUser.c_str();
