@@ -200,10 +200,6 @@ void printMessageOnArgument(Text<const char*> text, const char* typed) {
 
 namespace {
 
-bool isLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 // The text cut to whole characters of at most kArgumentColumns, as many
 // columns as code page 932 bytes, with "..." where it was cut.
 void cutToColumns(const char* codePage932, char (&cut)[kArgumentRoom]) {
@@ -216,7 +212,7 @@ void cutToColumns(const char* codePage932, char (&cut)[kArgumentRoom]) {
     }
     std::size_t kept = 0;
     for (;;) {
-        std::size_t size = isLeadByte(static_cast<unsigned char>(codePage932[kept])) ? 2 : 1;
+        std::size_t size = codePage932LengthOf(static_cast<unsigned char>(codePage932[kept]));
         if (kept + size > kRoomBeforeTheCut) break;
         kept += size;
     }

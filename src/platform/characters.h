@@ -22,6 +22,12 @@ inline std::size_t utf8LengthOf(unsigned char lead) {
                                           : 0;
 }
 
+// The number of bytes of the code page 932 character that lead begins: 2
+// for a lead byte, else 1.
+inline std::size_t codePage932LengthOf(unsigned char lead) {
+    return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
+}
+
 // The length of the first part of UTF-8 text, length bytes long, that is
 // at most room bytes and ends where a character ends, so that no converter
 // is handed half a character.

@@ -30,10 +30,6 @@ bool isCodePage932(const char* codeset) {
                        [codeset](const char* name) { return sameIgnoringAsciiCase(codeset, name); });
 }
 
-bool isLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 }  // namespace
 
 CharacterSet takeLocale() {
@@ -66,7 +62,7 @@ std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, ch
         decoder = iconv_open("WCHAR_T", "CP932");
     }
     if (length == 0) return 0;
-    std::size_t size = isLeadByte(bytes[0]) && length >= 2 ? 2 : 1;
+    std::size_t size = length >= 2 ? codePage932LengthOf(bytes[0]) : 1;
     if (decoder == kNoDecoder) {
         character = kUnknownCharacter;  // a whole character all the same, never a stray trail byte
         return size;

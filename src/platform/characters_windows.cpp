@@ -20,7 +20,7 @@ std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, ch
     if (length == 0) return 0;
     // A lead byte and the next byte make one character, even where the
     // second is a backslash or a bar.
-    int size = IsDBCSLeadByteEx(kCodePage932, bytes[0]) && length >= 2 ? 2 : 1;
+    int size = length >= 2 ? static_cast<int>(codePage932LengthOf(bytes[0])) : 1;
     wchar_t wide = 0;
     if (MultiByteToWideChar(kCodePage932, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(bytes), size,
                             &wide, 1) != 1) {
