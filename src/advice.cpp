@@ -8,7 +8,7 @@ namespace {
 // The player's own folder may be made writable; another's, copied.
 void adviseOnTheFolder() {
     FileEntry folder{};
-    bool own = lookUpEntry(kCurrentFolder, false, folder) == 0 && folder.owner == playerId();
+    bool own = lookUpEntry(kCurrentFolder, false, folder) == 0 && isPlayersOwn(folder);
     printHint(own ? kFolderNotWritableHint : kCopyTheFolderHint);
     printHint(kNoBackupHint);
 }
@@ -27,7 +27,13 @@ void adviseOn(FileTask task, int error, const char* name) {
     case FileProblem::kFolder:
         if (task == FileTask::kUse) printHint(kFolderHint, name);
         return;
+    case FileProblem::kTooManyOpen: printHint(kTooManyOpenHint); return;
     case FileProblem::kNoPermission:
+        // A folder that may not be searched refuses every name in it, whatever the file's permissions.
+        if (searchAccessToCurrentFolder() != 0) {
+            printHint(kFolderNotSearchableHint);
+            return;
+        }
         if (task == FileTask::kMakeKept) adviseOnTheFolder();
         if (task == FileTask::kUse) printHint(kNotWritableHint, name, name);
         if (task == FileTask::kRead) printHint(kNotReadableHint, name);
@@ -38,6 +44,7 @@ void adviseOn(FileTask task, int error, const char* name) {
         printHint(kNoBackupHint);
         return;
     case FileProblem::kLinkNotFollowed:
+    case FileProblem::kNotARegularFile:
     case FileProblem::kOther: return;
     }
 }
@@ -48,6 +55,11 @@ void reportFailure(Text<const char*, int> message, FileTask task, const char* na
     if (error == kLinkNotFollowed) {
         printMessage(kLinkNotFollowedMessage, name);
         printHint(kLinkNotFollowedHint);
+        return;
+    }
+    if (error == kNotARegularFile) {  // as a FIFO put in its place since the look-up
+        printMessage(kNotTheGameFileMessage, name);
+        printHint(kNotTheGameFileHint, name);
         return;
     }
     printMessage(message, name, error);

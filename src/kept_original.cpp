@@ -18,9 +18,9 @@ int writeWholeCopy(const DatabaseFile& file, const DatabaseImage& image, const c
     failure = writeFromStart(copy, image.bytes, image.bytesLoaded);
     if (failure == 0) {
         giveModificationTimeOf(file.handle, copy);
-        failure = syncFile(copy);
+        failure = givePermissionsOf(file.handle, copy);
     }
-    if (failure == 0) failure = givePermissionsOf(file.handle, copy);
+    if (failure == 0) failure = syncFile(copy);  // its mode with it
     int closed = closeFile(copy);
     return failure != 0 ? failure : closed;
 }
@@ -38,22 +38,35 @@ int makeKeptCopy(const DatabaseFile& file, const DatabaseImage& image) {
     return failure;
 }
 
-// A kept original is a file of a database's size, not the file itself, and
-// none that another user could have put there or changed.
-KeptState judge(const FileEntry& kept, const FileEntry& database, const FileEntry& folder) {
+// A kept original is a file of a database's size, not the file itself, that
+// trustOf trusts and that has no name but its own and the tool's temporary.
+KeptState judge(const FileEntry& kept, const FileNames& names, const FileEntry& database,
+                const FileEntry& folder) {
     bool usable = kept.kind == EntryKind::kFile && kept.size >= kSmallestFileSize &&
                   kept.size <= kLargestFileSize && !isSameFile(kept, database);
     if (!usable) return KeptState::kUnusable;
-    if (kept.owner == playerId()) return KeptState::kKept;
-    bool trustedOwner = kept.owner == kRootId || kept.owner == folder.owner;
-    return trustedOwner && !kept.othersMayWrite ? KeptState::kKept : KeptState::kNotTrusted;
+    FileEntry temporary{};
+    switch (trustOf(kept, folder, names.file, database)) {
+    case Trust::kTrusted: break;
+    case Trust::kAnotherUsers: return KeptState::kNotTrusted;
+    case Trust::kOthersMayWrite: return KeptState::kOthersMayWrite;
+    }
+    lookUpEntry(names.temporary, false, temporary);
+    std::uint32_t ownNames = isSameFile(temporary, kept) ? 2 : 1;
+    return kept.linkCount > ownNames ? KeptState::kOtherNames : KeptState::kKept;
 }
 
 // The kept original beside the open file, as it is now.
 KeptEntry lookUpKeptBeside(const DatabaseFile& file, FileEntry& database) {
     int failure = describeFile(file.handle, database);
     if (failure != 0) return {KeptState::kFailed, {}, failure};
-    return lookUpKeptOriginal(file.names.kept, database);
+    return lookUpKeptOriginal(file.names, database);
+}
+
+// One that the player may look at before the question, as a preview does,
+// though only one that no one else may write is put back.
+bool mayBeRead(KeptState state, bool seenBefore) {
+    return state == KeptState::kKept || (!seenBefore && state == KeptState::kOthersMayWrite);
 }
 
 // What was opened is judged again, since the name may lead elsewhere by now.
@@ -64,14 +77,14 @@ FileHandle openKeptOriginal(const DatabaseFile& file, bool seenBefore, FileEntry
     FileEntry folder{};
     KeptEntry found = lookUpKeptBeside(file, database);
     FileHandle handle = kNoFile;
-    if (found.state == KeptState::kKept) {
+    if (mayBeRead(found.state, seenBefore)) {
         found.failure = openFileForReadingAsItIs(kept, handle);
         if (found.failure == 0) found.failure = describeFile(handle, opened);
         if (found.failure == 0) found.failure = lookUpEntry(kCurrentFolder, false, folder);
-        found.state = found.failure != 0 ? KeptState::kFailed : judge(opened, database, folder);
+        found.state = found.failure != 0 ? KeptState::kFailed : judge(opened, file.names, database, folder);
         found.entry = opened;
     }
-    bool usable = found.state == KeptState::kKept;
+    bool usable = mayBeRead(found.state, seenBefore);
     if (!usable && seenBefore && found.state != KeptState::kFailed) {
         printMessage(kKeptChangedMessage, kept);
     } else if (!usable) {
@@ -102,16 +115,16 @@ int holdsTheImage(FileHandle handle, const DatabaseImage& image, bool& same) {
 
 }  // namespace
 
-KeptEntry lookUpKeptOriginal(const char* kept, const FileEntry& database) {
+KeptEntry lookUpKeptOriginal(const FileNames& names, const FileEntry& database) {
     KeptEntry found{KeptState::kAbsent, {}, 0};
-    found.failure = lookUpEntry(kept, false, found.entry);
+    found.failure = lookUpEntry(names.kept, false, found.entry);
     FileEntry folder{};
     if (found.failure == 0 && found.entry.kind != EntryKind::kMissing)
         found.failure = lookUpEntry(kCurrentFolder, false, folder);
     if (found.failure != 0) {
         found.state = KeptState::kFailed;
     } else if (found.entry.kind != EntryKind::kMissing) {
-        found.state = judge(found.entry, database, folder);
+        found.state = judge(found.entry, names, database, folder);
     }
     return found;
 }
@@ -129,6 +142,15 @@ void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use) {
         printMessage(kKeptNotTrustedMessage, keptName);
         printHint(kKeptNotTrustedHint, keptName, owner);
         return;
+    case KeptState::kOthersMayWrite:  // which stops only a restore
+        printMessage(kKeptWritableByOthersMessage, keptName);
+        printHint(kKeptWritableByOthersHint, keptName);
+        return;
+    case KeptState::kOtherNames:
+        printMessage(kOtherNamesMessage, keptName);
+        printHint(kKeptUnusableHint, keptName);
+        if (use == KeptUse::kKeep) printHint(kNoBackupHint);
+        return;
     case KeptState::kUnusable:
         printMessage(kKeptUnusableMessage, keptName);
         printHint(kKeptUnusableHint, keptName);
@@ -141,30 +163,52 @@ void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use) {
     }
 }
 
+bool hasNamesOthersMayHaveMade(const FileEntry& named) {
+    // The player's private file, linked in by another user, whose writes would reach it.
+    return named.kind == EntryKind::kFile && named.linkCount > 1 && named.inSharedFolder;
+}
+
 bool clearTheWay(const DatabaseFile& file, const FileEntry& database) {
     const FileNames& names = file.names;
+    FileEntry named{};
     FileEntry keptEntry{};
     FileEntry leftover{};
+    lookUpEntry(names.file, true, named);
     lookUpEntry(names.kept, false, keptEntry);
     lookUpEntry(names.temporary, false, leftover);
+    if (isSameFile(named, database) && hasNamesOthersMayHaveMade(named)) {
+        printMessage(kOtherNamesMessage, names.file);
+        printHint(kOtherNamesHint);
+        return false;
+    }
     // All at once, so that the message of one goes into none of the others.
     if (!streamsStayOutOf({{names.file, &database}, {names.kept, &keptEntry}, {names.temporary, &leftover}}))
         return false;
     if (leftover.kind != EntryKind::kMissing && leftover.kind != EntryKind::kFolder)
         removeFile(names.temporary);
-    if (keptEntry.kind == EntryKind::kFile && keptEntry.othersMayWrite) keepOthersFromWriting(names.kept);
     return true;
 }
 
-Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image) {
+Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image, Keeping keeping) {
     // Looked up again under the lock: another run may have kept it since.
+    if (keeping == Keeping::kNothing) return Outcome::kDone;
     const char* kept = file.names.kept;
     FileEntry database{};
     KeptEntry found = lookUpKeptBeside(file, database);
+    bool promised = keeping == Keeping::kAsPromised;
+    char owner[kUserNameRoom];
     switch (found.state) {
-    case KeptState::kKept:
-    case KeptState::kNotTrusted:
+    case KeptState::kKept:  // as another run of the player's keeps it
         return streamsStayOutOf({{kept, &found.entry}}) ? Outcome::kDone : Outcome::kFailed;
+    case KeptState::kNotTrusted:
+    case KeptState::kOthersMayWrite:
+        if (!promised) return streamsStayOutOf({{kept, &found.entry}}) ? Outcome::kDone : Outcome::kFailed;
+        userNameOf(found.entry.owner, owner);
+        printMessage(kKeptTakenMessage, kept);
+        printHint(kTemporaryNotRemovableHint, kept, owner);
+        printHint(kNoBackupHint);
+        return Outcome::kFailed;
+    case KeptState::kOtherNames:
     case KeptState::kUnusable:
     case KeptState::kFailed: tellKeptState(found, kept, KeptUse::kKeep); return Outcome::kFailed;
     case KeptState::kAbsent: break;
@@ -214,6 +258,6 @@ bool keptOriginalIsAsSeen(const DatabaseFile& file, const DatabaseImage& seen) {
 }
 
 void tellWhereTheOriginalIs(const FileNames& names, const FileEntry& database) {
-    if (lookUpKeptOriginal(names.kept, database).state == KeptState::kKept)
+    if (lookUpKeptOriginal(names, database).state == KeptState::kKept)
         printOnTheTerminal(kOriginalKeptLine, names.file, names.kept);
 }

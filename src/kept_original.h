@@ -11,22 +11,24 @@
 enum class KeptState {
     kAbsent,      // nothing: a change keeps the original
     kKept,        // a kept original, which the player may trust
-    kNotTrusted,  // a file that could be one, but that another user could have put there or changed
-    kUnusable,    // something else: a folder, a link, a device, a file of a size
-                  // no database has, or the file itself under a second name
+    kNotTrusted,      // a file that could be one, but that another user could have put there or changed
+    kOthersMayWrite,  // the player's own, which someone else may write: looked at, never put back
+    kOtherNames,      // one with a second name, which whoever made that name could have written
+    kUnusable,        // something else: a folder, a link, a device, a file of a size
+                      // no database has, or the file itself under a second name
     kFailed,      // the system could not tell, as on a failing disk
 };
 
 // What the kept original's name holds beside the file described by
-// database, looked up without opening it: the one look-up of every run.
-// A file is trusted when it is the player's, or root's or the folder
-// owner's where no one else may write it.
+// database, looked up without opening it, and judged by trustOf. The tool's
+// own temporary, left as a second name of it by a cut-off run, is no other
+// name.
 struct KeptEntry {
     KeptState state;
     FileEntry entry;
     int failure;  // with kFailed, the system's error number
 };
-KeptEntry lookUpKeptOriginal(const char* kept, const FileEntry& database);
+KeptEntry lookUpKeptOriginal(const FileNames& names, const FileEntry& database);
 
 // What the kept original is wanted for, which decides what its state tells.
 enum class KeptUse {
@@ -38,23 +40,37 @@ enum class KeptUse {
 // what to do.
 void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use);
 
+// True where the file of the name looked up has a second name that another
+// user could have made, in a folder where othersMayPlantIn: it may be a
+// file of the player's linked in from elsewhere, which is never written.
+bool hasNamesOthersMayHaveMade(const FileEntry& named);
+
 // Under the file's lock, before anything is written: refuses a standard
 // stream into the file, its kept original or a leftover temporary, by
-// identity; removes that leftover, never through a link; takes others' write
-// permission from the player's kept file. False after printing why a stream
-// was refused; a removal that fails is passed over.
+// identity, and a file with a second name in a folder that others may plant
+// names in; removes that leftover, never through a link. False after
+// printing why; a removal that fails is passed over.
 bool clearTheWay(const DatabaseFile& file, const FileEntry& database);
 
-// Keeps the loaded image as the original, unless one is kept: whole under
-// the temporary, synced, writable by the player alone, then named without
-// replacing anything, with interrupts held until then. A failure leaves
-// nothing of the attempt, after its message and what to do.
-Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image);
+// How a change keeps the original, as its question told it.
+enum class Keeping {
+    kNothing,      // --no-backup
+    kWhereNoneIs,  // something had the kept name before the question, and what it is decides
+    kAsPromised,   // the question said that the original is kept: a change without it stops
+};
 
-// Reads the kept original beside the file into image, opened as it is,
-// never through a link and never waiting on a FIFO, and refuses anything
-// that is no kept original the player may trust, or that changed while it
-// was read. Returns false after printing the one message of a failure.
+// Keeps the loaded image as the original, unless one is kept: whole under
+// the temporary, writable by the player alone, synced, then named without
+// replacing anything, with interrupts held until then. A failure leaves
+// nothing of the attempt, after its message and what to do; so does a kept
+// name that another user took after a question that promised the copy.
+Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image, Keeping keeping);
+
+// Before the question: reads the kept original beside the file into image,
+// opened as it is, never through a link and never waiting on a FIFO, and
+// refuses anything that is no kept original the player may trust or look
+// at, or that changed while it was read. Returns false after printing the
+// one message of a failure.
 bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image);
 
 // After the question: true when the kept original beside the file, opened

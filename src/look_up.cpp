@@ -17,9 +17,12 @@ bool stopsTheWriteAlone(Problem problem) {
 }
 
 // A restore needs a kept original that the player may trust; a preview of it
-// too, since it would show what no restore puts back.
-Problem problemOfTheKept(const LookedUp& found) {
-    return found.keptOriginal.state == KeptState::kKept ? Problem::kNone : Problem::kKeptToRestore;
+// too, since it would show what no restore puts back, though it may show
+// the player's own that someone else may write, for the player to judge.
+Problem problemOfTheKept(const Needs& needs, const LookedUp& found) {
+    KeptState state = found.keptOriginal.state;
+    bool shown = state == KeptState::kKept || (needs.preview && state == KeptState::kOthersMayWrite);
+    return shown ? Problem::kNone : Problem::kKeptToRestore;
 }
 
 // A readable file of a database's size; a restore takes any, however short.
@@ -40,19 +43,15 @@ Problem problemOfTheFile(const Needs& needs, const FileNames& names, int failure
     return found.error != 0 ? Problem::kNotReadable : Problem::kNone;
 }
 
-// In a sticky folder, only the entry's owner or the folder's may remove it.
-bool mayRemove(const FileEntry& entry, const FileEntry& folder) {
-    std::uint32_t player = playerId();
-    return !folder.sticky || player == kRootId || entry.owner == player || folder.owner == player;
-}
-
 // Where none is kept, the folder must take, sync and clear the temporary, and
 // the disk hold the copy; another user's kept file is left for the question.
 Problem problemOfKeeping(const Needs& needs, const FileNames& names, LookedUp& found) {
     if (!needs.keepsOriginal) return Problem::kNone;
     switch (found.keptOriginal.state) {
     case KeptState::kKept:
-    case KeptState::kNotTrusted: return Problem::kNone;
+    case KeptState::kNotTrusted:
+    case KeptState::kOthersMayWrite: return Problem::kNone;
+    case KeptState::kOtherNames:
     case KeptState::kUnusable:
     case KeptState::kFailed: found.error = found.keptOriginal.failure; return Problem::kKeptState;
     case KeptState::kAbsent: break;
@@ -65,22 +64,31 @@ Problem problemOfKeeping(const Needs& needs, const FileNames& names, LookedUp& f
     if (found.error != 0) return Problem::kFolderNotReadable;
     if (lookUpEntry(names.temporary, false, found.leftover) == 0) {
         if (found.leftover.kind == EntryKind::kFolder) return Problem::kTemporaryIsAFolder;
-        if (found.leftover.kind != EntryKind::kMissing && !mayRemove(found.leftover, found.folder))
+        if (found.leftover.kind != EntryKind::kMissing && !mayRemoveFrom(found.leftover, found.folder))
             return Problem::kTemporaryNotRemovable;
     }
     found.error = roomFor(found.database.size);
     return found.error != 0 ? Problem::kNoRoomForTheCopy : Problem::kNone;
 }
 
-// A change meets a size limit once loaded, so only a preview looks for it.
+// The files open at once at the most while a write goes on, beside the
+// standard streams: the file, a folder on the way to it and the one after,
+// and the kept copy.
+constexpr int kFilesTheWriteOpens = 4;
+
 Problem problemOfTheWrite(const Needs& needs, const FileNames& names, LookedUp& found) {
+    if (needs.restore && found.keptOriginal.state == KeptState::kOthersMayWrite)
+        return Problem::kKeptWritableByOthers;
     found.error = writeAccessTo(names.file);
     if (found.error != 0) return Problem::kNotWritable;
+    if (hasNamesOthersMayHaveMade(found.database)) return Problem::kOtherNames;
     Problem keeping = problemOfKeeping(needs, names, found);
     if (keeping != Problem::kNone) return keeping;
     std::uint64_t now = found.database.size;
     std::uint64_t written = needs.restore ? found.keptOriginal.entry.size : now;
-    found.error = needs.preview ? sizeLimitFor(static_cast<std::size_t>(written)) : 0;
+    found.error = sizeLimitFor(static_cast<std::size_t>(written));
+    if (found.error != 0) return Problem::kSizeLimit;
+    found.error = roomForOpenFiles(kFilesTheWriteOpens);
     if (found.error != 0) return Problem::kNotWritable;
     found.error = written > now ? roomFor(written - now) : 0;
     return found.error != 0 ? Problem::kNoRoomForTheRestore : Problem::kNone;
@@ -95,12 +103,12 @@ bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp&
     found = LookedUp{};
     int failure = lookUpEntry(names.file, true, found.database);
     lookUpEntry(kCurrentFolder, false, found.folder);
-    found.keptOriginal = lookUpKeptOriginal(names.kept, found.database);
+    found.keptOriginal = lookUpKeptOriginal(names, found.database);
     // A restore without its kept original has nothing to put back; without
     // either, it is in the wrong folder.
     bool neither = failure == 0 && found.database.kind == EntryKind::kMissing &&
                    found.keptOriginal.state == KeptState::kAbsent;
-    found.problem = needs.restore && !neither ? problemOfTheKept(found) : Problem::kNone;
+    found.problem = needs.restore && !neither ? problemOfTheKept(needs, found) : Problem::kNone;
     if (found.problem == Problem::kNone)
         found.problem = problemOfTheFile(needs, names, failure, namesLike, found);
     if (found.problem == Problem::kNone) found.problem = problemOfTheWrite(needs, names, found);
@@ -150,7 +158,16 @@ void tellProblem(const FileNames& names, const LookedUp& found) {
     case Problem::kNotReadable:
         reportFailure(kOpenFailedMessage, FileTask::kRead, names.file, found.error);
         return;
-    case Problem::kKeptToRestore: tellKeptState(found.keptOriginal, names.kept, KeptUse::kRestore); return;
+    case Problem::kSizeLimit:
+        printMessage(kSizeLimitMessage, names.file, found.error);
+        printHint(kSizeLimitHint);
+        return;
+    case Problem::kOtherNames:
+        printMessage(kOtherNamesMessage, names.file);
+        printHint(kOtherNamesHint);
+        return;
+    case Problem::kKeptToRestore:
+    case Problem::kKeptWritableByOthers: tellKeptState(found.keptOriginal, names.kept, KeptUse::kRestore); return;
     case Problem::kKeptState: tellKeptState(found.keptOriginal, names.kept, KeptUse::kKeep); return;
     case Problem::kKeptNotMade:
         reportFailure(kKeptFailedMessage, FileTask::kMakeKept, names.kept, found.error);

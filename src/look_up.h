@@ -35,7 +35,10 @@ enum class Problem {
     kNotReadable,    // error is why
     kKeptToRestore,  // no kept original that a restore may put back, as the kept state says
     // What stops the write alone:
-    kNotWritable,            // error is why
+    kNotWritable,            // error is why, as when no more files could be opened for the write
+    kSizeLimit,              // a limit on the size of the files this process writes; error is why
+    kOtherNames,             // the file has a second name that another user could have made
+    kKeptWritableByOthers,   // the kept original to put back, which someone else may write
     kKeptState,              // something that is no kept original has its name, or it cannot be looked up
     kKeptNotMade,            // the folder takes no new file; error is why
     kFolderNotReadable,      // the folder cannot be read, and so the copy not synced; error is why

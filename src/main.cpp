@@ -31,7 +31,7 @@ void tellWhatTheShellDid(const FileNames& names, const char* refused) {
     printOnTheTerminal(kEmptiedByTheShellLine, refused);
     if (refused == names.kept) {
         printOnTheTerminal(kKeptEmptiedLine);
-    } else if (lookUpKeptOriginal(names.kept, database).state == KeptState::kKept) {
+    } else if (lookUpKeptOriginal(names, database).state == KeptState::kKept) {
         printOnTheTerminal(kWayBackLine, names.kept);
     } else {
         printOnTheTerminal(kNoWayBackLine);
@@ -50,6 +50,8 @@ bool streamsLeadElsewhere(const FileNames& names) {
 
 // What a person at the terminal would otherwise not know, before the question.
 void tellBeforeTheQuestion(const Arguments& arguments, const FileNames& names, const LookedUp& found) {
+    if (found.keptOriginal.state == KeptState::kKept && anyoneCouldHaveWritten(found.keptOriginal.entry))
+        printOnTheTerminal(kAnyoneCouldHaveWrittenLine, names.kept);
     std::size_t held = heldRecordCount(found.database.size);
     if (arguments.request != Request::kRestore && held < kRecordCount)
         printOnTheTerminal(kHeldRecordsLine, names.file, static_cast<int>(held));
@@ -93,6 +95,7 @@ OriginalNote noteOf(const LookedUp& found) {
     switch (found.keptOriginal.state) {
     case KeptState::kKept: return OriginalNote::kKeptAlready;
     case KeptState::kNotTrusted: return OriginalNote::kOthersFile;
+    case KeptState::kOthersMayWrite: return OriginalNote::kOthersMayWrite;
     default: return OriginalNote::kNone;
     }
 }
@@ -103,6 +106,7 @@ void endPreview(const FileNames& names, const LookedUp& found) {
     switch (found.problem) {
     case Problem::kNone: printMessage(kPreviewMessage, names.file); return;
     case Problem::kNotWritable:
+    case Problem::kSizeLimit:
         reportFailure(kPreviewNotWritableMessage, FileTask::kUse, names.file, found.error);
         return;
     default:
@@ -129,7 +133,10 @@ Outcome act(const Arguments& arguments, const FileNames& names, const LookedUp& 
             char owner[kUserNameRoom] = "";
             if (note == OriginalNote::kOthersFile) userNameOf(found.keptOriginal.entry.owner, owner);
             if (!confirmChange(percent, names.file, note, names.kept, owner)) return Outcome::kFailed;
-            return rewriteDatabase(percent, !arguments.noBackup);
+            Keeping keeping = arguments.noBackup      ? Keeping::kNothing
+                              : found.keepsOriginal ? Keeping::kAsPromised
+                                                    : Keeping::kWhereNoneIs;
+            return rewriteDatabase(percent, keeping);
         }
         previewed = previewChange(percent);
     }

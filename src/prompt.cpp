@@ -70,6 +70,7 @@ bool confirmChange(int ratioPercent, const char* name, OriginalNote note, const 
         printOnTheTerminal(kOriginalStaysLine, kept, ratioPercent, ratioPercent);
         break;
     case OriginalNote::kOthersFile: printOnTheTerminal(kOthersKeptLine, kept, keptOwner); break;
+    case OriginalNote::kOthersMayWrite: printOnTheTerminal(kKeptWritableByOthersMessage, kept); break;
     }
     return askYesOrNo();
 }

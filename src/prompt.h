@@ -8,7 +8,8 @@ enum class OriginalNote {
     kNone,     // nothing is kept, and nothing is to be
     kKeepsIt,  // the tool keeps it before this change
     kKeptAlready,
-    kOthersFile,  // another user's file has the kept name, and the tool keeps nothing
+    kOthersFile,      // another user's file has the kept name, and the tool keeps nothing
+    kOthersMayWrite,  // the player's own has it, which someone else may write, and the tool keeps nothing
 };
 
 // Says what is about to happen to the file of that name, urges a backup,

@@ -108,13 +108,13 @@ void rescaleKept(int ratioPercent) {
 
 }  // namespace
 
-Outcome rewriteDatabase(int ratioPercent, bool keepTheOriginal) {
+Outcome rewriteDatabase(int ratioPercent, Keeping keeping) {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return Outcome::kFailed;
     FileEntry database{};
     bool ready = clearTheWayOf(file, true, database) && loadDatabase(file, image) && holdsRecords(file) &&
                  withinSizeLimit(file, image.bytesLoaded);
-    Outcome kept = ready && keepTheOriginal ? keepOriginal(file, image) : Outcome::kDone;
+    Outcome kept = ready ? keepOriginal(file, image, keeping) : Outcome::kDone;
     if (ready && kept == Outcome::kDone) {
         rescaleResistances(image, ratioPercent);
         ready = reportWritten();

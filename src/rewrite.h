@@ -5,12 +5,13 @@
 // test all run these paths.
 #pragma once
 
+#include "kept_original.h"
 #include "outcome.h"
 
-// Rewrites the file at ratioPercent, keeping its original first unless told
-// not to, and reports success; the file is as it was after a failure, unless
+// Rewrites the file at ratioPercent, keeping its original first as keeping
+// says, and reports success; the file is as it was after a failure, unless
 // a write failed part-way.
-Outcome rewriteDatabase(int ratioPercent, bool keepTheOriginal);
+Outcome rewriteDatabase(int ratioPercent, Keeping keeping);
 
 // Before the question of a restore: reads the file and its kept original,
 // and tells on the terminal what the restore does beyond its report: more

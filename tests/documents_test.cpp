@@ -133,11 +133,15 @@ bool tells(const std::vector<std::string>& document, const std::vector<std::stri
 }
 
 // What Windows never shows, and so its players' guide does not list: names
-// that differ only in case, which Windows finds as one; and another user's
-// files, where every file is judged by the rights that Windows grants.
+// that differ only in case, which Windows finds as one; another user's
+// files, second names and mounts without owners, where every file is
+// judged by the rights that Windows grants; and a limit on a process's file
+// sizes, which Windows has not.
 bool neverOnWindows(const std::string& name) {
-    for (const char* never : {"kSeveralNamesMessage", "kKeptNotTrustedMessage", "kOthersKeptLine",
-                              "kTemporaryNotRemovableMessage"}) {
+    for (const char* never :
+         {"kSeveralNamesMessage", "kKeptNotTrustedMessage", "kOthersKeptLine", "kTemporaryNotRemovableMessage",
+          "kKeptWritableByOthersMessage", "kOtherNamesMessage", "kKeptTakenMessage", "kSizeLimitMessage",
+          "kAnyoneCouldHaveWrittenLine"}) {
         if (name == never) return true;
     }
     return false;

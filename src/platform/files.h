@@ -41,32 +41,62 @@ struct FileIdentity {
 
 struct FileEntry {
     EntryKind kind;
-    std::uint64_t size;     // of a regular file
-    FileIdentity identity;  // where the system tells it
-    std::uint32_t owner;    // the owner's user id; the player's where the system tells no owners
-    bool othersMayWrite;    // its group or others may write it
-    bool sticky;            // a folder whose files only their owners may remove
+    std::uint64_t size;       // of a regular file
+    FileIdentity identity;    // where the system tells it
+    std::uint32_t owner;      // the owner's user id, as userNameOf names it
+    std::uint32_t linkCount;  // the names the file has, hard links all; 1 where the system tells none
+    bool othersMayWrite;      // someone but its owner may write it
+    bool ownerless;           // on a file system that keeps no owners or modes, such as FAT
+    bool inSharedFolder;      // the folder that holds the name is one that othersMayPlantIn
+    bool sticky;              // a folder whose files only their owners may remove
 };
-
-// The user the tool runs as, as FileEntry.owner tells users, and root.
-std::uint32_t playerId();
-constexpr std::uint32_t kRootId = 0;
 
 // The name of the user of that id, in printable ASCII, as much of it as
 // fits, or the id itself where the system names no user so.
 constexpr std::size_t kUserNameRoom = 33;  // Linux's longest name, 32 bytes, and its zero
 void userNameOf(std::uint32_t id, char (&name)[kUserNameRoom]);
 
+// True where someone but the player and root may put a file in the folder
+// or change its names: a folder that is not the player's, that another user
+// may write, or that keeps no owners. There, a link is followed only where
+// the player or root made it, and no file with a second name is used.
+bool othersMayPlantIn(const FileEntry& folder);
+
+// True where the folder is the player's own, whose permissions the player may change.
+bool isPlayersOwn(const FileEntry& folder);
+
+// How far a file that the tool did not make in this run may be trusted, as
+// the kept original or a journal, in the folder of the file named
+// databaseName and described by database.
+enum class Trust {
+    kTrusted,         // the player's or root's, or the folder owner's beside the file, and no one else may write it
+    kAnotherUsers,    // another user's, or one that someone but the player could have written
+    kOthersMayWrite,  // the player's own, which someone else may write
+};
+Trust trustOf(const FileEntry& file, const FileEntry& folder, const char* databaseName, const FileEntry& database);
+
+// True where anyone who uses the computer could have written the file: one
+// on a file system that keeps no owners, mounted for all to write.
+bool anyoneCouldHaveWritten(const FileEntry& file);
+
+// True where the player may remove the entry from the folder, as a sticky
+// folder lets only its files' owners and its own.
+bool mayRemoveFrom(const FileEntry& entry, const FileEntry& folder);
+
 // Looks the name up without opening it. Where links are followed, one in a
-// folder that others may write is only where it is the player's or the
-// folder owner's, as Linux has it in sticky folders; any other gives kLink.
-// A missing name gives kMissing, and no failure.
+// folder where othersMayPlantIn is followed only where the player or root
+// made it, judged by the folder that holds it; any other gives kLink. A
+// missing name gives kMissing, and no failure.
 int lookUpEntry(const char* name, bool followLinks, FileEntry& entry);
 
 // The error number, none of the system's, of an open of a name that leads
 // through a symbolic link that is not followed, as lookUpEntry has it, or
 // through one replaced while it was opened.
 constexpr int kLinkNotFollowed = -1;
+
+// The error number, none of the system's, of an open of a name that leads
+// to no regular file, such as a FIFO put in place since it was looked up.
+constexpr int kNotARegularFile = -2;
 
 // Describes the open file as lookUpEntry describes a name.
 int describeFile(FileHandle file, FileEntry& entry);
@@ -86,6 +116,14 @@ int writeAccessTo(const char* name);
 // name; otherwise the error number that a read would meet. Where only the
 // open can tell, as on Windows, 0.
 int readAccessTo(const char* name);
+
+// 0 when this user may reach the names in the current folder; otherwise
+// the error number that every look-up there meets.
+int searchAccessToCurrentFolder();
+
+// 0 when count more files may be opened at once, as a write opens them
+// beside the file; otherwise the error number of the open that could not.
+int roomForOpenFiles(int count);
 
 // The name of the current folder, as writeAccessTo and readAccessTo take it.
 inline constexpr char kCurrentFolder[] = ".";
@@ -111,6 +149,8 @@ enum class FileProblem {
     kFolder,        // a folder of that name
     kPathTooLong,   // the full path is longer than the system takes
     kLinkNotFollowed,
+    kNotARegularFile,
+    kTooManyOpen,  // the process may open no more files
     kOther,
 };
 FileProblem problemOf(int error);
@@ -118,7 +158,8 @@ FileProblem problemOf(int error);
 // Opens an existing file for reading and writing, neither creating nor
 // truncating it, and letting other programs read and write it meanwhile;
 // through the links that lookUpEntry follows, and only while each of them
-// stays as it was, or kLinkNotFollowed.
+// stays as it was, or kLinkNotFollowed; never waiting, as a FIFO would have
+// an open wait, and only a regular file, or kNotARegularFile.
 int openFileForUpdate(const char* name, FileHandle& file);
 
 // Opens an existing file for reading only, letting others read and write it,
@@ -170,14 +211,11 @@ int writeFromStart(FileHandle file, const unsigned char* bytes, std::size_t leng
 // Sets the file's length, cutting it or adding zero bytes at its end.
 int setFileLength(FileHandle file, std::size_t length);
 
-// Gives to, a file made whole by this user, the read permissions of from,
-// and its owner's write permission alone: no one else may change a file
-// that is to be trusted, and nothing may run it.
+// Gives to, a file made by this user, the read permissions of from, and
+// its owner's write permission alone: no one else may change a file that is
+// to be trusted, and nothing may run it. A file system that keeps no modes
+// is no failure.
 int givePermissionsOf(FileHandle from, FileHandle to);
-
-// Takes away group's and others' write permission from the file of that
-// name, where it is this user's own regular file, never through a link.
-void keepOthersFromWriting(const char* name);
 
 // Gives to the time at which from was last modified, as `cp -p` keeps it.
 int giveModificationTimeOf(FileHandle from, FileHandle to);

@@ -8,8 +8,11 @@
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,7 +43,85 @@ int eachIgnoringCase(const char* name, Take take) {
     return matches;
 }
 
-void entryOf(const struct stat& status, FileEntry& entry) {
+// The file systems that show every file as the mount's one owner's, with
+// the mount's modes: FAT, exFAT, NTFS, CIFS and SMB2.
+constexpr long kOwnerlessTypes[] = {0x4d44, 0x2011BAB0, 0x7366746e, 0x5346544e,
+                                    static_cast<long>(0xFF534D42), static_cast<long>(0xFE534D42)};
+constexpr long kFuseType = 0x65735546;
+
+// FUSE file systems of a block device, as ntfs-3g and exFAT's are mounted,
+// keep no owners either; the mount table tells them from the others.
+bool isFuseBlockDevice(dev_t device) {
+    std::FILE* table = std::fopen("/proc/self/mountinfo", "re");
+    if (table == nullptr) return false;
+    char wanted[32];
+    std::snprintf(wanted, sizeof wanted, "%u:%u", major(device), minor(device));
+    bool found = false;
+    char line[4096];
+    while (!found && std::fgets(line, sizeof line, table) != nullptr) {
+        // "id parent major:minor root point options ... - type source options"
+        char* field = std::strchr(line, ' ');
+        if (field == nullptr || std::strncmp(field + 1, wanted, std::strlen(wanted)) != 0 ||
+            field[1 + std::strlen(wanted)] != ' ')
+            continue;
+        const char* type = std::strstr(line, " - ");
+        found = type != nullptr && std::strncmp(type + 3, "fuseblk ", 8) == 0;
+    }
+    std::fclose(table);
+    return found;
+}
+
+// Whether the file system of the folder's descriptor keeps no owners, asked
+// once for each device the run meets in a row.
+bool keepsNoOwners(int folder, dev_t device) {
+    static dev_t askedFor;
+    static bool asked = false;
+    static bool answer = false;
+    if (asked && askedFor == device) return answer;
+    struct statfs system {};
+    answer = false;
+    if (fstatfs(folder, &system) == 0) {
+        for (long type : kOwnerlessTypes) answer = answer || static_cast<long>(system.f_type) == type;
+        if (static_cast<long>(system.f_type) == kFuseType) answer = isFuseBlockDevice(device);
+    }
+    askedFor = device;
+    asked = true;
+    return answer;
+}
+
+// As Debian has it for ssh: the player's primary group, named as the player
+// and with no other member, is the player's alone.
+bool isPlayersOwnGroup(gid_t group) {
+    char buffer[4096];
+    passwd user{};
+    passwd* foundUser = nullptr;
+    if (getpwuid_r(geteuid(), &user, buffer, sizeof buffer, &foundUser) != 0 || foundUser == nullptr ||
+        user.pw_gid != group)
+        return false;
+    char groupBuffer[4096];
+    struct group entry {};
+    struct group* foundGroup = nullptr;
+    if (getgrgid_r(group, &entry, groupBuffer, sizeof groupBuffer, &foundGroup) != 0 || foundGroup == nullptr ||
+        std::strcmp(entry.gr_name, user.pw_name) != 0)
+        return false;
+    for (char** member = entry.gr_mem; *member != nullptr; ++member) {
+        if (std::strcmp(*member, user.pw_name) != 0) return false;
+    }
+    return true;
+}
+
+// Someone but the owner may write it: others, or a group that is not the player's own.
+bool othersMayWriteIt(const struct stat& status) {
+    if ((status.st_mode & S_IWOTH) != 0) return true;
+    return (status.st_mode & S_IWGRP) != 0 && !isPlayersOwnGroup(status.st_gid);
+}
+
+// A folder where someone but the player and root may put a link or a file.
+bool isShared(const struct stat& folder, bool ownerless) {
+    return ownerless || folder.st_uid != geteuid() || othersMayWriteIt(folder);
+}
+
+void entryOf(const struct stat& status, bool ownerless, FileEntry& entry) {
     entry.kind = S_ISREG(status.st_mode)   ? EntryKind::kFile
                  : S_ISDIR(status.st_mode) ? EntryKind::kFolder
                  : S_ISLNK(status.st_mode) ? EntryKind::kLink
@@ -49,8 +130,19 @@ void entryOf(const struct stat& status, FileEntry& entry) {
     entry.identity = {true, static_cast<std::uint64_t>(status.st_dev),
                       static_cast<std::uint64_t>(status.st_ino)};
     entry.owner = status.st_uid;
-    entry.othersMayWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    entry.linkCount = static_cast<std::uint32_t>(status.st_nlink);
+    entry.othersMayWrite = othersMayWriteIt(status);
+    entry.ownerless = ownerless;
     entry.sticky = (status.st_mode & S_ISVTX) != 0;
+}
+
+// What the folder of the descriptor says of the entries it holds.
+bool folderIsShared(int folder, bool& ownerless) {
+    struct stat status {};
+    ownerless = false;
+    if (fstat(folder, &status) != 0) return true;
+    ownerless = keepsNoOwners(folder, status.st_dev);
+    return isShared(status, ownerless);
 }
 
 bool sameInode(const struct stat& a, const struct stat& b) {
@@ -84,11 +176,13 @@ void endWalk(Walk& walk) {
     moveTo(walk, -1);
 }
 
-// Linux's rule for sticky folders that everyone may write, here for every
-// folder that others may write: a link there may have been planted.
-bool mayFollow(const struct stat& link, const struct stat& folder) {
-    bool shared = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+// In a folder where others may plant one, a link is followed only where the
+// player or root made it; where no owners are kept, none is.
+bool mayFollow(const struct stat& link, int folder) {
+    bool ownerless = false;
+    bool shared = folderIsShared(folder, ownerless);
+    if (ownerless) return false;
+    return !shared || link.st_uid == geteuid() || link.st_uid == 0;
 }
 
 // Puts what the link leads to in place of the link at the front of path,
@@ -141,9 +235,7 @@ int walkTo(const char* name, Walk& walk) {
             status.st_mode = S_IFREG;  // missing: the caller's own look tells
         }
         if (S_ISLNK(status.st_mode)) {
-            struct stat folder {};
-            if (fstat(walk.folder, &folder) != 0) return errno;
-            if (!mayFollow(status, folder)) return kLinkNotFollowed;
+            if (!mayFollow(status, walk.folder)) return kLinkNotFollowed;
             if (walk.linkCount == kMostLinks) return ELOOP;
             walk.links[walk.linkCount++] = {status.st_dev, status.st_ino, status.st_uid};
             int failure = followLink(walk, component, rest, path);
@@ -171,34 +263,42 @@ bool sameLinks(const Walk& a, const Walk& b) {
     return true;
 }
 
-// Looks at what name leads to, through the links that mayFollow lets it.
-int lookThrough(const char* name, struct stat& status) {
+// Looks at what name leads to, through the links that mayFollow lets it,
+// and at the folder that holds it.
+int lookThrough(const char* name, struct stat& status, bool& shared, bool& ownerless) {
     Walk walk;
     int failure = walkTo(name, walk);
     if (failure == 0 && fstatat(walk.folder, walk.last, &status, AT_SYMLINK_NOFOLLOW) != 0) failure = errno;
+    if (failure == 0) shared = folderIsShared(walk.folder, ownerless);
     endWalk(walk);
     return failure;
 }
 
 // Each link the same, of the same owner, after the open as before it: one
-// replaced meanwhile could have led anywhere.
+// replaced meanwhile could have led anywhere. Never waiting for a FIFO's
+// writer, and only a regular file.
 int openThrough(const char* name, int flags, FileHandle& file) {
     file = kNoFile;
     Walk before;
     int failure = walkTo(name, before);
     int descriptor = -1;
     if (failure == 0) {
-        descriptor = openat(before.folder, before.last, flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        descriptor =
+            openat(before.folder, before.last, flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (descriptor < 0) failure = errno == ELOOP ? kLinkNotFollowed : errno;  // a link put there since
     }
     endWalk(before);
-    if (failure != 0) return failure;
-    Walk after;
-    failure = walkTo(name, after);
-    endWalk(after);
-    if (failure == 0 && !sameLinks(before, after)) failure = kLinkNotFollowed;
+    struct stat opened {};
+    if (failure == 0 && fstat(descriptor, &opened) != 0) failure = errno;
+    if (failure == 0 && !S_ISREG(opened.st_mode)) failure = kNotARegularFile;
+    if (failure == 0) {
+        Walk after;
+        failure = walkTo(name, after);
+        endWalk(after);
+        if (failure == 0 && !sameLinks(before, after)) failure = kLinkNotFollowed;
+    }
     if (failure != 0) {
-        close(descriptor);
+        if (descriptor >= 0) close(descriptor);
         return failure;
     }
     file = descriptor;
@@ -256,15 +356,14 @@ FileProblem problemOf(int error) {
     case ENOSPC:
     case EDQUOT: return FileProblem::kDiskFull;
     case ETXTBSY: return FileProblem::kInUse;
+    case EMFILE:
+    case ENFILE: return FileProblem::kTooManyOpen;
     case EISDIR: return FileProblem::kFolder;
     case ENAMETOOLONG: return FileProblem::kPathTooLong;
     case kLinkNotFollowed: return FileProblem::kLinkNotFollowed;
+    case kNotARegularFile: return FileProblem::kNotARegularFile;
     default: return FileProblem::kOther;
     }
-}
-
-std::uint32_t playerId() {
-    return geteuid();
 }
 
 namespace {
@@ -296,13 +395,25 @@ int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
     struct stat status {};
     entry = FileEntry{};
     entry.kind = EntryKind::kMissing;
-    int failure = followLinks ? lookThrough(name, status) : lstat(name, &status) == 0 ? 0 : errno;
+    bool shared = true;
+    bool ownerless = false;
+    int failure = 0;
+    if (followLinks) {
+        failure = lookThrough(name, status, shared, ownerless);
+    } else if (lstat(name, &status) != 0) {
+        failure = errno;
+    } else {
+        int folder = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) shared = folderIsShared(folder, ownerless);
+        if (folder >= 0) close(folder);
+    }
     if (failure == kLinkNotFollowed) {
         entry.kind = EntryKind::kLink;
         return 0;
     }
     if (failure != 0) return failure == ENOENT ? 0 : failure;
-    entryOf(status, entry);
+    entryOf(status, ownerless, entry);
+    entry.inSharedFolder = shared;
     return 0;
 }
 
@@ -311,8 +422,50 @@ int describeFile(FileHandle file, FileEntry& entry) {
     entry = FileEntry{};
     entry.kind = EntryKind::kMissing;
     if (fstat(descriptorOf(file), &status) != 0) return errno;
-    entryOf(status, entry);
+    entryOf(status, keepsNoOwners(descriptorOf(file), status.st_dev), entry);
+    entry.inSharedFolder = true;  // not known from the open file alone
     return 0;
+}
+
+bool othersMayPlantIn(const FileEntry& folder) {
+    return folder.ownerless || folder.owner != geteuid() || folder.othersMayWrite;
+}
+
+bool isPlayersOwn(const FileEntry& folder) {
+    return folder.owner == geteuid();
+}
+
+namespace {
+
+// The file of that name is a regular file with no other name, and the one described.
+bool isPlainlyNamed(const char* name, const FileEntry& file) {
+    struct stat status {};
+    return lstat(name, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+           file.identity.known && static_cast<std::uint64_t>(status.st_dev) == file.identity.volume &&
+           static_cast<std::uint64_t>(status.st_ino) == file.identity.index;
+}
+
+}  // namespace
+
+Trust trustOf(const FileEntry& file, const FileEntry& folder, const char* databaseName, const FileEntry& database) {
+    uid_t player = geteuid();
+    // Where no owners are kept, every file shows as the mount's one owner's.
+    if (file.ownerless) return file.owner == player || file.owner == 0 ? Trust::kTrusted : Trust::kAnotherUsers;
+    if (file.owner == player) return file.othersMayWrite ? Trust::kOthersMayWrite : Trust::kTrusted;
+    if (file.othersMayWrite) return Trust::kAnotherUsers;
+    if (file.owner == 0) return Trust::kTrusted;
+    // A parent's game folder that a child plays: the owner could have written the file anyway.
+    bool foldersOwn = file.owner == folder.owner && isPlainlyNamed(databaseName, database);
+    return foldersOwn ? Trust::kTrusted : Trust::kAnotherUsers;
+}
+
+bool anyoneCouldHaveWritten(const FileEntry& file) {
+    return file.ownerless && file.othersMayWrite;
+}
+
+bool mayRemoveFrom(const FileEntry& entry, const FileEntry& folder) {
+    uid_t player = geteuid();
+    return !folder.sticky || player == 0 || entry.owner == player || folder.owner == player;
 }
 
 namespace {
@@ -334,6 +487,27 @@ int writeAccessTo(const char* name) {
 
 int readAccessTo(const char* name) {
     return accessTo(name, R_OK);
+}
+
+int searchAccessToCurrentFolder() {
+    return faccessat(AT_FDCWD, kCurrentFolder, X_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+int roomForOpenFiles(int count) {
+    constexpr int kMost = 8;
+    int taken[kMost];
+    int opened = 0;
+    int failure = 0;
+    while (opened < count && opened < kMost) {
+        taken[opened] = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (taken[opened] < 0) {
+            failure = errno;
+            break;
+        }
+        ++opened;
+    }
+    while (opened > 0) close(taken[--opened]);
+    return failure;
 }
 
 int pathLimitFor(const char* /*name*/) {
@@ -374,7 +548,9 @@ bool tryLockFile(FileHandle file, bool shared) {
 bool fileStillHasName(FileHandle file, const char* name) {
     struct stat named {};
     struct stat opened {};
-    return fstat(descriptorOf(file), &opened) == 0 && lookThrough(name, named) == 0 &&
+    bool shared = true;
+    bool ownerless = false;
+    return fstat(descriptorOf(file), &opened) == 0 && lookThrough(name, named, shared, ownerless) == 0 &&
            sameInode(named, opened);
 }
 
@@ -435,21 +611,16 @@ int setFileLength(FileHandle file, std::size_t length) {
 
 int givePermissionsOf(FileHandle from, FileHandle to) {
     struct stat status {};
-    if (fstat(descriptorOf(from), &status) != 0) return errno;
+    struct stat made {};
+    if (fstat(descriptorOf(from), &status) != 0 || fstat(descriptorOf(to), &made) != 0) return errno;
+    // A file system that keeps no modes shows the new file with the mount's
+    // owner or modes, not those it was made with, and refuses to change them.
+    constexpr mode_t kBeyondTheOwners = 07177;
+    if (keepsNoOwners(descriptorOf(to), made.st_dev) || made.st_uid != geteuid() ||
+        (made.st_mode & kBeyondTheOwners) != 0)
+        return 0;
     constexpr mode_t kReadAndOwnWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
     return fchmod(descriptorOf(to), status.st_mode & kReadAndOwnWrite) == 0 ? 0 : errno;
-}
-
-void keepOthersFromWriting(const char* name) {
-    int file = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (file < 0) return;
-    struct stat status {};
-    constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
-    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
-        (status.st_mode & kOthersWrite) != 0) {
-        fchmod(file, status.st_mode & 07777 & ~kOthersWrite);
-    }
-    close(file);
 }
 
 int giveModificationTimeOf(FileHandle from, FileHandle to) {

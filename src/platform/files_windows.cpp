@@ -70,6 +70,7 @@ void entryOf(DWORD attributes, DWORD sizeHigh, DWORD sizeLow, bool link, FileEnt
                  : (attributes & FILE_ATTRIBUTE_DEVICE) != 0    ? EntryKind::kOther
                                                                 : EntryKind::kFile;
     entry.size = entry.kind == EntryKind::kFile ? (static_cast<std::uint64_t>(sizeHigh) << 32) | sizeLow : 0;
+    entry.linkCount = 1;  // a second name is judged by its rights, as the first
 }
 
 }  // namespace
@@ -100,17 +101,38 @@ FileProblem problemOf(int error) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION: return FileProblem::kInUse;
     case ERROR_FILENAME_EXCED_RANGE: return FileProblem::kPathTooLong;
+    case ERROR_TOO_MANY_OPEN_FILES: return FileProblem::kTooManyOpen;
     case kLinkNotFollowed: return FileProblem::kLinkNotFollowed;
+    case kNotARegularFile: return FileProblem::kNotARegularFile;
     default: return FileProblem::kOther;
     }
 }
 
-std::uint32_t playerId() {
-    return 0;  // as every FileEntry's owner: files here are judged by the rights Windows grants
+// Files here are judged by the rights Windows grants, which every open meets:
+// no file has an owner of its own to the tool, and every folder is the player's.
+void userNameOf(std::uint32_t id, char (&name)[kUserNameRoom]) {
+    std::snprintf(name, sizeof name, "%u", static_cast<unsigned>(id));
 }
 
-void userNameOf(std::uint32_t id, char (&name)[kUserNameRoom]) {
-    std::snprintf(name, sizeof name, "%u", static_cast<unsigned>(id));  // no file here has another owner
+bool othersMayPlantIn(const FileEntry& /*folder*/) {
+    return false;
+}
+
+bool isPlayersOwn(const FileEntry& /*folder*/) {
+    return true;
+}
+
+Trust trustOf(const FileEntry& /*file*/, const FileEntry& /*folder*/, const char* /*databaseName*/,
+              const FileEntry& /*database*/) {
+    return Trust::kTrusted;
+}
+
+bool anyoneCouldHaveWritten(const FileEntry& /*file*/) {
+    return false;
+}
+
+bool mayRemoveFrom(const FileEntry& /*entry*/, const FileEntry& /*folder*/) {
+    return true;
 }
 
 int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
@@ -160,6 +182,14 @@ int writeAccessTo(const char* name) {
 
 int readAccessTo(const char* /*name*/) {
     return 0;  // what the rights allow, only the open finds
+}
+
+int searchAccessToCurrentFolder() {
+    return 0;  // what the rights allow, only the open finds
+}
+
+int roomForOpenFiles(int /*count*/) {
+    return 0;  // a process may hold some sixteen million handles
 }
 
 int pathLimitFor(const char* name) {
@@ -311,8 +341,6 @@ int setFileLength(FileHandle file, std::size_t length) {
 int givePermissionsOf(FileHandle /*from*/, FileHandle /*to*/) {
     return 0;  // a new file has the folder's inherited permissions
 }
-
-void keepOthersFromWriting(const char* /*name*/) {}  // the folder's inherited rights decide
 
 int giveModificationTimeOf(FileHandle from, FileHandle to) {
     FILETIME written{};

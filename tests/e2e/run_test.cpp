@@ -400,8 +400,7 @@ TEST_F(Run, FileSizeLimitBelowTheFileIsFoundBeforeAnythingIsWritten) {
         EXPECT_EQ(result.signal, 0) << c.length;
         EXPECT_EQ(result.exitStatus, 1) << c.length;
         EXPECT_EQ(result.out, "") << c.length;
-        EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kWriteFailedMessage, kFileName, 27))
-            << c.length;  // EFBIG
+        EXPECT_EQ(result.err, cp932(kSizeLimitMessage, kFileName, 27)) << c.length;  // EFBIG
         EXPECT_TRUE(sameBytes(readBytes(database()), file)) << c.length;
     }
 }
