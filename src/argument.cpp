@@ -108,24 +108,42 @@ bool hasMoreThanItsNumber(const char* argument) {
     return *rest != '\0' && !is(rest, "%");
 }
 
-void argumentAsTyped(const GivenArgument& argument, char (&typed)[kArgumentRoom]) {
-    argumentInCodePage932(argument.place + 1, argument.text, typed);
+bool argumentAsTyped(const GivenArgument& argument, char (&typed)[kArgumentRoom]) {
+    return argumentInCodePage932(argument.place + 1, argument.text, typed);
 }
 
 void ignoredAsTyped(const Arguments& arguments, char (&list)[kArgumentRoom]) {
+    constexpr char kMore[] = " ...";
     std::size_t used = 0;
     list[0] = '\0';
-    int told = arguments.ignoredCount < kToldIgnored ? arguments.ignoredCount : kToldIgnored;
+    bool all = arguments.ignoredCount <= kToldIgnored;
+    int told = all ? arguments.ignoredCount : kToldIgnored;
     for (int i = 0; i < told; ++i) {
         char typed[kArgumentRoom];
-        argumentAsTyped(arguments.ignored[i], typed);
+        bool whole = argumentAsTyped(arguments.ignored[i], typed);
         std::size_t length = std::strlen(typed);
         std::size_t separator = used == 0 ? 0 : 1;
-        if (used + separator + length >= sizeof list) break;
+        // Each with room after it for what says that more came.
+        if (!whole || used + separator + length + sizeof kMore > sizeof list) {
+            all = false;
+            if (used == 0) {
+                // The first alone, cut at a whole character.
+                std::size_t part = 0;
+                while (part < length) {
+                    std::size_t next = part + codePage932LengthOf(static_cast<unsigned char>(typed[part]));
+                    if (next + sizeof kMore > sizeof list) break;
+                    part = next;
+                }
+                std::memcpy(list, typed, part);
+                used = part;
+            }
+            break;
+        }
         if (separator != 0) list[used++] = ' ';
         std::memcpy(list + used, typed, length + 1);
         used += length;
     }
+    if (!all) std::memcpy(list + used, kMore, sizeof kMore);
 }
 
 bool beginsWithFullWidthDigit(const char (&typed)[kArgumentRoom]) {

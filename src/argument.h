@@ -61,11 +61,13 @@ RatioArgument parseRatioArgument(const char* argument, int& ratioPercent);
 // lone "%": the number taken from it is then worth telling.
 bool hasMoreThanItsNumber(const char* argument);
 
-// The argument as it was typed, in code page 932, cut to the room.
-void argumentAsTyped(const GivenArgument& argument, char (&typed)[kArgumentRoom]);
+// The argument as it was typed, in code page 932, cut to the room. Returns
+// false where it was cut.
+bool argumentAsTyped(const GivenArgument& argument, char (&typed)[kArgumentRoom]);
 
 // The arguments ignored after the percentage, as typed, a space between
-// each, as many as fit whole.
+// each, as many as fit whole, and " ..." after them where any was left out
+// or cut; where not even the first fits, as much of it as does.
 void ignoredAsTyped(const Arguments& arguments, char (&list)[kArgumentRoom]);
 
 // True when an argument as typed begins with a full-width digit, as a

@@ -72,9 +72,9 @@ Problem problemOfKeeping(const Needs& needs, const FileNames& names, LookedUp& f
 }
 
 // The files open at once at the most while a write goes on, beside the
-// standard streams: the file, a folder on the way to it and the one after,
-// and the kept copy.
-constexpr int kFilesTheWriteOpens = 4;
+// standard streams: the file, and the kept copy or a folder on the way to a
+// name with the next one.
+constexpr int kFilesTheWriteOpens = 3;
 
 Problem problemOfTheWrite(const Needs& needs, const FileNames& names, LookedUp& found) {
     if (needs.restore && found.keptOriginal.state == KeptState::kOthersMayWrite)

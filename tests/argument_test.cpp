@@ -150,4 +150,28 @@ TEST(ReadArguments, TellsWhichArgumentsItIgnores) {
     }
 }
 
+// The ignored arguments as the terminal line names them: the first few
+// whole, and "..." where any was left out, or cut as a long one is.
+TEST(ReadArguments, IgnoredArgumentsEndWithDotsWhereAnyIsLeftOut) {
+    const std::string longOne(70, 'z');
+    const std::string cutOne(kArgumentRoom - 5, 'z');
+    const struct {
+        std::vector<const char*> arguments;
+        std::string told;
+    } cases[] = {
+        {{"50", "a", "b", "c", "d"}, "a b c d"},
+        {{"50", "a", "b", "c", "d", "e"}, "a b c d ..."},
+        {{"50", "a", longOne.c_str(), "b"}, "a ..."},
+        {{"50", longOne.c_str()}, cutOne + " ..."},
+    };
+    for (const auto& c : cases) {
+        Arguments read{};
+        ASSERT_EQ(readArguments(static_cast<int>(c.arguments.size()), c.arguments.data(), read),
+                  ArgumentProblem::kNone);
+        char list[kArgumentRoom];
+        ignoredAsTyped(read, list);
+        EXPECT_EQ(std::string(list), c.told);
+    }
+}
+
 }  // namespace

@@ -58,5 +58,5 @@ constexpr std::size_t kArgumentRoom = 64;
 // code page 932, as the tool's texts and names are: decoded from the
 // locale's character set, or on Windows read again from the wide command
 // line, since the given one is in the ANSI code page. A character that code
-// page 932 lacks is "?".
-void argumentInCodePage932(int index, const char* given, char (&out)[kArgumentRoom]);
+// page 932 lacks is "?". Returns false where the argument was cut to fit.
+bool argumentInCodePage932(int index, const char* given, char (&out)[kArgumentRoom]);

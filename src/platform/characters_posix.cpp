@@ -78,7 +78,7 @@ std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, ch
     return size;
 }
 
-void argumentInCodePage932(int /*index*/, const char* given, char (&out)[kArgumentRoom]) {
+bool argumentInCodePage932(int /*index*/, const char* given, char (&out)[kArgumentRoom]) {
     // As typed at the terminal, in its character set.
     const char* from = localeCharacterSetName();
     bool utf8 = sameIgnoringAsciiCase(from, "UTF-8");
@@ -102,4 +102,5 @@ void argumentInCodePage932(int /*index*/, const char* given, char (&out)[kArgume
     }
     *at = '\0';
     if (converter != kNoDecoder) iconv_close(converter);
+    return inLeft == 0;
 }

@@ -30,7 +30,7 @@ std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, ch
     return static_cast<std::size_t>(size);
 }
 
-void argumentInCodePage932(int index, const char* given, char (&out)[kArgumentRoom]) {
+bool argumentInCodePage932(int index, const char* given, char (&out)[kArgumentRoom]) {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     int length = 0;
@@ -39,5 +39,7 @@ void argumentInCodePage932(int index, const char* given, char (&out)[kArgumentRo
                                      "?", nullptr);
     }
     if (arguments != nullptr) LocalFree(arguments);
-    if (length == 0) lstrcpynA(out, given, static_cast<int>(sizeof out));  // what the system gave, at least
+    if (length != 0) return true;
+    lstrcpynA(out, given, static_cast<int>(sizeof out));  // what the system gave, at least
+    return lstrlenA(given) < static_cast<int>(sizeof out);
 }

@@ -142,14 +142,16 @@ bool errorStreamIsTheConsole() {
     return errorIsTheConsole;
 }
 
+// Only a regular file can be one the tool writes: a name that leads to the
+// terminal is no stream into the file, and is told for what it is.
 bool standardStreamIsNamedFile(StandardStream stream, const char* name) {
     struct stat file {};
-    return stat(name, &file) == 0 && isSameFile(descriptorOf(stream), file);
+    return stat(name, &file) == 0 && S_ISREG(file.st_mode) && isSameFile(descriptorOf(stream), file);
 }
 
 bool standardStreamIsFile(StandardStream stream, const FileEntry& file) {
     struct stat status {};
-    return file.identity.known && fstat(descriptorOf(stream), &status) == 0 &&
+    return file.identity.known && fstat(descriptorOf(stream), &status) == 0 && S_ISREG(status.st_mode) &&
            static_cast<std::uint64_t>(status.st_dev) == file.identity.volume &&
            static_cast<std::uint64_t>(status.st_ino) == file.identity.index;
 }
