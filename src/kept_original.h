@@ -9,14 +9,14 @@
 
 // What is kept beside the file under that name.
 enum class KeptState {
-    kAbsent,      // nothing: a change keeps the original
-    kKept,        // a kept original, which the player may trust
+    kAbsent,          // nothing: a change keeps the original
+    kKept,            // a kept original, which the player may trust
     kNotTrusted,      // a file that could be one, but that another user could have put there or changed
     kOthersMayWrite,  // the player's own, which someone else may write: looked at, never put back
     kOtherNames,      // one with a second name, which whoever made that name could have written
     kUnusable,        // something else: a folder, a link, a device, a file of a size
                       // no database has, or the file itself under a second name
-    kFailed,      // the system could not tell, as on a failing disk
+    kFailed,          // the system could not tell, as on a failing disk
 };
 
 // What the kept original's name holds beside the file described by

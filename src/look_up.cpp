@@ -167,7 +167,9 @@ void tellProblem(const FileNames& names, const LookedUp& found) {
         printHint(kOtherNamesHint);
         return;
     case Problem::kKeptToRestore:
-    case Problem::kKeptWritableByOthers: tellKeptState(found.keptOriginal, names.kept, KeptUse::kRestore); return;
+    case Problem::kKeptWritableByOthers:
+        tellKeptState(found.keptOriginal, names.kept, KeptUse::kRestore);
+        return;
     case Problem::kKeptState: tellKeptState(found.keptOriginal, names.kept, KeptUse::kKeep); return;
     case Problem::kKeptNotMade:
         reportFailure(kKeptFailedMessage, FileTask::kMakeKept, names.kept, found.error);

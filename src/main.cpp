@@ -133,7 +133,7 @@ Outcome act(const Arguments& arguments, const FileNames& names, const LookedUp& 
             char owner[kUserNameRoom] = "";
             if (note == OriginalNote::kOthersFile) userNameOf(found.keptOriginal.entry.owner, owner);
             if (!confirmChange(percent, names.file, note, names.kept, owner)) return Outcome::kFailed;
-            Keeping keeping = arguments.noBackup      ? Keeping::kNothing
+            Keeping keeping = arguments.noBackup    ? Keeping::kNothing
                               : found.keepsOriginal ? Keeping::kAsPromised
                                                     : Keeping::kWhereNoneIs;
             return rewriteDatabase(percent, keeping);

@@ -139,9 +139,9 @@ bool tells(const std::vector<std::string>& document, const std::vector<std::stri
 // sizes, which Windows has not.
 bool neverOnWindows(const std::string& name) {
     for (const char* never :
-         {"kSeveralNamesMessage", "kKeptNotTrustedMessage", "kOthersKeptLine", "kTemporaryNotRemovableMessage",
-          "kKeptWritableByOthersMessage", "kOtherNamesMessage", "kKeptTakenMessage", "kSizeLimitMessage",
-          "kAnyoneCouldHaveWrittenLine"}) {
+         {"kSeveralNamesMessage", "kKeptNotTrustedMessage", "kOthersKeptLine",
+          "kTemporaryNotRemovableMessage", "kKeptWritableByOthersMessage", "kOtherNamesMessage",
+          "kKeptTakenMessage", "kSizeLimitMessage", "kAnyoneCouldHaveWrittenLine"}) {
         if (name == never) return true;
     }
     return false;

@@ -69,11 +69,12 @@ bool isPlayersOwn(const FileEntry& folder);
 // the kept original or a journal, in the folder of the file named
 // databaseName and described by database.
 enum class Trust {
-    kTrusted,         // the player's or root's, or the folder owner's beside the file, and no one else may write it
+    kTrusted,  // the player's or root's, or the folder owner's beside the file, and no one else may write it
     kAnotherUsers,    // another user's, or one that someone but the player could have written
     kOthersMayWrite,  // the player's own, which someone else may write
 };
-Trust trustOf(const FileEntry& file, const FileEntry& folder, const char* databaseName, const FileEntry& database);
+Trust trustOf(const FileEntry& file, const FileEntry& folder, const char* databaseName,
+              const FileEntry& database);
 
 // True where anyone who uses the computer could have written the file: one
 // on a file system that keeps no owners, mounted for all to write.

@@ -4,11 +4,11 @@
 // component at a time, so that the kernel follows no link of its own.
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/resource.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
@@ -45,8 +45,8 @@ int eachIgnoringCase(const char* name, Take take) {
 
 // The file systems that show every file as the mount's one owner's, with
 // the mount's modes: FAT, exFAT, NTFS, CIFS and SMB2.
-constexpr long kOwnerlessTypes[] = {0x4d44, 0x2011BAB0, 0x7366746e, 0x5346544e,
-                                    static_cast<long>(0xFF534D42), static_cast<long>(0xFE534D42)};
+constexpr long kOwnerlessTypes[] = {
+    0x4d44, 0x2011BAB0, 0x7366746e, 0x5346544e, static_cast<long>(0xFF534D42), static_cast<long>(0xFE534D42)};
 constexpr long kFuseType = 0x65735546;
 
 // FUSE file systems of a block device, as ntfs-3g and exFAT's are mounted,
@@ -60,9 +60,10 @@ bool isFuseBlockDevice(dev_t device) {
     char line[4096];
     while (!found && std::fgets(line, sizeof line, table) != nullptr) {
         // "id parent major:minor root point options ... - type source options"
-        char* field = std::strchr(line, ' ');
-        if (field == nullptr || std::strncmp(field + 1, wanted, std::strlen(wanted)) != 0 ||
-            field[1 + std::strlen(wanted)] != ' ')
+        const char* field = std::strchr(line, ' ');
+        if (field != nullptr) field = std::strchr(field + 1, ' ');
+        std::size_t length = std::strlen(wanted);
+        if (field == nullptr || std::strncmp(field + 1, wanted, length) != 0 || field[1 + length] != ' ')
             continue;
         const char* type = std::strstr(line, " - ");
         found = type != nullptr && std::strncmp(type + 3, "fuseblk ", 8) == 0;
@@ -101,8 +102,8 @@ bool isPlayersOwnGroup(gid_t group) {
     char groupBuffer[4096];
     struct group entry {};
     struct group* foundGroup = nullptr;
-    if (getgrgid_r(group, &entry, groupBuffer, sizeof groupBuffer, &foundGroup) != 0 || foundGroup == nullptr ||
-        std::strcmp(entry.gr_name, user.pw_name) != 0)
+    if (getgrgid_r(group, &entry, groupBuffer, sizeof groupBuffer, &foundGroup) != 0 ||
+        foundGroup == nullptr || std::strcmp(entry.gr_name, user.pw_name) != 0)
         return false;
     for (char** member = entry.gr_mem; *member != nullptr; ++member) {
         if (std::strcmp(*member, user.pw_name) != 0) return false;
@@ -447,10 +448,12 @@ bool isPlainlyNamed(const char* name, const FileEntry& file) {
 
 }  // namespace
 
-Trust trustOf(const FileEntry& file, const FileEntry& folder, const char* databaseName, const FileEntry& database) {
+Trust trustOf(const FileEntry& file, const FileEntry& folder, const char* databaseName,
+              const FileEntry& database) {
     uid_t player = geteuid();
     // Where no owners are kept, every file shows as the mount's one owner's.
-    if (file.ownerless) return file.owner == player || file.owner == 0 ? Trust::kTrusted : Trust::kAnotherUsers;
+    if (file.ownerless)
+        return file.owner == player || file.owner == 0 ? Trust::kTrusted : Trust::kAnotherUsers;
     if (file.owner == player) return file.othersMayWrite ? Trust::kOthersMayWrite : Trust::kTrusted;
     if (file.othersMayWrite) return Trust::kAnotherUsers;
     if (file.owner == 0) return Trust::kTrusted;

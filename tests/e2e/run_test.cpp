@@ -485,3 +485,53 @@ TEST_F(Run, ReaderOfTheReportGoingAwayStopsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file replaced by a FIFO between the look-up and the open, as the slowed
+// look-up lets the test do: the open does not wait for a writer, and tells
+// what it found.
+TEST_F(Run, FifoPutInPlaceAfterTheLookUpIsToldAndNotWaitedFor) {
+    TempFolder traces;
+    const std::string trace = traces.file("trace");
+    ToolOptions options;
+    underStrace(options, trace,
+                {"-e", "trace=faccessat2", "-e", "inject=faccessat2:delay_exit=1500000:when=1"});
+    ToolProcess tool(folder.path(), {"-n", "50"}, options);
+    for (int waited = 0; readText(trace).find("DELAYED") == std::string::npos && waited < 5000; waited += 20)
+        usleep(20000);
+    ASSERT_NE(readText(trace).find("DELAYED"), std::string::npos) << "the look-up was slowed";
+    ASSERT_EQ(std::remove(database().c_str()), 0);
+    ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);
+    ToolResult result = tool.finish(5000);
+    EXPECT_FALSE(result.timedOut) << "no wait for a writer";
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, cp932(kNotTheGameFileMessage, kFileName));
+}
+
+// What the write would meet is told before the question, each as what it
+// is: too few descriptors for the write, and a name that leads to the
+// terminal.
+TEST_F(Run, WhatTheWriteWouldMeetIsToldBeforeTheQuestion) {
+    ToolOptions fewFiles;
+    fewFiles.openFileLimit = 6;  // the standard streams, the terminal asked on, and two more
+    ToolResult tooFew = runTool(folder.path(), {"50"}, fewFiles);
+    EXPECT_EQ(tooFew.exitStatus, 1);
+    EXPECT_EQ(tooFew.err, cp932(kOpenFailedMessage, kFileName, 24)) << "EMFILE, and nothing asked";
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+    fewFiles.openFileLimit = 7;
+    expectAgreed(runTool(folder.path(), {"50"}, fewFiles), 50, "with as many as the write opens");
+    writeBytes(database(), demo());
+
+    ToolOptions onTerminal;
+    onTerminal.streams = Streams::kStderrOnTerminal;
+    ASSERT_EQ(std::remove(database().c_str()), 0);
+    ASSERT_EQ(symlink("/proc/self/fd/2", database().c_str()), 0);
+    ToolResult terminal = ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000);
+    EXPECT_EQ(terminal.exitStatus, 1);
+    EXPECT_EQ(terminal.terminal,
+              utf8(kNotTheGameFileMessage, kFileName) + utf8(kNotTheGameFileHint, kFileName));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -52,35 +53,77 @@ mode_t modeOf(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
-// In a folder that others may write, a link named as the file is followed
-// only where it is the player's or the folder owner's, every link of a
-// chain so; in a folder that only its owner may write, every link is.
-TEST_F(SharedFolder, OnlyTheLinksOfThePlayerOrTheFoldersOwnerAreFollowed) {
+// In a folder that another user owns or may write, a link named as the
+// file is followed only where the player or root made it, every link of a
+// chain so; in the player's own folder that nobody else may write, every
+// link is. Write by the player's own group, named as the player and with no
+// other member, is the player's.
+TEST_F(SharedFolder, OnlyThePlayersAndRootsLinksAreFollowedInOthersFolders) {
     TempFolder elsewhere;
     const std::string target = elsewhere.file("MONSTERS.DBS");
     const std::string hop = folder.file("hop");
+    constexpr gid_t kRootsGroup = 0;  // root's own, with no other member
     const struct {
         const char* what;
         mode_t folderMode;
+        uid_t folderOwner;
+        gid_t folderGroup;
         uid_t linkOwner;
         uid_t hopOwner;  // with a chain: the link's own link to the target, in the folder
+        bool asNobody;   // the player is nobody, whose folder and target they are where the folder is root's
         std::vector<std::string> args;
         bool followed;
     } cases[] = {
-        {"another user's link, to restore over", 0777, kNobody, 0, {"--restore"}, false},
-        {"another user's link, to change", 01777, kNobody, 0, {"50"}, false},
-        {"the player's own link", 0777, 0, 0, {"50"}, true},
-        {"the player's link to another user's", 0777, 0, kNobody, {"50"}, false},
-        {"another user's link in a folder only its owner may write", 0755, kNobody, 0, {"50"}, true},
+        {"another user's link, to restore over", 0777, 0, 0, kNobody, 0, false, {"--restore"}, false},
+        {"another user's link, to change", 01777, 0, 0, kNobody, 0, false, {"50"}, false},
+        {"the player's own link", 0777, 0, 0, 0, 0, false, {"50"}, true},
+        {"the player's link to another user's", 0777, 0, 0, 0, kNobody, false, {"50"}, false},
+        {"another user's link in the player's own folder", 0755, 0, 0, kNobody, 0, false, {"50"}, true},
+        {"the folder owner's link in their folder, to change",
+         0755,
+         kSomeoneElse,
+         0,
+         kSomeoneElse,
+         0,
+         false,
+         {"50"},
+         false},
+        {"the folder owner's link in their folder, to restore over",
+         0755,
+         kSomeoneElse,
+         0,
+         kSomeoneElse,
+         0,
+         false,
+         {"--restore"},
+         false},
+        {"root's link in the player's group folder", 0775, kNobody, kSomeoneElse, 0, 0, true, {"50"}, true},
+        {"another user's link in the player's own-group folder",
+         0775,
+         0,
+         kRootsGroup,
+         kNobody,
+         0,
+         false,
+         {"50"},
+         true},
+        {"another user's link in a folder of another group",
+         0775,
+         0,
+         kSomeoneElse,
+         kNobody,
+         0,
+         false,
+         {"50"},
+         false},
     };
-    ToolOptions onTerminal;
-    onTerminal.streams = Streams::kStderrOnTerminal;
     for (const auto& c : cases) {
         std::remove(database().c_str());
         std::remove(hop.c_str());
         std::remove(kept().c_str());
         writeBytes(target, expectedFile(demo(), 50));
         ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+        giveTo(target, c.asNobody ? kNobody : 0);
         writeBytes(kept(), demo());  // what a restore would put over the target
         bool chain = c.hopOwner != 0;
         ASSERT_EQ(symlink(chain ? "hop" : target.c_str(), database().c_str()), 0);
@@ -90,23 +133,133 @@ TEST_F(SharedFolder, OnlyTheLinksOfThePlayerOrTheFoldersOwnerAreFollowed) {
             giveTo(hop, c.hopOwner);
         }
         if (c.args[0] != "--restore") std::remove(kept().c_str());
+        ASSERT_EQ(lchown(folder.path().c_str(), c.folderOwner, c.folderGroup), 0);
         ASSERT_EQ(chmod(folder.path().c_str(), c.folderMode), 0);
+        ToolOptions player = c.asNobody ? asNobody() : ToolOptions{};
+        player.streams = Streams::kStderrOnTerminal;
         if (!c.followed) {
-            ToolResult result = ToolProcess(folder.path(), c.args, onTerminal).finish(3000);
+            ToolResult result = ToolProcess(folder.path(), c.args, player).finish(3000);
             EXPECT_FALSE(result.timedOut) << c.what << ": nothing asked";
             EXPECT_EQ(result.exitStatus, 1) << c.what;
             EXPECT_EQ(result.terminal, utf8(kLinkNotFollowedMessage, kFileName) + utf8(kLinkNotFollowedHint))
                 << c.what;
             EXPECT_TRUE(sameBytes(readBytes(target), expectedFile(demo(), 50))) << c.what << ": untouched";
         } else {
-            ToolResult result = runTool(folder.path(), c.args);
+            ToolResult result = runTool(folder.path(), c.args, player);
             EXPECT_EQ(result.exitStatus, 0) << c.what;
             EXPECT_TRUE(sameBytes(readBytes(target), expectedFile(expectedFile(demo(), 50), 50))) << c.what;
             EXPECT_TRUE(sameBytes(readBytes(kept()), expectedFile(demo(), 50)))
                 << c.what << ": kept beside it";
         }
+        ASSERT_EQ(lchown(folder.path().c_str(), 0, 0), 0);
         ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
     }
+}
+
+// A folder on a link's way is judged too: where another user has put a
+// folder of theirs in place of the one the player's link leads through,
+// their link inside it leads nowhere, and nothing is copied beside.
+TEST_F(SharedFolder, EveryFolderOnTheWayIsJudged) {
+    TempFolder elsewhere;
+    const std::string privateFile = elsewhere.file("private.bin");
+    writeBytes(privateFile, expectedFile(demo(), 50));
+    ASSERT_EQ(chmod(privateFile.c_str(), 0600), 0);
+    ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+    const std::string sub = folder.file("sub");
+    ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+    ASSERT_EQ(std::rename(database().c_str(), (sub + "/MONSTERS.DBS").c_str()), 0);
+    ASSERT_EQ(symlink("sub/MONSTERS.DBS", database().c_str()), 0);
+    // What another user does meanwhile:
+    ASSERT_EQ(std::rename(sub.c_str(), folder.file("gone").c_str()), 0);
+    ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+    giveTo(sub, kNobody);
+    ASSERT_EQ(symlink(privateFile.c_str(), (sub + "/MONSTERS.DBS").c_str()), 0);
+    giveTo(sub + "/MONSTERS.DBS", kNobody);
+
+    ToolOptions onTerminal;
+    onTerminal.streams = Streams::kStderrOnTerminal;
+    ToolResult result = ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000);
+    EXPECT_FALSE(result.timedOut) << "nothing asked";
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.terminal, utf8(kLinkNotFollowedMessage, kFileName) + utf8(kLinkNotFollowedHint));
+    EXPECT_TRUE(sameBytes(readBytes(privateFile), expectedFile(demo(), 50)));
+    EXPECT_FALSE(fileExists(kept()));
+}
+
+// Where the question has promised to keep the original, another user's
+// file put at the kept name while it waits stops the change before the
+// file is touched; the player's own kept file there, as another run of the
+// player's makes it meanwhile, keeps the original all the same.
+TEST_F(SharedFolder, ThePromiseToKeepTheOriginalIsKept) {
+    ToolOptions player = asNobody();
+    ASSERT_EQ(chmod(folder.path().c_str(), 01777), 0);
+    giveTo(database(), kNobody);
+    for (uid_t plantedBy : {kSomeoneElse, kNobody}) {
+        std::remove(kept().c_str());
+        ToolProcess tool(folder.path(), {"50"}, player);
+        ASSERT_TRUE(tool.waitForKeyWait());
+        writeBytes(kept(), demo());
+        ASSERT_EQ(chmod(kept().c_str(), 0644), 0);
+        giveTo(kept(), plantedBy);
+        tool.type("y");
+        ToolResult result = tool.finish();
+        if (plantedBy == kSomeoneElse) {
+            EXPECT_EQ(result.exitStatus, 1);
+            const std::string told = utf8(kAnswerLineBreaks) + utf8(kKeptTakenMessage, kKeptName) +
+                                     utf8(kTemporaryNotRemovableHint, kKeptName, "1234") +
+                                     utf8(kNoBackupHint);
+            EXPECT_TRUE(sameBytes(result.terminal.substr(result.terminal.size() -
+                                                         std::min(told.size(), result.terminal.size())),
+                                  told));
+            EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << "untouched";
+        } else {
+            EXPECT_EQ(result.exitStatus, 0) << "kept by the player's own";
+            EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
+            writeBytes(database(), demo());
+        }
+    }
+}
+
+// A second name, made here as root whatever the machine lets others link:
+// in a folder that others may write, a file or a kept file with one is not
+// used; a kept file with one is never put back, even in the player's own
+// folder. The tool's own temporary, left as a second name of the kept file
+// by a cut-off run, is none.
+TEST_F(SharedFolder, FilesWithSecondNamesAreNotUsed) {
+    TempFolder elsewhere;
+    const std::string privateFile = elsewhere.file("private.bin");
+    ToolOptions onTerminal;
+    onTerminal.streams = Streams::kStderrOnTerminal;
+
+    writeBytes(privateFile, demo());
+    ASSERT_EQ(chmod(privateFile.c_str(), 0600), 0);
+    std::remove(database().c_str());
+    ASSERT_EQ(link(privateFile.c_str(), database().c_str()), 0);
+    ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+    ToolResult change = ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000);
+    EXPECT_EQ(change.exitStatus, 1);
+    EXPECT_EQ(change.terminal, utf8(kOtherNamesMessage, kFileName) + utf8(kOtherNamesHint));
+    EXPECT_TRUE(sameBytes(readBytes(privateFile), demo()));
+    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+    EXPECT_EQ(runTool(folder.path(), {"50", "--no-backup"}).exitStatus, 0) << "in the player's own folder";
+
+    writeBytes(kept(), demo());
+    const std::string otherName = folder.file("other");
+    ASSERT_EQ(link(kept().c_str(), otherName.c_str()), 0);
+    for (mode_t folderMode : {0777, 0755}) {
+        ASSERT_EQ(chmod(folder.path().c_str(), folderMode), 0);
+        ToolResult restore = ToolProcess(folder.path(), {"--restore"}, onTerminal).finish(3000);
+        EXPECT_EQ(restore.exitStatus, 1) << std::oct << folderMode;
+        EXPECT_EQ(restore.terminal, utf8(kOtherNamesMessage, kKeptName) + utf8(kKeptUnusableHint, kKeptName))
+            << std::oct << folderMode;
+    }
+    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+    std::remove(otherName.c_str());
+    const std::string temporary = folder.file("MONSTERS.DBS.orig.tmp");
+    ASSERT_EQ(link(kept().c_str(), temporary.c_str()), 0);
+    EXPECT_EQ(runTool(folder.path(), {"--restore"}).exitStatus, 0);
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+    EXPECT_FALSE(fileExists(temporary)) << "removed under the lock";
 }
 
 // A kept file that another user could have put there, in a sticky folder
@@ -138,7 +291,8 @@ TEST_F(SharedFolder, AnotherUsersKeptFileIsNotTheOriginal) {
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
     EXPECT_TRUE(sameBytes(readBytes(kept()), planted)) << "left as it was";
 
-    // Root's, or the folder owner's, where no one else may write it.
+    // Root's where no one else may write it; the folder owner's no more,
+    // since the folder is root's.
     giveTo(kept(), 0);
     for (mode_t mode : {0664, 0644}) {
         ASSERT_EQ(chmod(kept().c_str(), mode), 0);
@@ -164,13 +318,13 @@ TEST_F(SharedFolder, KeptFileThatOthersMayWriteIsNotPutBack) {
     ToolResult restore = ToolProcess(folder.path(), {"--restore"}, onTerminal).finish(3000);
     EXPECT_FALSE(restore.timedOut) << "nothing asked";
     EXPECT_EQ(restore.exitStatus, 1);
-    EXPECT_EQ(restore.terminal, utf8(kKeptWritableByOthersMessage, kKeptName) +
-                                    utf8(kKeptWritableByOthersHint, kKeptName));
+    EXPECT_EQ(restore.terminal,
+              utf8(kKeptWritableByOthersMessage, kKeptName) + utf8(kKeptWritableByOthersHint, kKeptName));
     ToolResult preview = runTool(folder.path(), {"-n", "--restore"});
     EXPECT_EQ(preview.exitStatus, 0);
     EXPECT_TRUE(sameBytes(preview.out, expectedRestoreReport(expectedFile(demo(), 50), demo(), 100)));
-    EXPECT_EQ(preview.err, cp932(kPreviewWouldFailMessage, kFileName) +
-                               cp932(kKeptWritableByOthersMessage, kKeptName));
+    EXPECT_EQ(preview.err,
+              cp932(kPreviewWouldFailMessage, kFileName) + cp932(kKeptWritableByOthersMessage, kKeptName));
     EXPECT_EQ(modeOf(kept()), 0664u) << "the player's to change";
     ASSERT_EQ(chmod(kept().c_str(), 0644), 0);
     EXPECT_EQ(runTool(folder.path(), {"--restore"}).exitStatus, 0);
@@ -196,6 +350,72 @@ TEST_F(SharedFolder, AnotherUsersTemporaryIsFoundBeforeTheQuestion) {
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
     EXPECT_EQ(runTool(folder.path(), {"50", "--no-backup"}, player).exitStatus, 0)
         << "which needs no temporary";
+}
+
+// A folder that the player may not search refuses every name in it: the
+// hint names the folder, not the file's permissions.
+TEST_F(SharedFolder, FolderWithoutSearchPermissionIsNamed) {
+    ToolOptions player = asNobody();
+    giveTo(database(), kNobody);
+    giveTo(folder.path(), kNobody);
+    ASSERT_EQ(chmod(folder.path().c_str(), 0644), 0);  // entered before it lost its search permission
+    ToolResult result = ToolProcess(folder.path(), {"50"}, player).finish(3000);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.terminal, utf8(kOpenFailedMessage, kFileName, 13) + utf8(kFolderNotSearchableHint));
+    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+}
+
+// An exFAT image, loop-mounted through FUSE as root's with every mode 0777,
+// as an SD card mounted with uid=0,umask=000 shows: every file there is
+// root's and writable by all. Where the machine cannot mount one, the
+// tests say so and skip.
+class OwnerlessMount : public SharedFolder {
+protected:
+    void SetUp() override {
+        SharedFolder::SetUp();
+        const std::string image = images.file("card.img");
+        mountPoint = images.file("card");
+        ASSERT_EQ(mkdir(mountPoint.c_str(), 0755), 0);
+        std::string made = "truncate -s 8M '" + image + "' && mkfs.exfat '" + image +
+                           "' >/dev/null 2>&1 && " + "losetup -f --show '" + image + "' > '" +
+                           images.file("device") + "' 2>/dev/null";
+        if (std::system(made.c_str()) != 0) GTEST_SKIP() << "needs losetup and mkfs.exfat, and a loop device";
+        device = readText(images.file("device"));
+        while (!device.empty() && device.back() == '\n') device.pop_back();
+        std::string mount =
+            "mount.exfat-fuse -o uid=0,gid=0,umask=000 '" + device + "' '" + mountPoint + "' >/dev/null 2>&1";
+        if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "needs mount.exfat-fuse and /dev/fuse";
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted) std::system(("umount '" + mountPoint + "'").c_str());
+        if (!device.empty()) std::system(("losetup -d '" + device + "'").c_str());
+    }
+    TempFolder images;
+    std::string mountPoint;
+    std::string device;
+    bool mounted = false;
+};
+
+// There the copy's mode is no failure, the kept file is the mount owner's,
+// root's, and trusted for it, and a line before the question says that
+// anyone on the computer could have written it.
+TEST_F(OwnerlessMount, KeepsAndRestoresTheOriginalWhereNoOwnersAreKept) {
+    const std::string file = mountPoint + "/MONSTERS.DBS";
+    const std::string keptFile = mountPoint + "/MONSTERS.DBS.orig";
+    writeBytes(file, demo());
+    ToolOptions player = asNobody();
+    ToolResult change = runTool(mountPoint, {"50"}, player);
+    EXPECT_EQ(change.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(readBytes(file), expectedFile(demo(), 50)));
+    EXPECT_TRUE(sameBytes(readBytes(keptFile), demo()));
+
+    ToolResult preview = runTool(mountPoint, {"-n", "--restore"}, player);
+    EXPECT_EQ(preview.exitStatus, 0);
+    EXPECT_EQ(preview.terminal.substr(0, utf8(kAnyoneCouldHaveWrittenLine, kKeptName).size()),
+              utf8(kAnyoneCouldHaveWrittenLine, kKeptName));
+    EXPECT_EQ(runTool(mountPoint, {"--restore"}, player).exitStatus, 0);
+    EXPECT_TRUE(sameBytes(readBytes(file), demo()));
 }
 
 }  // namespace

@@ -106,6 +106,12 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
         rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
         if (setrlimit(RLIMIT_FSIZE, &limit) < 0) _exit(127);
     }
+    if (options.openFileLimit >= 0) {
+        // So that the limit counts the tool's own files, not what the test runner left open.
+        for (int descriptor = STDERR_FILENO + 1; descriptor < 1024; ++descriptor) close(descriptor);
+        rlimit limit{static_cast<rlim_t>(options.openFileLimit), static_cast<rlim_t>(options.openFileLimit)};
+        if (setrlimit(RLIMIT_NOFILE, &limit) < 0) _exit(127);
+    }
     if (options.ignoreHangup) signal(SIGHUP, SIG_IGN);
     if (options.unprivileged && geteuid() == 0) {
         if (setgroups(0, nullptr) < 0 || setgid(kNobody) < 0 || setuid(kNobody) < 0) _exit(127);

@@ -35,6 +35,7 @@ struct ToolOptions {
     std::string stdinPipe;              // when set, stdin is a pipe holding these bytes
     bool unprivileged = false;          // run as an ordinary user when started as root
     long fileSizeLimit = -1;            // RLIMIT_FSIZE for the tool, as `ulimit -f` sets it
+    long openFileLimit = -1;            // RLIMIT_NOFILE for the tool, as `ulimit -n` sets it
     bool ignoreHangup = false;          // start it with SIGHUP ignored, as nohup does
     std::string typeAhead;              // typed at the terminal before the tool starts
     std::string binary;                 // defaults to the built tool
