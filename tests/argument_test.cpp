@@ -153,6 +153,9 @@ TEST(ReadArguments, TellsWhichArgumentsItIgnores) {
 // The ignored arguments as the terminal line names them: the first few
 // whole, and "..." where any was left out, or cut as a long one is.
 TEST(ReadArguments, IgnoredArgumentsEndWithDotsWhereAnyIsLeftOut) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows reads each argument again from the process's own command line";
+#endif
     const std::string longOne(70, 'z');
     const std::string cutOne(kArgumentRoom - 5, 'z');
     const struct {

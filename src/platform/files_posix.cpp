@@ -289,9 +289,9 @@ int openThrough(const char* name, int flags, FileHandle& file) {
         if (descriptor < 0) failure = errno == ELOOP ? kLinkNotFollowed : errno;  // a link put there since
     }
     endWalk(before);
-    struct stat opened {};
-    if (failure == 0 && fstat(descriptor, &opened) != 0) failure = errno;
-    if (failure == 0 && !S_ISREG(opened.st_mode)) failure = kNotARegularFile;
+    struct stat found {};
+    if (failure == 0 && fstat(descriptor, &found) != 0) failure = errno;
+    if (failure == 0 && !S_ISREG(found.st_mode)) failure = kNotARegularFile;
     if (failure == 0) {
         Walk after;
         failure = walkTo(name, after);
@@ -405,8 +405,10 @@ int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
         failure = errno;
     } else {
         int folder = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (folder >= 0) shared = folderIsShared(folder, ownerless);
-        if (folder >= 0) close(folder);
+        if (folder >= 0) {
+            shared = folderIsShared(folder, ownerless);
+            close(folder);
+        }
     }
     if (failure == kLinkNotFollowed) {
         entry.kind = EntryKind::kLink;
