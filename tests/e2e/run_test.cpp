@@ -512,7 +512,7 @@ TEST_F(Run, FifoPutInPlaceAfterTheLookUpIsToldAndNotWaitedFor) {
 
 // What the write would meet is told before the question, each as what it
 // is: too few descriptors for the write, and a name that leads to the
-// terminal.
+// terminal; and arguments ignored are told, all of them or that more came.
 TEST_F(Run, WhatTheWriteWouldMeetIsToldBeforeTheQuestion) {
     ToolOptions fewFiles;
     fewFiles.openFileLimit = 6;  // the standard streams, the terminal asked on, and two more
@@ -526,6 +526,12 @@ TEST_F(Run, WhatTheWriteWouldMeetIsToldBeforeTheQuestion) {
 
     ToolOptions onTerminal;
     onTerminal.streams = Streams::kStderrOnTerminal;
+    // More ignored arguments than are named: the line says that more came.
+    ToolResult ignoring =
+        ToolProcess(folder.path(), {"-n", "50", "a", "b", "c", "d", "e"}, onTerminal).finish(3000);
+    EXPECT_EQ(ignoring.terminal,
+              utf8(kIgnoredArgumentsLine, "a b c d ...") + utf8(kPreviewMessage, kFileName));
+
     ASSERT_EQ(std::remove(database().c_str()), 0);
     ASSERT_EQ(symlink("/proc/self/fd/2", database().c_str()), 0);
     ToolResult terminal = ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000);
