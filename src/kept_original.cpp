@@ -163,8 +163,8 @@ void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use) {
     }
 }
 
+// As the player's private file linked in by another user, whose writes would reach it.
 bool hasNamesOthersMayHaveMade(const FileEntry& named) {
-    // The player's private file, linked in by another user, whose writes would reach it.
     return named.kind == EntryKind::kFile && named.linkCount > 1 && named.inSharedFolder;
 }
 
@@ -190,10 +190,10 @@ bool clearTheWay(const DatabaseFile& file, const FileEntry& database) {
 }
 
 Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image, Keeping keeping) {
-    // Looked up again under the lock: another run may have kept it since.
     if (keeping == Keeping::kNothing) return Outcome::kDone;
     const char* kept = file.names.kept;
     FileEntry database{};
+    // Looked up again under the lock: another run may have kept it since.
     KeptEntry found = lookUpKeptBeside(file, database);
     bool promised = keeping == Keeping::kAsPromised;
     char owner[kUserNameRoom];
