@@ -24,6 +24,8 @@ int findFileNames(FileNames& names) {
     int namesLike = findFileName(kDatabaseFileName, names.file);
     nameWithSuffix(names.file, ".orig", names.kept);
     nameWithSuffix(names.file, ".orig.tmp", names.temporary);
+    nameWithSuffix(names.file, ".journal", names.journal);
+    nameWithSuffix(names.file, ".journal.tmp", names.journalTemporary);
     return namesLike;
 }
 

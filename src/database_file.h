@@ -10,16 +10,19 @@
 // The file's name, in the current folder.
 constexpr char kDatabaseFileName[] = "MONSTERS.DBS";
 
-// The longest name formed from the file's: "<name>.orig.tmp", and its zero.
-constexpr std::size_t kNameRoom = sizeof kDatabaseFileName + sizeof ".orig.tmp" - 1;
+// The longest name formed from the file's: "<name>.journal.tmp", and its zero.
+constexpr std::size_t kNameRoom = sizeof kDatabaseFileName + sizeof ".journal.tmp" - 1;
 
 // The names in the folder that the tool uses: the file's as the folder has
 // it, the original's kept beside it, "<name>.orig", and the temporary's
-// that the original is made in, "<name>.orig.tmp".
+// that the original is made in, "<name>.orig.tmp"; the journal of a write,
+// "<name>.journal", and the temporary it is made in, "<name>.journal.tmp".
 struct FileNames {
     char file[kNameRoom];
     char kept[kNameRoom];
     char temporary[kNameRoom];
+    char journal[kNameRoom];
+    char journalTemporary[kNameRoom];
 };
 
 // Finds the file's name as the folder has it, the one entry that is

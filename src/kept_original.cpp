@@ -182,8 +182,18 @@ bool clearTheWay(const DatabaseFile& file, const FileEntry& database) {
         return false;
     }
     // All at once, so that the message of one goes into none of the others.
-    if (!streamsStayOutOf({{names.file, &database}, {names.kept, &keptEntry}, {names.temporary, &leftover}}))
+    FileEntry journal{};
+    FileEntry journalLeftover{};
+    lookUpEntry(names.journal, false, journal);
+    lookUpEntry(names.journalTemporary, false, journalLeftover);
+    if (!streamsStayOutOf({{names.file, &database},
+                           {names.kept, &keptEntry},
+                           {names.temporary, &leftover},
+                           {names.journal, &journal},
+                           {names.journalTemporary, &journalLeftover}}))
         return false;
+    if (journalLeftover.kind != EntryKind::kMissing && journalLeftover.kind != EntryKind::kFolder)
+        removeFile(names.journalTemporary);
     if (leftover.kind != EntryKind::kMissing && leftover.kind != EntryKind::kFolder)
         removeFile(names.temporary);
     return true;

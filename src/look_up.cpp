@@ -97,6 +97,25 @@ Problem problemOfTheWrite(const Needs& needs, const FileNames& names, LookedUp& 
 // Five names like the file's on a line of 80 columns, and what says more came.
 constexpr std::size_t kNamesRoom = 72;
 
+// Where a write can keep no journal, it goes on without one, as the
+// terminal is told: the name or its temporary's is another's, the folder
+// takes no new file or cannot be synced, or the disk has no room for it
+// beside the kept copy.
+bool canKeepJournal(const Needs& needs, const FileNames& names, const LookedUp& found) {
+    if (found.journal == JournalState::kNotTrusted) return false;
+    if (writeAccessTo(kCurrentFolder) != 0 || readAccessTo(kCurrentFolder) != 0 ||
+        pathLimitFor(names.journalTemporary) != 0)
+        return false;
+    FileEntry leftover{};
+    if (lookUpEntry(names.journalTemporary, false, leftover) != 0 || leftover.kind == EntryKind::kFolder ||
+        (leftover.kind != EntryKind::kMissing && !mayRemoveFrom(leftover, found.folder)))
+        return false;
+    constexpr std::uint64_t kValuesJournalRoom = 8192;
+    std::uint64_t room = kValuesJournalRoom + (needs.restore ? found.keptOriginal.entry.size : 0) +
+                         (found.keepsOriginal ? found.database.size : 0);
+    return roomFor(room) == 0;
+}
+
 }  // namespace
 
 bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp& found) {
@@ -104,6 +123,7 @@ bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp&
     int failure = lookUpEntry(names.file, true, found.database);
     lookUpEntry(kCurrentFolder, false, found.folder);
     found.keptOriginal = lookUpKeptOriginal(names, found.database);
+    found.journal = lookUpJournal(names, found.database);
     // A restore without its kept original has nothing to put back; without
     // either, it is in the wrong folder.
     bool neither = failure == 0 && found.database.kind == EntryKind::kMissing &&
@@ -112,6 +132,7 @@ bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp&
     if (found.problem == Problem::kNone)
         found.problem = problemOfTheFile(needs, names, failure, namesLike, found);
     if (found.problem == Problem::kNone) found.problem = problemOfTheWrite(needs, names, found);
+    if (found.problem == Problem::kNone) found.keepsJournal = canKeepJournal(needs, names, found);
     if (found.problem == Problem::kNone || (needs.preview && stopsTheWriteAlone(found.problem))) return true;
     tellProblem(names, found);
     return false;

@@ -7,6 +7,7 @@
 
 #include "argument.h"
 #include "database_file.h"
+#include "journal.h"
 #include "kept_original.h"
 #include "platform/files.h"
 
@@ -54,6 +55,8 @@ struct LookedUp {
     KeptEntry keptOriginal;  // what the kept name holds
     FileEntry leftover;      // what the temporary's name holds, where the original is to be kept
     bool keepsOriginal;      // a change is to keep the original, which is not kept yet
+    JournalState journal;    // what the journal's name holds, where nothing has settled it yet
+    bool keepsJournal;       // a write can keep its journal: its name is free and the folder takes it
     Problem problem;         // with a preview, the first of the write, kNone when none
     int error;               // with the problem, the system's error number
 };

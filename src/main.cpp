@@ -41,7 +41,11 @@ void tellWhatTheShellDid(const FileNames& names, const char* refused) {
 // A stream into any of the names stops the run before it writes, even the usage.
 bool streamsLeadElsewhere(const FileNames& names) {
     const char* refused = nullptr;
-    if (streamsStayOutOf({{names.file, nullptr}, {names.kept, nullptr}, {names.temporary, nullptr}},
+    if (streamsStayOutOf({{names.file, nullptr},
+                          {names.kept, nullptr},
+                          {names.temporary, nullptr},
+                          {names.journal, nullptr},
+                          {names.journalTemporary, nullptr}},
                          &refused))
         return true;
     tellWhatTheShellDid(names, refused);
@@ -50,6 +54,9 @@ bool streamsLeadElsewhere(const FileNames& names) {
 
 // What a person at the terminal would otherwise not know, before the question.
 void tellBeforeTheQuestion(const Arguments& arguments, const FileNames& names, const LookedUp& found) {
+    if (found.journal == JournalState::kNotTrusted) printOnTheTerminal(kJournalPassedOverLine, names.journal);
+    if (!arguments.preview && !found.keepsJournal)
+        printOnTheTerminal(kNoJournalLine, names.journal, names.file);
     if (found.keptOriginal.state == KeptState::kKept && anyoneCouldHaveWritten(found.keptOriginal.entry))
         printOnTheTerminal(kAnyoneCouldHaveWrittenLine, names.kept);
     std::size_t held = heldRecordCount(found.database.size);
@@ -120,11 +127,12 @@ void endPreview(const FileNames& names, const LookedUp& found) {
 Outcome act(const Arguments& arguments, const FileNames& names, const LookedUp& found) {
     int percent = arguments.ratioPercent;
     bool previewed = false;
+    Journaling journaling = found.keepsJournal ? Journaling::kJournal : Journaling::kNone;
     if (arguments.request == Request::kRestore) {
         if (!arguments.preview) {
-            if (!lookAtTheRestore() || !confirmRestore(names.file, names.kept, percent))
+            if (!lookAtTheRestore(false) || !confirmRestore(names.file, names.kept, percent))
                 return Outcome::kFailed;
-            return restoreDatabase(percent);
+            return restoreDatabase(percent, journaling);
         }
         previewed = previewRestore(percent);
     } else {
@@ -136,7 +144,7 @@ Outcome act(const Arguments& arguments, const FileNames& names, const LookedUp& 
             Keeping keeping = arguments.noBackup    ? Keeping::kNothing
                               : found.keepsOriginal ? Keeping::kAsPromised
                                                     : Keeping::kWhereNoneIs;
-            return rewriteDatabase(percent, keeping);
+            return rewriteDatabase(percent, keeping, journaling);
         }
         previewed = previewChange(percent);
     }
@@ -183,6 +191,11 @@ Outcome run(int argc, char** argv) {
     case Request::kChange:
     case Request::kRestore: break;
     }
+    // A write cut off before is dealt with first, under the file's lock.
+    bool restore = arguments.request == Request::kRestore;
+    if (!arguments.preview &&
+        !settleJournalBeforeTheQuestion(restore ? JournalUse::kRestore : JournalUse::kChange))
+        return Outcome::kFailed;
     LookedUp found{};
     if (!lookUp(needsOf(arguments), names, namesLike, found)) return Outcome::kFailed;
     tellBeforeTheQuestion(arguments, names, found);

@@ -1,6 +1,7 @@
 #include "rewrite.h"
 
 #include "database_file.h"
+#include "journal.h"
 #include "kept_original.h"
 #include "output.h"
 #include "platform/interrupts.h"
@@ -50,15 +51,25 @@ void closeUnwritten(const DatabaseFile& file) {
     closeFile(file.handle);
 }
 
-// Inside the caller's hold: a failed write-back shows only at the sync, or at
-// the close; false after the failure's message and where the original is.
-bool saveDatabase(const DatabaseFile& file, const Write& write, const FileEntry& database) {
+// The write over the open file, on the disk once it returns 0.
+int writeAndSync(const DatabaseFile& file, const Write& write) {
     int failure = writeFromStart(file.handle, write.bytes, write.length);
     if (failure == 0 && write.setsLength) failure = setFileLength(file.handle, write.length);
-    if (failure == 0) failure = syncFile(file.handle);
+    return failure == 0 ? syncFile(file.handle) : failure;
+}
+
+// Inside the caller's hold: a failed write-back shows only at the sync, or at
+// the close; false after the failure's message and where the original is.
+// The journal stays after a write that failed, which may have reached the
+// file in part: the next run finishes it.
+bool saveDatabase(const DatabaseFile& file, const Write& write, const FileEntry& database) {
+    int failure = writeAndSync(file, write);
     int closed = closeFile(file.handle);
     if (failure == 0) failure = closed;
-    if (failure == 0) return true;
+    if (failure == 0) {
+        removeJournal(file.names);
+        return true;
+    }
     tellWhereTheOriginalIs(file.names, database);
     printMessage(kWriteFailedMessage, file.names.file, failure);
     return false;
@@ -78,12 +89,63 @@ bool holdsRecords(const DatabaseFile& file) {
     return false;
 }
 
+// What a journal beside the file, judged against the loaded image, tells;
+// and where the run may write, what it does about it: a journal of a write
+// part made is finished, on the Y that the run cut off was given, and any
+// other is removed, but one that fits neither side, which stops a change and
+// which a restore removes after its own Y. False where the run stops.
+bool settleJournal(const DatabaseFile& file, const FileEntry& database, JournalUse use) {
+    const FileNames& names = file.names;
+    bool writes =
+        use == JournalUse::kChange || use == JournalUse::kRestore || use == JournalUse::kRestoreAgreed;
+    JournalState found = judgeJournal(names, database, image);
+    switch (found) {
+    case JournalState::kNone:
+    case JournalState::kNotTrusted: return true;  // told by the look-up
+    case JournalState::kDone: break;
+    case JournalState::kNotDone: printOnTheTerminal(kJournalNotDoneLine, names.file); break;
+    case JournalState::kCutShort: printOnTheTerminal(kJournalCutShortLine, names.journal); break;
+    case JournalState::kPartlyDone:
+        printOnTheTerminal(kJournalPartlyDoneLine, names.file);
+        if (!writes) {
+            printOnTheTerminal(kJournalToFinishLine);
+            return true;
+        }
+        if (int failure = writeAndSync(file, {image.bytes, image.bytesLoaded, true})) {
+            printMessage(kWriteFailedMessage, names.file, failure);
+            return false;
+        }
+        printOnTheTerminal(kJournalFinishedLine);
+        break;
+    case JournalState::kNeither:
+        if (use == JournalUse::kChange || use == JournalUse::kPreviewChange) {
+            if (use == JournalUse::kPreviewChange) {  // what a change would meet, and the preview goes on
+                printOnTheTerminal(kJournalNotMatchingMessage, names.journal, names.file);
+                return true;
+            }
+            printMessage(kJournalNotMatchingMessage, names.journal, names.file);
+            printHint(kJournalNotMatchingHint, names.journal);
+            return false;
+        }
+        if (use != JournalUse::kRestoreAgreed) {
+            printOnTheTerminal(kRestoreClearsJournalLine, names.journal, names.file);
+            return true;
+        }
+        break;
+    }
+    if (writes) removeJournal(names);
+    return true;
+}
+
 // Shared with readers, so that no change is seen half made, and let go before
-// the report, so that its slow reader holds up no change.
-bool readShared(DatabaseFile& file, bool restore) {
+// the report, so that its slow reader holds up no change. A preview's look
+// at the journal tells what it found and leaves it.
+bool readShared(DatabaseFile& file, bool restore, bool preview) {
     if (!openDatabase(file, Access::kRead)) return false;
     FileEntry database{};
+    JournalUse use = restore ? JournalUse::kPreviewRestore : JournalUse::kPreviewChange;
     bool loaded = clearTheWayOf(file, false, database) && loadDatabase(file, image) &&
+                  (!preview || settleJournal(file, database, use)) &&
                   (restore ? loadKeptOriginal(file, keptImage) : holdsRecords(file));
     closeUnwritten(file);
     return loaded;
@@ -106,17 +168,48 @@ void rescaleKept(int ratioPercent) {
     if (ratioPercent != 100) rescaleWithoutReport(keptImage, ratioPercent);
 }
 
+// Inside the caller's hold, the journal before the write: a failure to keep
+// it is the file's own write failure, and leaves the file untouched.
+bool journalKept(const DatabaseFile& file, Journaling journaling, const FileEntry& database) {
+    if (journaling == Journaling::kNone) return true;
+    int failure = writeJournal(file.names);
+    if (failure == 0) return true;
+    tellWhereTheOriginalIs(file.names, database);
+    printMessage(kWriteFailedMessage, file.names.file, failure);
+    return false;
+}
+
 }  // namespace
 
-Outcome rewriteDatabase(int ratioPercent, Keeping keeping) {
+bool settleJournalBeforeTheQuestion(JournalUse use) {
+    FileNames names{};
+    findFileNames(names);
+    FileEntry named{};
+    lookUpEntry(names.file, true, named);
+    JournalState found = lookUpJournal(names, named);
+    if (found == JournalState::kNone || found == JournalState::kNotTrusted) return true;
+    DatabaseFile file{};
+    if (!openDatabase(file, Access::kUpdate)) return false;
+    FileEntry database{};
+    bool settled = clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
+                   settleJournal(file, database, use);
+    closeUnwritten(file);  // what was finished is on the disk by its sync
+    return settled;
+}
+
+Outcome rewriteDatabase(int ratioPercent, Keeping keeping, Journaling journaling) {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return Outcome::kFailed;
     FileEntry database{};
-    bool ready = clearTheWayOf(file, true, database) && loadDatabase(file, image) && holdsRecords(file) &&
+    // A run that waited for the lock looks at the journal again: the run it waited for may have left one.
+    bool ready = clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
+                 settleJournal(file, database, JournalUse::kChange) && holdsRecords(file) &&
                  withinSizeLimit(file, image.bytesLoaded);
     Outcome kept = ready ? keepOriginal(file, image, keeping) : Outcome::kDone;
     if (ready && kept == Outcome::kDone) {
+        journalValuesBefore(image);
         rescaleResistances(image, ratioPercent);
+        journalValuesAfter(image, database);
         ready = reportWritten();
     }
     if (!ready || kept != Outcome::kDone) {
@@ -124,7 +217,9 @@ Outcome rewriteDatabase(int ratioPercent, Keeping keeping) {
         return ready ? kept : Outcome::kFailed;
     }
     holdInterrupts();
-    bool saved = saveDatabase(file, {image.bytes, image.bytesLoaded, false}, database);
+    bool saved = journalKept(file, journaling, database);
+    if (!saved) closeUnwritten(file);
+    if (saved) saved = saveDatabase(file, {image.bytes, image.bytesLoaded, false}, database);
     if (saved) {
         printMessage(kSuccessMessage, file.names.file);
         tellWhereTheOriginalIs(file.names, database);
@@ -132,23 +227,25 @@ Outcome rewriteDatabase(int ratioPercent, Keeping keeping) {
     return afterTheHold(saved);
 }
 
-bool lookAtTheRestore() {
+bool lookAtTheRestore(bool preview) {
     DatabaseFile file{};
-    if (!readShared(file, true)) return false;
+    if (!readShared(file, true, preview)) return false;
     tellWhatTheRestoreAlsoDoes(file.names);
     return true;
 }
 
-Outcome restoreDatabase(int ratioPercent) {
+Outcome restoreDatabase(int ratioPercent, Journaling journaling) {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return Outcome::kFailed;
     // The kept original as it was read before the question, and as it still is.
     FileEntry database{};
     bool ready = clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
+                 settleJournal(file, database, JournalUse::kRestoreAgreed) &&
                  keptOriginalIsAsSeen(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
     if (ready) {
         rescaleKept(ratioPercent);
         reportRestore(image, keptImage);
+        journalWrite(image, keptImage, database);
         ready = reportWritten();
     }
     if (!ready) {
@@ -156,7 +253,9 @@ Outcome restoreDatabase(int ratioPercent) {
         return Outcome::kFailed;
     }
     holdInterrupts();
-    bool saved = saveDatabase(file, {keptImage.bytes, keptImage.bytesLoaded, true}, database);
+    bool saved = journalKept(file, journaling, database);
+    if (!saved) closeUnwritten(file);
+    if (saved) saved = saveDatabase(file, {keptImage.bytes, keptImage.bytesLoaded, true}, database);
     if (saved && ratioPercent == 100) printMessage(kRestoredMessage, file.names.file);
     if (saved && ratioPercent != 100) printMessage(kRestoredAtMessage, file.names.file, ratioPercent);
     return afterTheHold(saved);
@@ -164,13 +263,13 @@ Outcome restoreDatabase(int ratioPercent) {
 
 bool previewChange(int ratioPercent) {
     DatabaseFile file{};
-    if (!readShared(file, false)) return false;
+    if (!readShared(file, false, true)) return false;
     rescaleResistances(image, ratioPercent);
     return reportWritten();
 }
 
 bool previewRestore(int ratioPercent) {
-    if (!lookAtTheRestore()) return false;
+    if (!lookAtTheRestore(true)) return false;
     rescaleKept(ratioPercent);
     reportRestore(image, keptImage);
     return reportWritten();

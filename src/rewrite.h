@@ -8,22 +8,45 @@
 #include "kept_original.h"
 #include "outcome.h"
 
+// What a run does with a journal beside the file: a preview tells what it
+// found; a change or a restore, before its question or under the lock once
+// agreed, also acts on it.
+enum class JournalUse {
+    kPreviewChange,
+    kPreviewRestore,
+    kChange,
+    kRestore,
+    kRestoreAgreed,  // a restore after its Y, which removes a journal that fits neither side
+};
+
+// Whether a write keeps a journal, which the look-up may find it cannot.
+enum class Journaling {
+    kJournal,
+    kNone,
+};
+
+// Before the question of a change or a restore: where a journal that the
+// player may trust is beside the file, judges it under the file's lock and
+// acts on it as use says. False after printing why the run stops.
+bool settleJournalBeforeTheQuestion(JournalUse use);
+
 // Rewrites the file at ratioPercent, keeping its original first as keeping
-// says, and reports success; the file is as it was after a failure, unless
-// a write failed part-way.
-Outcome rewriteDatabase(int ratioPercent, Keeping keeping);
+// says and its journal as journaling says, and reports success; the file is
+// as it was after a failure, unless a write failed part-way, which the next
+// run finishes from the journal.
+Outcome rewriteDatabase(int ratioPercent, Keeping keeping, Journaling journaling);
 
 // Before the question of a restore: reads the file and its kept original,
 // and tells on the terminal what the restore does beyond its report: more
 // records than the file holds, or fewer, or other bytes than the values.
 // Returns false after printing the one message of a failure.
-bool lookAtTheRestore();
+bool lookAtTheRestore(bool preview);
 
 // After lookAtTheRestore and the question: puts the kept original back over
 // the file, as it was read then and only while it is still so, at its
 // length, with each of its values at ratioPercent of the kept one, and a
 // report of the values now in the file and those put back.
-Outcome restoreDatabase(int ratioPercent);
+Outcome restoreDatabase(int ratioPercent, Journaling journaling);
 
 // Report what a change, or a restore, at ratioPercent would print, all of
 // it, and change nothing. Return false after printing the one message of a

@@ -93,7 +93,7 @@ void readAndWriteWithStdio() {
 }
 
 void runTheJob() {
-    rewritten = rewriteDatabase(50, Keeping::kAsPromised) == Outcome::kDone;
+    rewritten = rewriteDatabase(50, Keeping::kAsPromised, Journaling::kJournal) == Outcome::kDone;
 }
 
 // Standard output on a terminal in a UTF-8 locale, so that the report is

@@ -138,10 +138,10 @@ bool tells(const std::vector<std::string>& document, const std::vector<std::stri
 // judged by the rights that Windows grants; and a limit on a process's file
 // sizes, which Windows has not.
 bool neverOnWindows(const std::string& name) {
-    for (const char* never :
-         {"kSeveralNamesMessage", "kKeptNotTrustedMessage", "kOthersKeptLine",
-          "kTemporaryNotRemovableMessage", "kKeptWritableByOthersMessage", "kOtherNamesMessage",
-          "kKeptTakenMessage", "kSizeLimitMessage", "kAnyoneCouldHaveWrittenLine"}) {
+    for (const char* never : {"kSeveralNamesMessage", "kKeptNotTrustedMessage", "kOthersKeptLine",
+                              "kTemporaryNotRemovableMessage", "kKeptWritableByOthersMessage",
+                              "kOtherNamesMessage", "kKeptTakenMessage", "kSizeLimitMessage",
+                              "kAnyoneCouldHaveWrittenLine", "kJournalPassedOverLine"}) {
         if (name == never) return true;
     }
     return false;

@@ -49,7 +49,8 @@ TEST_F(Integrity, ClosedStandardStreamsAreAsIfOnTheNullDevice) {
                 if (syncFails) args.push_back("--no-backup");
                 runs[closed] = runTool(folder.path(), args, options);
                 EXPECT_EQ(runs[closed].exitStatus, syncFails ? 1 : 0) << what;
-                EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)))
+                // A failing sync meets the journal's first, and the file is untouched.
+                EXPECT_TRUE(sameBytes(readBytes(database()), syncFails ? demo() : expectedFile(demo(), 50)))
                     << what << (closed ? ", closed" : ", on /dev/null");
             }
             EXPECT_TRUE(sameBytes(runs[1].terminal, runs[0].terminal)) << what;

@@ -482,9 +482,8 @@ TEST_F(KeptOriginal, PreviewWaitsForAChangeAndHoldsUpNone) {
     EXPECT_EQ(slowPreview.finish().exitStatus, 0);
 }
 
-// After a write that failed part-way, or a close that reported a failed
-// write-back, the terminal says where the original is kept and how to put
-// it back.
+// After a sync or a close that failed, of the journal or the file, the
+// terminal says where the original is kept and how to put it back.
 TEST_F(KeptOriginal, WriteThatFailsTellsWhereTheOriginalIs) {
     ASSERT_EQ(runTool(folder.path(), {"50"}).exitStatus, 0);  // keeps the original
     const Bytes halved = readBytes(database());
@@ -500,7 +499,9 @@ TEST_F(KeptOriginal, WriteThatFailsTellsWhereTheOriginalIs) {
                                        utf8(kOriginalKeptLine, kFileName, kKeptName))
             << call;
         EXPECT_TRUE(sameBytes(readBytes(kept()), demo())) << call;
-        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << call << ": written";
+        // The journal's sync or close, before the file's, meets the failure first.
+        EXPECT_TRUE(sameBytes(readBytes(database()), halved)) << call << ": untouched";
+        EXPECT_FALSE(fileExists(folder.file("MONSTERS.DBS.journal"))) << call;
     }
 }
 

@@ -494,6 +494,38 @@ const ExpectedText kExpectedTexts[] = {
     {&kSizeLimitHint, "kSizeLimitHint",
      "75 6C 69 6D 69 74 20 2D 66 20 82 C5 8F E3 8C C0 82 F0 8F E3 82 B0 82 C4 82 A9 82 E7 8E C0 8D 73 "
      "82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A"},
+    {&kJournalNotDoneLine, "kJournalNotDoneLine",
+     "91 4F 89 F1 93 72 92 86 82 C5 8E 7E 82 DC 82 C1 82 BD 25 73 82 D6 82 CC 8F 91 82 AB 8D 9E 82 DD "
+     "82 CD 81 41 8E 6E 82 DC 82 C1 82 C4 82 A2 82 DC 82 B9 82 F1 82 C5 82 B5 82 BD 81 42 0D 0A"},
+    {&kJournalPartlyDoneLine, "kJournalPartlyDoneLine",
+     "91 4F 89 F1 93 72 92 86 82 C5 8E 7E 82 DC 82 C1 82 BD 25 73 82 D6 82 CC 8F 91 82 AB 8D 9E 82 DD "
+     "82 CD 81 41 88 EA 95 94 82 BE 82 AF 8D CF 82 F1 82 C5 82 A2 82 DC 82 B5 82 BD 81 42 0D 0A"},
+    {&kJournalFinishedLine, "kJournalFinishedLine",
+     "82 BB 82 CC 8F 91 82 AB 8D 9E 82 DD 82 F0 81 41 91 4F 89 F1 93 9A 82 A6 82 BD 20 59 20 82 CC 82 "
+     "C6 82 A8 82 E8 8D C5 8C E3 82 DC 82 C5 8D CF 82 DC 82 B9 82 DC 82 B5 82 BD 81 42 0D 0A"},
+    {&kJournalToFinishLine, "kJournalToFinishLine",
+     "95 F1 8D 90 82 CD 81 41 82 BB 82 CC 8F 91 82 AB 8D 9E 82 DD 82 F0 8D C5 8C E3 82 DC 82 C5 8D CF "
+     "82 DC 82 B9 82 BD 8C E3 82 CC 92 6C 82 A9 82 E7 82 C5 82 B7 81 42 0D 0A"},
+    {&kJournalCutShortLine, "kJournalCutShortLine",
+     "25 73 82 AA 93 72 92 86 82 C5 90 D8 82 EA 82 C4 82 A2 82 DC 82 B7 81 42 | 91 4F 89 F1 82 CC 8F "
+     "91 82 AB 8D 9E 82 DD 82 CD 81 41 83 74 83 40 83 43 83 8B 82 C9 90 47 82 EA 82 E9 91 4F 82 C9 8E "
+     "7E 82 DC 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 0D 0A"},
+    {&kJournalNotMatchingMessage, "kJournalNotMatchingMessage",
+     "25 73 82 AA 8D A1 82 CC 25 73 82 C6 8D 87 82 ED 82 C8 82 A2 82 BD 82 DF 81 41 95 CF 8D 58 82 B5 "
+     "82 DC 82 B9 82 F1 81 42 0D 0A"},
+    {&kJournalNotMatchingHint, "kJournalNotMatchingHint",
+     "6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 C5 8D 54 82 A6 82 C9 96 DF 82 B7 82 C6 "
+     "81 41 25 73 82 E0 8D ED 8F 9C 82 B5 82 DC 82 B7 81 42 0D 0A"},
+    {&kRestoreClearsJournalLine, "kRestoreClearsJournalLine",
+     "25 73 82 CD 8D A1 82 CC 25 73 82 C6 8D 87 82 ED 82 C8 82 A2 82 BD 82 DF 81 41 | 8C B3 82 C9 96 "
+     "DF 82 B7 82 C6 82 AB 82 C9 8D ED 8F 9C 82 B5 82 DC 82 B7 81 42 0D 0A"},
+    {&kJournalPassedOverLine, "kJournalPassedOverLine",
+     "25 73 82 CD 82 D9 82 A9 82 CC 83 86 81 5B 83 55 81 5B 82 CC 83 74 83 40 83 43 83 8B 82 CC 82 BD "
+     "82 DF 81 41 8E 67 82 A2 82 DC 82 B9 82 F1 81 42 0D 0A"},
+    {&kNoJournalLine, "kNoJournalLine",
+     "25 73 82 F0 8D EC 82 EA 82 C8 82 A2 82 BD 82 DF 81 41 8F 91 82 AB 8D 9E 82 DD 82 CC 93 72 92 86 "
+     "82 C5 93 64 8C B9 82 AA 90 D8 82 EA 82 E9 82 C6 | 25 73 82 AA 89 F3 82 EA 82 E9 82 B1 82 C6 82 "
+     "AA 82 A0 82 E8 82 DC 82 B7 81 42 0D 0A"},
 };
 const std::size_t kExpectedTextCount = sizeof kExpectedTexts / sizeof kExpectedTexts[0];
 

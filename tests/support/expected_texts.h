@@ -61,6 +61,7 @@ std::string utf8(const Text<Arguments...>& text, typename Given<Arguments>::type
 inline constexpr char kFileName[] = "MONSTERS.DBS";
 inline constexpr char kKeptName[] = "MONSTERS.DBS.orig";
 inline constexpr char kTemporaryName[] = "MONSTERS.DBS.orig.tmp";
+inline constexpr char kJournalName[] = "MONSTERS.DBS.journal";
 
 // The kept original's name beside the file of that name.
 std::string keptNameOf(const char* name);

@@ -1,0 +1,9 @@
+// CRC-32C (Castagnoli), as LevelDB puts on its log records: what tells a
+// journal that was written whole from one that a power cut tore.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The CRC-32C of length bytes, continued from crc, which is 0 to begin with.
+std::uint32_t crc32c(std::uint32_t crc, const unsigned char* bytes, std::size_t length);
