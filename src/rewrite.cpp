@@ -60,16 +60,11 @@ int writeAndSync(const DatabaseFile& file, const Write& write) {
 
 // Inside the caller's hold: a failed write-back shows only at the sync, or at
 // the close; false after the failure's message and where the original is.
-// The journal stays after a write that failed, which may have reached the
-// file in part: the next run finishes it.
 bool saveDatabase(const DatabaseFile& file, const Write& write, const FileEntry& database) {
     int failure = writeAndSync(file, write);
     int closed = closeFile(file.handle);
     if (failure == 0) failure = closed;
-    if (failure == 0) {
-        removeJournal(file.names);
-        return true;
-    }
+    if (failure == 0) return true;
     tellWhereTheOriginalIs(file.names, database);
     printMessage(kWriteFailedMessage, file.names.file, failure);
     return false;
@@ -169,7 +164,9 @@ void rescaleKept(int ratioPercent) {
 }
 
 // Inside the caller's hold, the journal before the write: a failure to keep
-// it is the file's own write failure, and leaves the file untouched.
+// it is the file's own write failure, and leaves the file untouched. After a
+// write that failed, which may have reached the file in part, it stays for
+// the next run to finish; after one done, it goes.
 bool journalKept(const DatabaseFile& file, Journaling journaling, const FileEntry& database) {
     if (journaling == Journaling::kNone) return true;
     int failure = writeJournal(file.names);
@@ -220,6 +217,7 @@ Outcome rewriteDatabase(int ratioPercent, Keeping keeping, Journaling journaling
     bool saved = journalKept(file, journaling, database);
     if (!saved) closeUnwritten(file);
     if (saved) saved = saveDatabase(file, {image.bytes, image.bytesLoaded, false}, database);
+    if (saved && journaling == Journaling::kJournal) removeJournal(file.names);
     if (saved) {
         printMessage(kSuccessMessage, file.names.file);
         tellWhereTheOriginalIs(file.names, database);
@@ -256,6 +254,7 @@ Outcome restoreDatabase(int ratioPercent, Journaling journaling) {
     bool saved = journalKept(file, journaling, database);
     if (!saved) closeUnwritten(file);
     if (saved) saved = saveDatabase(file, {keptImage.bytes, keptImage.bytesLoaded, true}, database);
+    if (saved && journaling == Journaling::kJournal) removeJournal(file.names);
     if (saved && ratioPercent == 100) printMessage(kRestoredMessage, file.names.file);
     if (saved && ratioPercent != 100) printMessage(kRestoredAtMessage, file.names.file, ratioPercent);
     return afterTheHold(saved);

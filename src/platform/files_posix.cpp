@@ -1,5 +1,5 @@
-// POSIX: a descriptor opened read-write, flock for the lock, errno for the
-// error number, fsync to wait for the disk, and a link, a rename that does
+// POSIX: a descriptor opened read-write, flock and an open file's record
+// lock for the lock, errno for the error number, fsync to wait for the disk, and a link, a rename that does
 // not replace or a placeholder to name the kept copy. A name is walked a
 // component at a time, so that the kernel follows no link of its own.
 #include <dirent.h>
@@ -535,19 +535,49 @@ int createNewFile(const char* name, FileHandle& file) {
     return opened(open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600), file);
 }
 
+namespace {
+
+// A lock over the whole file that POSIX record locks, as lockf and Python's
+// fcntl take them, meet too; held by the open file, as flock's is, so that
+// where NFS makes flock from record locks the two never meet each other.
+struct flock wholeFile(bool shared) {
+    struct flock whole {};
+    whole.l_type = shared ? F_RDLCK : F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    return whole;
+}
+
+// ENOLCK, EOPNOTSUPP or EINVAL: a file system without such locks, where nothing can hold them.
+bool heldByAnother(int error) {
+    return error == EAGAIN || error == EACCES || error == EWOULDBLOCK;
+}
+
+}  // namespace
+
 int lockFile(FileHandle file, bool shared) {
     // Any failure, such as ENOLCK or EOPNOTSUPP from a file system without
     // locks, leaves the run to go on unlocked: nothing else can hold the file then.
     while (flock(descriptorOf(file), shared ? LOCK_SH : LOCK_EX) != 0 && errno == EINTR) {
     }
-    return 0;  // an flock never keeps a read or a write out
+    struct flock whole = wholeFile(shared);
+    while (fcntl(descriptorOf(file), F_OFD_SETLKW, &whole) != 0 && errno == EINTR) {
+    }
+    return 0;  // neither lock keeps a read or a write out
 }
 
 bool tryLockFile(FileHandle file, bool shared) {
     for (;;) {
-        if (flock(descriptorOf(file), (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0) return true;
-        if (errno != EINTR) return errno != EWOULDBLOCK;  // without locks, nothing to wait for
+        if (flock(descriptorOf(file), (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0) break;
+        if (errno != EINTR) {
+            if (errno == EWOULDBLOCK) return false;
+            break;  // without locks, nothing to wait for
+        }
     }
+    struct flock whole = wholeFile(shared);
+    while (fcntl(descriptorOf(file), F_OFD_SETLK, &whole) != 0) {
+        if (errno != EINTR) return !heldByAnother(errno);
+    }
+    return true;
 }
 
 bool fileStillHasName(FileHandle file, const char* name) {
