@@ -193,13 +193,14 @@ Outcome run(int argc, char** argv) {
     }
     // A write cut off before is dealt with first, under the file's lock.
     bool restore = arguments.request == Request::kRestore;
+    JournalState settled = JournalState::kNone;
     if (!arguments.preview &&
-        !settleJournalBeforeTheQuestion(restore ? JournalUse::kRestore : JournalUse::kChange))
+        !settleJournalBeforeTheQuestion(restore ? JournalUse::kRestore : JournalUse::kChange, settled))
         return Outcome::kFailed;
-    LookedUp found{};
-    if (!lookUp(needsOf(arguments), names, namesLike, found)) return Outcome::kFailed;
-    tellBeforeTheQuestion(arguments, names, found);
-    return act(arguments, names, found);
+    LookedUp lookedUp{};
+    if (!lookUp(needsOf(arguments), names, namesLike, lookedUp)) return Outcome::kFailed;
+    tellBeforeTheQuestion(arguments, names, lookedUp);
+    return act(arguments, names, lookedUp);
 }
 
 }  // namespace

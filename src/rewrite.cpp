@@ -84,16 +84,16 @@ bool holdsRecords(const DatabaseFile& file) {
     return false;
 }
 
-// What a journal beside the file, judged against the loaded image, tells;
-// and where the run may write, what it does about it: a journal of a write
-// part made is finished, on the Y that the run cut off was given, and any
-// other is removed, but one that fits neither side, which stops a change and
-// which a restore removes after its own Y. False where the run stops.
-bool settleJournal(const DatabaseFile& file, const FileEntry& database, JournalUse use) {
+// What a journal beside the file, as judgeJournal found it against the
+// loaded image, tells; and where the run may write, what it does about it: a
+// journal of a write part made is finished, on the Y that the run cut off
+// was given, and any other is removed, but one that fits neither side, which
+// stops a change and which a restore removes after its own Y. False where
+// the run stops.
+bool settleJournal(const DatabaseFile& file, JournalUse use, JournalState found) {
     const FileNames& names = file.names;
     bool writes =
         use == JournalUse::kChange || use == JournalUse::kRestore || use == JournalUse::kRestoreAgreed;
-    JournalState found = judgeJournal(names, database, image);
     switch (found) {
     case JournalState::kNone:
     case JournalState::kNotTrusted: return true;  // told by the look-up
@@ -140,7 +140,7 @@ bool readShared(DatabaseFile& file, bool restore, bool preview) {
     FileEntry database{};
     JournalUse use = restore ? JournalUse::kPreviewRestore : JournalUse::kPreviewChange;
     bool loaded = clearTheWayOf(file, false, database) && loadDatabase(file, image) &&
-                  (!preview || settleJournal(file, database, use)) &&
+                  (!preview || settleJournal(file, use, judgeJournal(file.names, database, image))) &&
                   (restore ? loadKeptOriginal(file, keptImage) : holdsRecords(file));
     closeUnwritten(file);
     return loaded;
@@ -178,18 +178,19 @@ bool journalKept(const DatabaseFile& file, Journaling journaling, const FileEntr
 
 }  // namespace
 
-bool settleJournalBeforeTheQuestion(JournalUse use) {
+bool settleJournalBeforeTheQuestion(JournalUse use, JournalState& found) {
     FileNames names{};
     findFileNames(names);
     FileEntry named{};
     lookUpEntry(names.file, true, named);
-    JournalState found = lookUpJournal(names, named);
+    found = lookUpJournal(names, named);
     if (found == JournalState::kNone || found == JournalState::kNotTrusted) return true;
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return false;
     FileEntry database{};
-    bool settled = clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
-                   settleJournal(file, database, use);
+    bool settled = clearTheWayOf(file, true, database) && loadDatabase(file, image);
+    if (settled) found = judgeJournal(file.names, database, image);
+    if (settled) settled = settleJournal(file, use, found);
     closeUnwritten(file);  // what was finished is on the disk by its sync
     return settled;
 }
@@ -200,8 +201,8 @@ Outcome rewriteDatabase(int ratioPercent, Keeping keeping, Journaling journaling
     FileEntry database{};
     // A run that waited for the lock looks at the journal again: the run it waited for may have left one.
     bool ready = clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
-                 settleJournal(file, database, JournalUse::kChange) && holdsRecords(file) &&
-                 withinSizeLimit(file, image.bytesLoaded);
+                 settleJournal(file, JournalUse::kChange, judgeJournal(file.names, database, image)) &&
+                 holdsRecords(file) && withinSizeLimit(file, image.bytesLoaded);
     Outcome kept = ready ? keepOriginal(file, image, keeping) : Outcome::kDone;
     if (ready && kept == Outcome::kDone) {
         journalValuesBefore(image);
@@ -238,7 +239,7 @@ Outcome restoreDatabase(int ratioPercent, Journaling journaling) {
     // The kept original as it was read before the question, and as it still is.
     FileEntry database{};
     bool ready = clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
-                 settleJournal(file, database, JournalUse::kRestoreAgreed) &&
+                 settleJournal(file, JournalUse::kRestoreAgreed, judgeJournal(file.names, database, image)) &&
                  keptOriginalIsAsSeen(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
     if (ready) {
         rescaleKept(ratioPercent);

@@ -5,6 +5,7 @@
 // test all run these paths.
 #pragma once
 
+#include "journal.h"
 #include "kept_original.h"
 #include "outcome.h"
 
@@ -27,8 +28,9 @@ enum class Journaling {
 
 // Before the question of a change or a restore: where a journal that the
 // player may trust is beside the file, judges it under the file's lock and
-// acts on it as use says. False after printing why the run stops.
-bool settleJournalBeforeTheQuestion(JournalUse use);
+// acts on it as use says, and sets found to what it was. False after
+// printing why the run stops.
+bool settleJournalBeforeTheQuestion(JournalUse use, JournalState& found);
 
 // Rewrites the file at ratioPercent, keeping its original first as keeping
 // says and its journal as journaling says, and reports success; the file is
