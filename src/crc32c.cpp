@@ -1,5 +1,7 @@
 #include "crc32c.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr std::uint32_t kPolynomial = 0x82F63B78;  // reflected
@@ -28,9 +30,29 @@ constexpr Tables makeTables() {
 
 constexpr Tables kTables = makeTables();
 
+// The processor's own instruction, eight bytes a step, where it has it:
+// every processor the tool is built for may, as x86-64's since 2008 do.
+__attribute__((target("sse4.2"))) std::uint32_t byInstruction(std::uint32_t crc, const unsigned char* bytes,
+                                                              std::size_t length) {
+    std::uint64_t value = ~crc;
+    for (; length >= 8; bytes += 8, length -= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, 8);
+        value = __builtin_ia32_crc32di(value, word);
+    }
+    auto low = static_cast<std::uint32_t>(value);
+    for (; length > 0; ++bytes, --length) low = __builtin_ia32_crc32qi(low, *bytes);
+    return ~low;
+}
+
 }  // namespace
 
 std::uint32_t crc32c(std::uint32_t crc, const unsigned char* bytes, std::size_t length) {
+    if (__builtin_cpu_supports("sse4.2")) return byInstruction(crc, bytes, length);
+    return crc32cByTables(crc, bytes, length);
+}
+
+std::uint32_t crc32cByTables(std::uint32_t crc, const unsigned char* bytes, std::size_t length) {
     const auto& t = kTables.of;
     crc = ~crc;
     for (; length >= 8; bytes += 8, length -= 8) {

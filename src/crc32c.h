@@ -7,3 +7,7 @@
 
 // The CRC-32C of length bytes, continued from crc, which is 0 to begin with.
 std::uint32_t crc32c(std::uint32_t crc, const unsigned char* bytes, std::size_t length);
+
+// The same by tables alone, as it is found where the processor has no
+// instruction for it.
+std::uint32_t crc32cByTables(std::uint32_t crc, const unsigned char* bytes, std::size_t length);
