@@ -26,7 +26,8 @@ unsigned char copy[kImageSize];
 
 void job(benchmark::State& state) {
     for (auto _ : state) {
-        if (rewriteDatabase(50, Keeping::kNothing, Journaling::kJournal) != Outcome::kDone) state.SkipWithError("the job failed");
+        if (rewriteDatabase(50, Keeping::kNothing, Journaling::kJournal) != Outcome::kDone)
+            state.SkipWithError("the job failed");
         lseek(STDOUT_FILENO, 0, SEEK_SET);  // each report over the last
     }
 }

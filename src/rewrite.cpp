@@ -189,8 +189,10 @@ bool settleJournalBeforeTheQuestion(JournalUse use, JournalState& found) {
     if (!openDatabase(file, Access::kUpdate)) return false;
     FileEntry database{};
     bool settled = clearTheWayOf(file, true, database) && loadDatabase(file, image);
-    if (settled) found = judgeJournal(file.names, database, image);
-    if (settled) settled = settleJournal(file, use, found);
+    if (settled) {
+        found = judgeJournal(file.names, database, image);
+        settled = settleJournal(file, use, found);
+    }
     closeUnwritten(file);  // what was finished is on the disk by its sync
     return settled;
 }
