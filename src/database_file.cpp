@@ -58,6 +58,17 @@ bool openDatabase(DatabaseFile& file, Access access) {
     }
 }
 
+int nameWhenWhole(const char* temporary, const char* name) {
+    int failure = renameWithoutReplacing(temporary, name);
+    if (failure != 0) {
+        removeFile(temporary);
+        return failure;
+    }
+    failure = syncCurrentFolder();
+    if (failure != 0) removeFile(name);  // made by this run, and not yet sure to last
+    return failure;
+}
+
 int readIntoImage(FileHandle handle, DatabaseImage& image) {
     int failure = readFrom(handle, 0, image.bytes, sizeof image.bytes, image.bytesLoaded);
     // The image beyond what was read is all zeros, as if cleared first.

@@ -53,6 +53,11 @@ enum class Access {
 // printing the message of a failure.
 bool openDatabase(DatabaseFile& file, Access access);
 
+// Names a file made whole and synced under temporary, without replacing
+// anything, and syncs the folder, so that the name lasts; a failure leaves
+// neither name behind. Returns the system's error number, 0 on success.
+int nameWhenWhole(const char* temporary, const char* name);
+
 // Reads an open file from its start into the image, as much as it holds,
 // the bytes past what was read all zero. Returns the system's error number,
 // 0 on success.

@@ -245,14 +245,11 @@ int writeJournal(const FileNames& names) {
     if (failure == 0) failure = syncFile(made);
     int closed = closeFile(made);
     if (failure == 0) failure = closed;
-    if (failure == 0) failure = renameWithoutReplacing(names.journalTemporary, names.journal);
     if (failure != 0) {
         removeFile(names.journalTemporary);
         return failure;
     }
-    failure = syncCurrentFolder();
-    if (failure != 0) removeFile(names.journal);  // made by this run, and not yet sure to last
-    return failure;
+    return nameWhenWhole(names.journalTemporary, names.journal);
 }
 
 void removeJournal(const FileNames& names) {

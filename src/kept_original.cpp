@@ -28,14 +28,11 @@ int writeWholeCopy(const DatabaseFile& file, const DatabaseImage& image, const c
 int makeKeptCopy(const DatabaseFile& file, const DatabaseImage& image) {
     const FileNames& names = file.names;
     int failure = writeWholeCopy(file, image, names.temporary);
-    if (failure == 0) failure = renameWithoutReplacing(names.temporary, names.kept);
     if (failure != 0) {
         removeFile(names.temporary);
         return failure;
     }
-    failure = syncCurrentFolder();
-    if (failure != 0) removeFile(names.kept);  // made by this run, and not yet sure to last
-    return failure;
+    return nameWhenWhole(names.temporary, names.kept);
 }
 
 // A kept original is a file of a database's size, not the file itself, that
