@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "demo_database.h"
+#include "e2e_expectations.h"
 #include "files.h"
 #include "oracle.h"
 #include "output.h"
@@ -406,10 +407,30 @@ TEST_F(CrashStates, EveryCutLeavesTheFileWhole) {
     const Bytes demo = makeDemoDatabase();
     const Bytes halved = expectedFile(demo, 50);
     const Bytes quartered = expectedFile(halved, 50);
+    // Restores that put back more than the values, whose journal holds the
+    // whole image: one that cuts the file shorter, and one that makes it longer.
+    Bytes shorterKept = demoPrefix(60000);
+    shorterKept[1] ^= 0xFF;
+    const Bytes longer = demoPrefix(100000);
+    const Bytes shorter = expectedFile(demoPrefix(60000), 50);
     const Scenario scenarios[] = {
         {"a first change", {"50"}, false, demo, halved, demo, JournalUse::kChange},
         {"a later change", {"50"}, true, halved, quartered, demo, JournalUse::kChange},
         {"a restore", {"--restore"}, true, quartered, demo, demo, JournalUse::kRestore},
+        {"a restore that cuts the file",
+         {"--restore"},
+         true,
+         longer,
+         shorterKept,
+         shorterKept,
+         JournalUse::kRestore},
+        {"a restore that makes it longer",
+         {"--restore"},
+         true,
+         shorter,
+         longer,
+         longer,
+         JournalUse::kRestore},
     };
     for (const Scenario& scenario : scenarios) check(scenario);
 }
