@@ -66,7 +66,7 @@ std::string baseName(const std::string& path) {
 std::vector<Call> callsOf(const std::string& trace, const std::string& folder) {
     std::vector<Call> calls;
     std::map<int, size_t> positions;
-    const std::regex line(R"(^\d+ (\w+)\((.*)\) += (-?\d+)(<([^>]*)>)?)");
+    const std::regex line(R"(^\d+ +(\w+)\((.*)\) += (-?\d+)(<([^>]*)>)?)");
     const std::regex fd(R"(^(\d+)<([^>]*)>)");
     const std::regex quoted("\"([^\"]*)\"");
     std::ifstream in(trace);
