@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "advice.h"
+#include "command_name.h"
 #include "output.h"
 #include "platform/interrupts.h"
 #include "texts.h"
@@ -141,7 +142,7 @@ void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use) {
         return;
     case KeptState::kOthersMayWrite:  // which stops only a restore
         printMessage(kKeptWritableByOthersMessage, keptName);
-        printHint(kKeptWritableByOthersHint, keptName);
+        printHint(kKeptWritableByOthersHint, toolAsStarted(), keptName);
         return;
     case KeptState::kOtherNames:
         printMessage(kOtherNamesMessage, keptName);
@@ -266,5 +267,5 @@ bool keptOriginalIsAsSeen(const DatabaseFile& file, const DatabaseImage& seen) {
 
 void tellWhereTheOriginalIs(const FileNames& names, const FileEntry& database) {
     if (lookUpKeptOriginal(names, database).state == KeptState::kKept)
-        printOnTheTerminal(kOriginalKeptLine, names.file, names.kept);
+        printOnTheTerminal(kOriginalKeptLine, names.file, names.kept, toolAsStarted());
 }

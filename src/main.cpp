@@ -7,6 +7,7 @@
 
 #include "advice.h"
 #include "argument.h"
+#include "command_name.h"
 #include "database_file.h"
 #include "kept_original.h"
 #include "look_up.h"
@@ -32,7 +33,7 @@ void tellWhatTheShellDid(const FileNames& names, const char* refused) {
     if (refused == names.kept) {
         printOnTheTerminal(kKeptEmptiedLine);
     } else if (lookUpKeptOriginal(names, database).state == KeptState::kKept) {
-        printOnTheTerminal(kWayBackLine, names.kept);
+        printOnTheTerminal(kWayBackLine, toolAsStarted(), names.kept);
     } else {
         printOnTheTerminal(kNoWayBackLine);
     }
@@ -81,7 +82,7 @@ void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments) 
     case ArgumentProblem::kNotANumber:
         argumentAsTyped(arguments.percentage, typed);
         printMessage(kArgumentMessage);
-        printHint(beginsWithFullWidthDigit(typed) ? kFullWidthDigitsHint : kDigitsHint);
+        printHint(beginsWithFullWidthDigit(typed) ? kFullWidthDigitsHint : kDigitsHint, toolAsStarted());
         return;
     case ArgumentProblem::kOutOfRange:
         printMessage(kRangeMessage);
@@ -90,8 +91,9 @@ void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments) 
     case ArgumentProblem::kNoSuchOption:
         argumentAsTyped(arguments.refused, typed);
         printMessageOnArgument(kNoSuchOptionMessage, typed);
-        printHint(std::strncmp(arguments.refused.text, "--restore=", 10) == 0 ? kRestoreEqualsHint
-                                                                              : kOptionsHint);
+        printHint(
+            std::strncmp(arguments.refused.text, "--restore=", 10) == 0 ? kRestoreEqualsHint : kOptionsHint,
+            toolAsStarted());
         return;
     }
 }
@@ -169,6 +171,7 @@ Outcome tellPeople(bool help) {
 // Done when the file was rewritten, restored or previewed, or when the user
 // asked for the help or the version, which go to standard output.
 Outcome run(int argc, char** argv) {
+    rememberHowTheToolWasStarted(argc > 0 ? argv[0] : nullptr);
     // Once, for everything the run names; the streams' check comes first.
     FileNames names{};
     int namesLike = findFileNames(names);

@@ -1,5 +1,6 @@
 #include "rewrite.h"
 
+#include "command_name.h"
 #include "database_file.h"
 #include "journal.h"
 #include "kept_original.h"
@@ -119,7 +120,7 @@ bool settleJournal(const DatabaseFile& file, JournalUse use, JournalState found)
                 return true;
             }
             printMessage(kJournalNotMatchingMessage, names.journal, names.file);
-            printHint(kJournalNotMatchingHint, names.journal);
+            printHint(kJournalNotMatchingHint, toolAsStarted(), names.journal);
             return false;
         }
         if (use != JournalUse::kRestoreAgreed) {

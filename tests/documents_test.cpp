@@ -1,24 +1,18 @@
-// Every message and every terminal line of the tool is in the tables of the
-// documents that players read: both READMEs with each platform's form, the
-// manual pages with the POSIX form, the players' guide with the Windows
-// form. A text is found by its first line's words, each piece between its
-// placeholders on one line of the document, in order, so that a new text
-// cannot miss a document.
+// What the documents show of the tool is what the tool says: every line of
+// a terminal example in the READMEs is a line that one of its texts makes,
+// and the players' guide, whose tables the build writes from texts.txt,
+// fits the 80 columns of a console with its notes.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace {
+#include "texts.h"
 
-struct SourceText {
-    std::string name;
-    std::string platform;  // "posix", "windows" or empty for both
-    std::string firstLine;
-};
+namespace {
 
 std::string contentsOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -37,145 +31,90 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// The texts that are messages or terminal lines, as src/texts.txt writes
-// them: a name, then quoted pieces, whose first line is up to the first \n.
-std::vector<SourceText> messagesAndLines() {
-    std::vector<SourceText> texts;
-    for (const std::string& line : linesOf(contentsOf(KELVARO_SOURCE_DIR "/src/texts.txt"))) {
-        if (line.empty() || line[0] == '#') continue;
-        if (line[0] == 'k') {
-            std::string name = line.substr(0, line.find(' '));
-            std::string platform = line.find(' ') == std::string::npos ? "" : line.substr(line.find(' ') + 1);
-            texts.push_back({name, platform, ""});
-            continue;
-        }
-        std::string piece = line.substr(line.find('"') + 1);
-        texts.back().firstLine += piece.substr(0, piece.rfind('"'));
-    }
-    std::vector<SourceText> told;
-    for (SourceText& text : texts) {
-        bool isTold =
-            endsWith(text.name, "Message") || endsWith(text.name, "PromptText") ||
-            (endsWith(text.name, "Line") && text.name != "kReportLine" && text.name != "kLineBreak") ||
-            text.name == "kUsageText" || text.name == "kQuestion";
-        while (text.firstLine.compare(0, 2, "\\n") == 0) text.firstLine.erase(0, 2);
-        text.firstLine = text.firstLine.substr(0, text.firstLine.find("\\n"));
-        if (isTold) told.push_back(text);
-    }
-    return told;
-}
-
-// The pieces of a line between its placeholders and terminal-only breaks,
-// as a document writes them: escapes undone, and none but of two characters
-// or more.
-std::vector<std::string> piecesOf(const std::string& line) {
-    std::string text;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (line.compare(at, 2, "%%") == 0) {
-            text += '%';
-            ++at;
-        } else if (line.compare(at, 2, "%s") == 0 || line.compare(at, 2, "%d") == 0 ||
-                   line.compare(at, 2, "\\w") == 0) {
-            text += '\n';
-            ++at;
-        } else if (line.compare(at, 2, "\\\\") == 0 || line.compare(at, 2, "\\\"") == 0) {
-            text += line[at + 1];
-            ++at;
-        } else {
-            text += line[at];
-        }
-    }
-    std::vector<std::string> pieces;
-    for (std::string piece : linesOf(text)) {
-        while (!piece.empty() && piece.front() == ' ') piece.erase(0, 1);
-        while (!piece.empty() && piece.back() == ' ') piece.pop_back();
-        std::size_t characters = 0;
-        for (unsigned char c : piece) characters += (c & 0xC0) != 0x80;
-        if (characters >= 2) pieces.push_back(piece);
-    }
-    return pieces;
-}
-
-// A line of a manual page as it reads: the escapes of roff undone.
-std::string asItReads(std::string line) {
-    const struct {
-        const char* escape;
-        const char* reads;
-    } escapes[] = {{"\\-", "-"}, {"\\&", ""},   {"\\fB", ""},   {"\\fI", ""}, {"\\fR", ""},
-                   {"\\fP", ""}, {"\\e", "\\"}, {"\\(em", "—"}, {"\\ ", " "}, {"\\:", ""}};
-    for (const auto& escape : escapes) {
-        for (std::size_t at = line.find(escape.escape); at != std::string::npos;
-             at = line.find(escape.escape, at + std::strlen(escape.reads)))
-            line.replace(at, std::strlen(escape.escape), escape.reads);
-    }
+std::string withoutTrailingSpaces(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
 }
 
-bool tells(const std::vector<std::string>& document, const std::vector<std::string>& pieces) {
-    for (const std::string& line : document) {
-        std::size_t at = 0;
-        bool all = true;
-        for (const std::string& piece : pieces) {
-            at = line.find(piece, at);
-            if (at == std::string::npos) {
-                all = false;
-                break;
+// Each line of each text, as a UTF-8 terminal shows it, as a pattern: a %s
+// matches anything, a %d a number.
+std::vector<std::regex> linesTheToolWrites() {
+    std::vector<std::regex> patterns;
+    for (const NamedText& text : kAllTexts) {
+        for (const std::string& line : linesOf(text.utf8)) {
+            std::string pattern;
+            for (std::size_t at = 0; at < line.size(); ++at) {
+                if (line.compare(at, 4, "%.0s") == 0) {
+                    at += 3;
+                } else if (line.compare(at, 2, "%s") == 0) {
+                    pattern += ".*";
+                    ++at;
+                } else if (line.compare(at, 2, "%d") == 0) {
+                    pattern += "-?[0-9]+";
+                    ++at;
+                } else if (line.compare(at, 2, "%%") == 0) {
+                    pattern += '%';
+                    ++at;
+                } else if (std::string("\\^$.|?*+()[]{}").find(line[at]) != std::string::npos) {
+                    pattern += std::string("\\") + line[at];
+                } else {
+                    pattern += line[at];
+                }
             }
-            at += piece.size();
+            pattern = withoutTrailingSpaces(pattern);
+            if (!pattern.empty()) patterns.emplace_back(pattern);
         }
-        if (all) return true;
     }
-    return false;
+    return patterns;
 }
 
-// What Windows never shows, and so its players' guide does not list: names
-// that differ only in case, which Windows finds as one; another user's
-// files, second names and mounts without owners, where every file is
-// judged by the rights that Windows grants; and a limit on a process's file
-// sizes, which Windows has not.
-bool neverOnWindows(const std::string& name) {
-    for (const char* never : {"kSeveralNamesMessage", "kKeptNotTrustedMessage", "kOthersKeptLine",
-                              "kTemporaryNotRemovableMessage", "kKeptWritableByOthersMessage",
-                              "kOtherNamesMessage", "kKeptTakenMessage", "kSizeLimitMessage",
-                              "kAnyoneCouldHaveWrittenLine", "kJournalPassedOverLine"}) {
-        if (name == never) return true;
+// An example is a fenced block whose first line is a command at a prompt,
+// "$ "; every line after it is the tool's but for further commands, and
+// "..." where lines of the report are left out.
+TEST(Documents, ExamplesShowWhatTheToolWrites) {
+    const std::vector<std::regex> patterns = linesTheToolWrites();
+    ASSERT_GT(patterns.size(), 100u);
+    for (const char* readme : {"/README.md", "/README.en.md"}) {
+        const std::vector<std::string> lines = linesOf(contentsOf(std::string(KELVARO_SOURCE_DIR) + readme));
+        ASSERT_FALSE(lines.empty()) << readme;
+        int examples = 0;
+        for (std::size_t at = 0; at + 1 < lines.size(); ++at) {
+            if (lines[at].compare(0, 3, "```") != 0 || lines[at + 1].compare(0, 2, "$ ") != 0) continue;
+            ++examples;
+            for (at += 1; at < lines.size() && lines[at].compare(0, 3, "```") != 0; ++at) {
+                const std::string line = withoutTrailingSpaces(lines[at]);
+                if (line.empty() || line == "..." || line.compare(0, 2, "$ ") == 0) continue;
+                bool written = false;
+                for (const std::regex& pattern : patterns)
+                    written = written || std::regex_match(line, pattern);
+                EXPECT_TRUE(written) << readme << ": the tool writes no such line: " << line;
+            }
+        }
+        EXPECT_GE(examples, 3) << readme;
     }
-    return false;
 }
 
-TEST(Documents, TellEveryMessageAndTerminalLine) {
-    const struct {
-        const char* path;
-        bool posix;
-        bool windows;
-    } documents[] = {
-        {"/README.md", true, true},
-        {"/README.en.md", true, true},
-        {"/doc/kelvaro.1.in", true, false},
-        {"/doc/kelvaro.ja.1.in", true, false},
-        {"/windows/"
-         "\xE3\x81\xAF\xE3\x81\x98\xE3\x82\x81\xE3\x81\xAB\xE3\x81\x8A\xE8\xAA\xAD\xE3\x81\xBF\xE3\x81"
-         "\x8F\xE3\x81\xA0\xE3\x81\x95\xE3\x81\x84.txt",
-         false, true},
-    };
-    const std::vector<SourceText> texts = messagesAndLines();
-    ASSERT_GT(texts.size(), 40u);
-    for (const auto& document : documents) {
-        std::vector<std::string> lines;
-        for (const std::string& line : linesOf(contentsOf(std::string(KELVARO_SOURCE_DIR) + document.path)))
-            lines.push_back(asItReads(line));
-        ASSERT_FALSE(lines.empty()) << document.path;
-        for (const SourceText& text : texts) {
-            bool forThisOne = (text.platform.empty() && (document.posix || !neverOnWindows(text.name))) ||
-                              (text.platform == "posix" && document.posix) ||
-                              (text.platform == "windows" && document.windows);
-            if (!forThisOne) continue;
-            EXPECT_TRUE(tells(lines, piecesOf(text.firstLine)))
-                << document.path << " does not tell " << text.name << ": " << text.firstLine;
+std::size_t columnsOf(const std::string& line) {
+    std::size_t columns = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        unsigned char c = static_cast<unsigned char>(line[at]);
+        if ((c & 0xC0) == 0x80) continue;
+        columns += c < 0x80 ? 1 : 2;  // the guide's only characters beyond ASCII are Japanese
+    }
+    return columns;
+}
+
+// Notepad and the console show the guide at 80 columns: a note wider than
+// that, as texts.txt breaks it, would wrap mid-word.
+TEST(Documents, GuideNotesFitEightyColumns) {
+    for (const char* table : {"messages", "lines", "codes"}) {
+        const std::string path = std::string(KELVARO_REFERENCE_DIR) + "/" + table + ".guide.txt";
+        const std::vector<std::string> lines = linesOf(contentsOf(path));
+        ASSERT_FALSE(lines.empty()) << path;
+        for (const std::string& line : lines) {
+            if (line.compare(0, 4, "    ") == 0) {
+                EXPECT_LE(columnsOf(line), 79u) << path << ": " << line;
+            }
         }
     }
 }

@@ -69,8 +69,10 @@ std::size_t columnsOf(const std::string& line) {
 // The widest value that each kind of placeholder takes in a run: the
 // names, a lower-case one as wide; the longest error number the system
 // gives; the longest user name Linux takes; an argument as the terminal is
-// shown it, cut; the names that differ only in case, as many as fit.
+// shown it, cut; the names that differ only in case, as many as fit; the
+// tool as a hint names it, at its 20 columns.
 constexpr char kWidestName[] = "MONSTERS.DBS";
+constexpr char kWidestToolName[] = "'./my game/kelvaro'";
 #ifdef _WIN32
 constexpr int kWidestCode = 65535;
 #else
@@ -117,7 +119,7 @@ TEST(Texts, EveryLineOnATerminalFitsEightyColumnsWithTheWidestValues) {
         {kMakesBackupLine.utf8, utf8(kMakesBackupLine, kKeptName)},
         {kOriginalStaysLine.utf8, utf8(kOriginalStaysLine, kKeptName, 255, 255)},
         {kOthersKeptLine.utf8, utf8(kOthersKeptLine, kKeptName, user)},
-        {kOriginalKeptLine.utf8, utf8(kOriginalKeptLine, name, kKeptName)},
+        {kOriginalKeptLine.utf8, utf8(kOriginalKeptLine, name, kKeptName, kWidestToolName)},
         {kKeptFailedMessage.utf8, utf8(kKeptFailedMessage, kKeptName, code)},
         {kFolderNotReadableMessage.utf8, utf8(kFolderNotReadableMessage, name, code)},
         {kTemporaryIsAFolderMessage.utf8, utf8(kTemporaryIsAFolderMessage, kTemporaryName)},
@@ -129,7 +131,7 @@ TEST(Texts, EveryLineOnATerminalFitsEightyColumnsWithTheWidestValues) {
         {kKeptNotTrustedHint.utf8, utf8(kKeptNotTrustedHint, kKeptName, user)},
         {kKeptChangedMessage.utf8, utf8(kKeptChangedMessage, kKeptName)},
         {kKeptWritableByOthersMessage.utf8, utf8(kKeptWritableByOthersMessage, kKeptName)},
-        {kKeptWritableByOthersHint.utf8, utf8(kKeptWritableByOthersHint, kKeptName)},
+        {kKeptWritableByOthersHint.utf8, utf8(kKeptWritableByOthersHint, kWidestToolName, kKeptName)},
         {kOtherNamesMessage.utf8, utf8(kOtherNamesMessage, kKeptName)},
         {kOtherNamesHint.utf8, utf8(kOtherNamesHint)},
         {kSizeLimitMessage.utf8, utf8(kSizeLimitMessage, name, code)},
@@ -143,7 +145,7 @@ TEST(Texts, EveryLineOnATerminalFitsEightyColumnsWithTheWidestValues) {
         {kJournalToFinishLine.utf8, utf8(kJournalToFinishLine)},
         {kJournalCutShortLine.utf8, utf8(kJournalCutShortLine, kJournalName)},
         {kJournalNotMatchingMessage.utf8, utf8(kJournalNotMatchingMessage, kJournalName, name)},
-        {kJournalNotMatchingHint.utf8, utf8(kJournalNotMatchingHint, kJournalName)},
+        {kJournalNotMatchingHint.utf8, utf8(kJournalNotMatchingHint, kWidestToolName, kJournalName)},
         {kRestoreClearsJournalLine.utf8, utf8(kRestoreClearsJournalLine, kJournalName, name)},
         {kJournalPassedOverLine.utf8, utf8(kJournalPassedOverLine, kJournalName)},
         {kNoJournalLine.utf8, utf8(kNoJournalLine, kJournalName, name)},
@@ -173,8 +175,8 @@ TEST(Texts, EveryLineOnATerminalFitsEightyColumnsWithTheWidestValues) {
         {kInUseHint.utf8, utf8(kInUseHint, kKeptName)},
         {kFolderHint.utf8, utf8(kFolderHint, name)},
         {kNotTheGameFileHint.utf8, utf8(kNotTheGameFileHint, name)},
-        {kDigitsHint.utf8, utf8(kDigitsHint)},
-        {kFullWidthDigitsHint.utf8, utf8(kFullWidthDigitsHint)},
+        {kDigitsHint.utf8, utf8(kDigitsHint, kWidestToolName)},
+        {kFullWidthDigitsHint.utf8, utf8(kFullWidthDigitsHint, kWidestToolName)},
         {kNoConsoleHint.utf8, utf8(kNoConsoleHint)},
         {kReadOnlyDiskHint.utf8, utf8(kReadOnlyDiskHint)},
         {kDiskErrorHint.utf8, utf8(kDiskErrorHint)},
@@ -185,11 +187,11 @@ TEST(Texts, EveryLineOnATerminalFitsEightyColumnsWithTheWidestValues) {
         {kCopyTheFolderHint.utf8, utf8(kCopyTheFolderHint)},
         {kNotReadableHint.utf8, utf8(kNotReadableHint, kKeptName)},
         {kSeveralNamesHint.utf8, utf8(kSeveralNamesHint)},
-        {kOptionsHint.utf8, utf8(kOptionsHint)},
-        {kRestoreEqualsHint.utf8, utf8(kRestoreEqualsHint)},
+        {kOptionsHint.utf8, utf8(kOptionsHint, kWidestToolName)},
+        {kRestoreEqualsHint.utf8, utf8(kRestoreEqualsHint, kWidestToolName)},
         {kUsageHint.utf8, utf8(kUsageHint)},
         {kEmptiedByTheShellLine.utf8, utf8(kEmptiedByTheShellLine, kKeptName)},
-        {kWayBackLine.utf8, utf8(kWayBackLine, kKeptName)},
+        {kWayBackLine.utf8, utf8(kWayBackLine, kWidestToolName, kKeptName)},
         {kNoWayBackLine.utf8, utf8(kNoWayBackLine)},
         {kKeptEmptiedLine.utf8, utf8(kKeptEmptiedLine)},
         {kNothingKeptHint.utf8, utf8(kNothingKeptHint)},

@@ -59,3 +59,8 @@ void waitForTheEye();
 // True when the console window was opened for this run and closes as it
 // ends, as from Explorer, a shortcut or a launcher on Windows.
 bool consoleClosesAtExit();
+
+// Whether a hint may name the tool by the path it was started as, which the
+// shell runs again as typed: on POSIX systems; not on Windows, whose hints
+// name .\kelvaro as every console there runs it.
+bool hintsNameTheToolAsStarted();

@@ -271,3 +271,7 @@ void takeNoteOfTheConsole() {}
 bool consoleClosesAtExit() {
     return false;  // a terminal outlives the programs started in it
 }
+
+bool hintsNameTheToolAsStarted() {
+    return true;
+}

@@ -187,3 +187,7 @@ void takeNoteOfTheConsole() {
 bool consoleClosesAtExit() {
     return closesAtExit;
 }
+
+bool hintsNameTheToolAsStarted() {
+    return false;
+}

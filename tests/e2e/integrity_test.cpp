@@ -94,7 +94,7 @@ TEST_F(Integrity, SecondRunWaitsForTheFirstAndRescalesItsResult) {
     EXPECT_EQ(secondResult.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName));
     EXPECT_EQ(secondResult.terminal, answeredPromptOnTerminal(50, Original::kKeptBefore) +
                                          utf8(kLockWaitLine, kFileName) +
-                                         utf8(kOriginalKeptLine, kFileName, kKeptName))
+                                         utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName))
         << "the wait told where the question was, and nowhere else";
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
 }
@@ -149,7 +149,7 @@ TEST_F(Integrity, StreamIntoTheFileStopsTheRunAtOnce) {
          "MONSTERS.DBS",
          O_WRONLY | O_TRUNC,
          true,
-         emptied + utf8(kWayBackLine, kKeptName)},
+         emptied + utf8(kWayBackLine, kToolName, kKeptName)},
         {"1<> MONSTERS.DBS", {"50"}, 1, "MONSTERS.DBS", O_RDWR, false, ""},
         {"2>> MONSTERS.DBS", {"50"}, 2, "MONSTERS.DBS", O_WRONLY | O_APPEND, false, ""},
         {"> MONSTERS.DBS.orig",

@@ -131,7 +131,7 @@ TEST_F(Journal, JournalThatFitsNeitherSideStopsAChangeAndGoesWithARestore) {
     EXPECT_FALSE(change.timedOut) << "nothing asked";
     EXPECT_EQ(change.exitStatus, 1);
     EXPECT_EQ(change.terminal, utf8(kJournalNotMatchingMessage, kJournalName, kFileName) +
-                                   utf8(kJournalNotMatchingHint, kJournalName));
+                                   utf8(kJournalNotMatchingHint, kToolName, kJournalName));
     EXPECT_TRUE(sameBytes(readBytes(database()), other));
 
     ToolProcess restore(folder.path(), {"--restore"}, onTerminal());

@@ -159,7 +159,7 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
             EXPECT_TRUE(sameBytes(readBytes(kept()), keepsIt ? demo() : keptBefore)) << what;
             EXPECT_EQ(result.terminal,
                       answeredPromptOnTerminal(50, keepsIt ? Original::kKeptNow : Original::kKeptBefore) +
-                          utf8(kOriginalKeptLine, kFileName, kKeptName))
+                          utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName))
                 << what << ": told on the terminal, in the question and after the change";
             if (keepsIt) {
                 EXPECT_EQ(modeOf(kept()), S_IFREG | 0640) << what << ": the file's own permissions";
@@ -496,7 +496,7 @@ TEST_F(KeptOriginal, WriteThatFailsTellsWhereTheOriginalIs) {
         EXPECT_EQ(result.exitStatus, 1) << call;
         EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kWriteFailedMessage, kFileName, 5)) << call;
         EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptBefore) +
-                                       utf8(kOriginalKeptLine, kFileName, kKeptName))
+                                       utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName))
             << call;
         EXPECT_TRUE(sameBytes(readBytes(kept()), demo())) << call;
         // The journal's sync or close, before the file's, meets the failure first.

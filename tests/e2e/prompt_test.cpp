@@ -44,7 +44,7 @@ TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
         ToolResult result = tool.finish();
         expectAgreed(result, 50, key);
         EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) +
-                                       utf8(kOriginalKeptLine, kFileName, kKeptName))
+                                       utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName))
             << "nothing echoed";
         std::remove(folder.file("MONSTERS.DBS.orig").c_str());
         EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << key;
@@ -123,7 +123,7 @@ TEST_F(Prompt, YThatComesWithOtherInputDoesNotAgree) {
     ToolResult result = tool.finish();
     expectAgreed(result, 50, "a lone y after the bursts");
     EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) +
-                                   utf8(kOriginalKeptLine, kFileName, kKeptName))
+                                   utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName))
         << "nothing echoed";
     EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings()));
 }

@@ -46,12 +46,12 @@ TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
         std::string message;
         std::string hint;
     } cases[] = {
-        {{"abc"}, cp932(kArgumentMessage), utf8(kDigitsHint)},
+        {{"abc"}, cp932(kArgumentMessage), utf8(kDigitsHint, kToolName)},
         {{"256"}, cp932(kRangeMessage), utf8(kRangeHint)},
-        {{"-5"}, cp932(kArgumentMessage), utf8(kDigitsHint)},
-        {{"50", "--dry-rum"}, cp932(kNoSuchOptionMessage, "--dry-rum"), utf8(kOptionsHint)},
-        {{"-x", "50"}, cp932(kNoSuchOptionMessage, "-x"), utf8(kOptionsHint)},
-        {{"--restore=75"}, cp932(kNoSuchOptionMessage, "--restore=75"), utf8(kRestoreEqualsHint)},
+        {{"-5"}, cp932(kArgumentMessage), utf8(kDigitsHint, kToolName)},
+        {{"50", "--dry-rum"}, cp932(kNoSuchOptionMessage, "--dry-rum"), utf8(kOptionsHint, kToolName)},
+        {{"-x", "50"}, cp932(kNoSuchOptionMessage, "-x"), utf8(kOptionsHint, kToolName)},
+        {{"--restore=75"}, cp932(kNoSuchOptionMessage, "--restore=75"), utf8(kRestoreEqualsHint, kToolName)},
     };
     for (const auto& c : cases) {
         for (Streams streams : {Streams::kSeparateFiles, Streams::kStderrOnTerminal}) {
@@ -68,6 +68,44 @@ TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
             }
         }
     }
+}
+
+// A hint that names a command names the tool as it was started, where that
+// works typed again at the same prompt, and kelvaro otherwise.
+TEST_F(Run, HintsNameTheToolAsItWasStarted) {
+    const struct {
+        const char* startedAs;
+        const char* named;
+    } cases[] = {
+        {"./kelvaro", "./kelvaro"},
+        {"../game/kelvaro", "../game/kelvaro"},
+        {"./my game/kelvaro", "'./my game/kelvaro'"},
+        {"kelvaro", "kelvaro"},                                         // found on the PATH
+        {"/usr/local/games/bin/kelvaro", "kelvaro"},                    // wider than 20 columns
+        {"./kelvaro\x1b[2J", "kelvaro"},                                // not all printable
+        {"./it's/kelvaro", "kelvaro"},                                  // a quote inside
+        {"./\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0/kelvaro", "kelvaro"},  // not ASCII
+    };
+    for (const auto& c : cases) {
+        ToolOptions options;
+        options.streams = Streams::kStderrOnTerminal;
+        options.argv0 = c.startedAs;
+        ToolResult result = ToolProcess(folder.path(), {"abc"}, options).finish(3000);
+        EXPECT_EQ(result.terminal, utf8(kArgumentMessage) + utf8(kDigitsHint, c.named)) << c.startedAs;
+    }
+    // The way back after a change, on the terminal.
+    ToolOptions options;
+    options.streams = Streams::kBothOnTerminal;
+    options.argv0 = "./kelvaro";
+    ToolProcess tool(folder.path(), {"50"}, options);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.type("y");
+    ToolResult result = tool.finish(5000);
+    EXPECT_EQ(result.exitStatus, 0);
+    const std::string wayBack = utf8(kOriginalKeptLine, kFileName, kKeptName, "./kelvaro");
+    EXPECT_EQ(
+        result.terminal.substr(result.terminal.size() - std::min(result.terminal.size(), wayBack.size())),
+        wayBack);
 }
 
 // Text with LF line ends, as POSIX tools write for people.
@@ -158,7 +196,7 @@ TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(sameBytes(result.terminal, answeredPromptOnTerminal(150, Original::kKeptNow) +
                                                utf8FromSjis(expectedReport(demo(), 150)) +
-                                               utf8(kOriginalKeptLine, kFileName, kKeptName)));
+                                               utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName)));
     EXPECT_EQ(result.err, answeredPrompt(150) + cp932(kSuccessMessage, kFileName));
 }
 

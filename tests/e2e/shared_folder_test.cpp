@@ -318,8 +318,8 @@ TEST_F(SharedFolder, KeptFileThatOthersMayWriteIsNotPutBack) {
     ToolResult restore = ToolProcess(folder.path(), {"--restore"}, onTerminal).finish(3000);
     EXPECT_FALSE(restore.timedOut) << "nothing asked";
     EXPECT_EQ(restore.exitStatus, 1);
-    EXPECT_EQ(restore.terminal,
-              utf8(kKeptWritableByOthersMessage, kKeptName) + utf8(kKeptWritableByOthersHint, kKeptName));
+    EXPECT_EQ(restore.terminal, utf8(kKeptWritableByOthersMessage, kKeptName) +
+                                    utf8(kKeptWritableByOthersHint, kToolName, kKeptName));
     ToolResult preview = runTool(folder.path(), {"-n", "--restore"});
     EXPECT_EQ(preview.exitStatus, 0);
     EXPECT_TRUE(sameBytes(preview.out, expectedRestoreReport(expectedFile(demo(), 50), demo(), 100)));

@@ -177,7 +177,7 @@ TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
     EXPECT_EQ(ToolProcess(folder.path(), {}, options).finish(3000).terminal,
               utf8(kUsageText, kFileName) + utf8(kUsageHint));
     EXPECT_EQ(ToolProcess(folder.path(), {"abc"}, options).finish(3000).terminal,
-              utf8(kArgumentMessage) + utf8(kDigitsHint));
+              utf8(kArgumentMessage) + utf8(kDigitsHint, kToolName));
     EXPECT_EQ(ToolProcess(folder.path(), {"300"}, options).finish(3000).terminal,
               utf8(kRangeMessage) + utf8(kRangeHint));
 
@@ -226,9 +226,9 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
                                              optionsFor(c, Streams::kBothOnTerminal))
                                      .finish(3000);
         EXPECT_EQ(notAnOption.exitStatus, 1) << c.what;
-        EXPECT_TRUE(
-            sameBytes(notAnOption.terminal,
-                      typed(utf8(kNoSuchOptionMessage, fullWidthOption.c_str()) + utf8(kOptionsHint))))
+        EXPECT_TRUE(sameBytes(
+            notAnOption.terminal,
+            typed(utf8(kNoSuchOptionMessage, fullWidthOption.c_str()) + utf8(kOptionsHint, kToolName))))
             << c.what;
         ToolProcess lonePercent(folder.path(), {"50%", "--no-backup"},
                                 optionsFor(c, Streams::kBothOnTerminal));
@@ -241,7 +241,8 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
             ToolProcess(folder.path(), {typed(fullWidthFifty)}, optionsFor(c, Streams::kBothOnTerminal))
                 .finish(3000);
         EXPECT_EQ(fullWidth.exitStatus, 1);
-        EXPECT_TRUE(sameBytes(fullWidth.terminal, typed(utf8(kArgumentMessage) + utf8(kFullWidthDigitsHint))))
+        EXPECT_TRUE(sameBytes(fullWidth.terminal,
+                              typed(utf8(kArgumentMessage) + utf8(kFullWidthDigitsHint, kToolName))))
             << c.what;
     }
     ToolResult inFiles =
@@ -254,7 +255,7 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
     const std::string cut = wide.substr(0, 27) + "...";
     EXPECT_EQ(
         ToolProcess(folder.path(), {wide}, at("C.UTF-8", Streams::kBothOnTerminal)).finish(3000).terminal,
-        utf8(kNoSuchOptionMessage, cut.c_str()) + utf8(kOptionsHint));
+        utf8(kNoSuchOptionMessage, cut.c_str()) + utf8(kOptionsHint, kToolName));
     EXPECT_EQ(ToolProcess(folder.path(), {wide}, at("C.UTF-8", Streams::kSeparateFiles)).finish(3000).err,
               cp932(kNoSuchOptionMessage, wide.c_str()));
 }
@@ -323,7 +324,8 @@ TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
         ToolResult result = runTool(folder.path(), {"50"}, optionsFor(c, Streams::kBothOnTerminal));
         EXPECT_EQ(result.exitStatus, 0) << c.what;
         std::string shown = answeredPromptOnTerminal(50, Original::kKeptNow) + report +
-                            utf8(kSuccessMessage, kFileName) + utf8(kOriginalKeptLine, kFileName, kKeptName);
+                            utf8(kSuccessMessage, kFileName) +
+                            utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName);
         EXPECT_TRUE(sameBytes(result.terminal, shownAs(c.shown, shown))) << c.what;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << c.what;
     }
@@ -417,7 +419,7 @@ TEST_F(TerminalText, EachStreamIsShownForWhatItIs) {
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) +
                                    utf8(kSuccessMessage, kFileName) +
-                                   utf8(kOriginalKeptLine, kFileName, kKeptName));
+                                   utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName));
     EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
 }
 

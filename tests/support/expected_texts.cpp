@@ -130,14 +130,14 @@ const ExpectedText kExpectedTexts[] = {
 #if defined(_WIN32)
     {&kOriginalKeptLine, "kOriginalKeptLine",
      "8C B3 82 CC 25 73 82 CD 25 73 82 C9 8E 63 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 0D 0A 8C B3 82 C9 "
-     "96 DF 82 B7 82 C9 82 CD 20 2E 5C 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E "
+     "96 DF 82 B7 82 C9 82 CD 20 2E 5C ~ 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E "
      "C0 8D 73 82 B7 82 E9 82 A9 81 41 0D 0A 83 56 83 87 81 5B 83 67 83 4A 83 62 83 67 82 CC 90 94 92 "
      "6C 82 CC 91 E3 82 ED 82 E8 82 C9 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E 77 92 E8 82 B5 82 C4 "
      "89 BA 82 B3 82 A2 81 42 0D 0A"},
 #else
     {&kOriginalKeptLine, "kOriginalKeptLine",
      "8C B3 82 CC 25 73 82 CD 25 73 82 C9 8E 63 82 C1 82 C4 82 A2 82 DC 82 B7 81 42 0D 0A 8C B3 82 C9 "
-     "96 DF 82 B7 82 C9 82 CD 20 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E C0 8D "
+     "96 DF 82 B7 82 C9 82 CD 20 ~ 20 2D 2D 72 65 73 74 6F 72 65 20 82 F0 8E C0 8D "
      "73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A"},
 #endif
     {&kNotTheGameFileMessage, "kNotTheGameFileMessage",
@@ -210,10 +210,10 @@ const ExpectedText kExpectedTexts[] = {
      "81 5B 83 5E 83 74 83 48 83 8B 83 5F 81 5B 82 C5 8E C0 8D 73 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 "
      "0D 0A"},
     {&kDigitsHint, "kDigitsHint",
-     "90 94 92 6C 82 CD 20 6B 65 6C 76 61 72 6F 20 35 30 20 82 CC 82 E6 82 A4 82 C9 94 BC 8A 70 90 94 "
+     "90 94 92 6C 82 CD 20 ~ 20 35 30 20 82 CC 82 E6 82 A4 82 C9 94 BC 8A 70 90 94 "
      "8E 9A 82 C5 8E 77 92 E8 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A"},
     {&kFullWidthDigitsHint, "kFullWidthDigitsHint",
-     "91 53 8A 70 82 CC 90 94 8E 9A 82 CD 8E 67 82 A6 82 DC 82 B9 82 F1 81 42 6B 65 6C 76 61 72 6F 20 "
+     "91 53 8A 70 82 CC 90 94 8E 9A 82 CD 8E 67 82 A6 82 DC 82 B9 82 F1 81 42 | ~ 20 "
      "35 30 20 82 CC 82 E6 82 A4 82 C9 94 BC 8A 70 90 94 8E 9A 82 C5 8E 77 92 E8 82 B5 82 C4 89 BA 82 "
      "B3 82 A2 81 42 0D 0A"},
 #if defined(_WIN32)
@@ -340,10 +340,10 @@ const ExpectedText kExpectedTexts[] = {
     {&kOptionsHint, "kOptionsHint",
      "8E 67 82 A6 82 E9 83 49 83 76 83 56 83 87 83 93 82 CD 20 2D 6E 20 28 2D 2D 64 72 79 2D 72 75 6E "
      "29 81 41 2D 2D 72 65 73 74 6F 72 65 81 41 2D 2D 6E 6F 2D 62 61 63 6B 75 70 81 41 2D 2D 76 65 72 "
-     "73 69 6F 6E 20 82 C5 82 B7 81 42 0D 0A 90 E0 96 BE 82 CD 20 6B 65 6C 76 61 72 6F 20 2D 2D 68 65 "
+     "73 69 6F 6E 20 82 C5 82 B7 81 42 0D 0A 90 E0 96 BE 82 CD 20 ~ 20 2D 2D 68 65 "
      "6C 70 20 82 C5 95 5C 8E A6 82 C5 82 AB 82 DC 82 B7 81 42 0D 0A"},
     {&kRestoreEqualsHint, "kRestoreEqualsHint",
-     "6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 37 35 20 82 CC 82 E6 82 A4 82 C9 81 41 2D "
+     "~ 20 2D 2D 72 65 73 74 6F 72 65 20 37 35 20 82 CC 82 E6 82 A4 82 C9 81 41 | 2D "
      "2D 72 65 73 74 6F 72 65 20 82 C6 90 94 92 6C 82 CC 8A D4 82 CD 8B F3 94 92 82 C9 82 B5 82 C4 89 "
      "BA 82 B3 82 A2 81 42 0D 0A"},
     {&kUsageHint, "kUsageHint",
@@ -428,11 +428,11 @@ const ExpectedText kExpectedTexts[] = {
      "DC 82 B7 81 42 0D 0A"},
 #if defined(_WIN32)
     {&kWayBackLine, "kWayBackLine",
-     "2E 5C 6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 C5 81 41 25 73 82 A9 82 E7 8C B3 "
+     "2E 5C ~ 20 2D 2D 72 65 73 74 6F 72 65 20 82 C5 81 41 25 73 82 A9 82 E7 8C B3 "
      "82 C9 96 DF 82 B9 82 DC 82 B7 81 42 0D 0A"},
 #else
     {&kWayBackLine, "kWayBackLine",
-     "6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 C5 81 41 25 73 82 A9 82 E7 8C B3 82 C9 "
+     "~ 20 2D 2D 72 65 73 74 6F 72 65 20 82 C5 81 41 25 73 82 A9 82 E7 8C B3 82 C9 "
      "96 DF 82 B9 82 DC 82 B7 81 42 0D 0A"},
 #endif
     {&kNoWayBackLine, "kNoWayBackLine",
@@ -449,7 +449,7 @@ const ExpectedText kExpectedTexts[] = {
      "25 73 82 CD 82 D9 82 A9 82 CC 83 86 81 5B 83 55 81 5B 82 E0 8F 91 82 AB 8D 9E 82 DF 82 E9 82 BD "
      "82 DF 81 41 8D 54 82 A6 82 C6 82 B5 82 C4 8E 67 82 A2 82 DC 82 B9 82 F1 81 42 0D 0A"},
     {&kKeptWritableByOthersHint, "kKeptWritableByOthersHint",
-     "6B 65 6C 76 61 72 6F 20 2D 6E 20 2D 2D 72 65 73 74 6F 72 65 20 82 C5 92 86 90 67 82 F0 8A 6D 82 "
+     "~ 20 2D 6E 20 2D 2D 72 65 73 74 6F 72 65 20 82 C5 92 86 90 67 82 F0 8A 6D 82 "
      "A9 82 DF 82 C4 82 A9 82 E7 81 41 0D 0A 63 68 6D 6F 64 20 67 6F 2D 77 20 25 73 20 82 C5 8F 91 82 "
      "AB 8D 9E 82 DF 82 C8 82 A2 82 E6 82 A4 82 C9 82 B5 82 C4 89 BA 82 B3 82 A2 81 42 0D 0A"},
     {&kOtherNamesMessage, "kOtherNamesMessage",
@@ -516,8 +516,8 @@ const ExpectedText kExpectedTexts[] = {
      "25 73 82 AA 8D A1 82 CC 25 73 82 C6 8D 87 82 ED 82 C8 82 A2 82 BD 82 DF 81 41 95 CF 8D 58 82 B5 "
      "82 DC 82 B9 82 F1 81 42 0D 0A"},
     {&kJournalNotMatchingHint, "kJournalNotMatchingHint",
-     "6B 65 6C 76 61 72 6F 20 2D 2D 72 65 73 74 6F 72 65 20 82 C5 8D 54 82 A6 82 C9 96 DF 82 B7 82 C6 "
-     "81 41 25 73 82 E0 8D ED 8F 9C 82 B5 82 DC 82 B7 81 42 0D 0A"},
+     "~ 20 2D 2D 72 65 73 74 6F 72 65 20 82 C5 8D 54 82 A6 82 C9 96 DF 82 B7 82 C6 "
+     "81 41 | 25 73 82 E0 8D ED 8F 9C 82 B5 82 DC 82 B7 81 42 0D 0A"},
     {&kRestoreClearsJournalLine, "kRestoreClearsJournalLine",
      "25 73 82 CD 8D A1 82 CC 25 73 82 C6 8D 87 82 ED 82 C8 82 A2 82 BD 82 DF 81 41 | 8C B3 82 C9 96 "
      "DF 82 B7 82 C6 82 AB 82 C9 8D ED 8F 9C 82 B5 82 DC 82 B7 81 42 0D 0A"},
@@ -540,6 +540,11 @@ std::string bytesOfHex(const char* hex, bool onTerminal) {
         }
         if (*at == '|') {
             if (onTerminal) bytes += "\r\n";
+            ++at;
+            continue;
+        }
+        if (*at == '~') {
+            bytes += onTerminal ? "%s" : "%.0skelvaro";
             ++at;
             continue;
         }

@@ -28,7 +28,8 @@ enum class Form { kCodePage932, kUtf8, kCodePage932OnTerminal };
 
 // The bytes that hex spells, two digits a byte, spaces between them ignored;
 // a "|" is a line break that terminals alone get: CR LF on a terminal,
-// nothing elsewhere.
+// nothing elsewhere; a "~" is the tool's name in a hint that names a
+// command, its argument on a terminal and kelvaro elsewhere.
 std::string bytesOfHex(const char* hex, bool onTerminal = false);
 
 // The expected form of the text whose address is given, filled in with its
@@ -62,6 +63,10 @@ inline constexpr char kFileName[] = "MONSTERS.DBS";
 inline constexpr char kKeptName[] = "MONSTERS.DBS.orig";
 inline constexpr char kTemporaryName[] = "MONSTERS.DBS.orig.tmp";
 inline constexpr char kJournalName[] = "MONSTERS.DBS.journal";
+
+// How a hint that names a command names the tool started by a path that
+// is longer than it may show, as the tests start it.
+inline constexpr char kToolName[] = "kelvaro";
 
 // The kept original's name beside the file of that name.
 std::string keptNameOf(const char* name);

@@ -176,7 +176,7 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
 
     if (!options.typeAhead.empty()) type(options.typeAhead);
     std::string binary = options.binary.empty() ? builtTool() : options.binary;
-    std::vector<std::string> argStrings = {"kelvaro"};
+    std::vector<std::string> argStrings = {options.argv0};
     if (!options.launcher.empty()) {
         argStrings = options.launcher;
         argStrings.push_back(binary);

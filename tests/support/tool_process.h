@@ -39,6 +39,7 @@ struct ToolOptions {
     bool ignoreHangup = false;          // start it with SIGHUP ignored, as nohup does
     std::string typeAhead;              // typed at the terminal before the tool starts
     std::string binary;                 // defaults to the built tool
+    std::string argv0 = "kelvaro";      // the name it is started by, as a shell passes what was typed
     std::vector<std::string> launcher;  // a command to run the tool through, such as strace
     std::string locale = "C";           // LC_ALL for the tool, whatever the tests run under; none when empty
     std::vector<std::string> environment;  // NAME=value settings for the tool, over the tests' own
