@@ -83,6 +83,8 @@ void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments) 
         argumentAsTyped(arguments.percentage, typed);
         printMessage(kArgumentMessage);
         printHint(beginsWithFullWidthDigit(typed) ? kFullWidthDigitsHint : kDigitsHint, toolAsStarted());
+        // A file dropped on the tool in Explorer: a shortcut is what gives the number.
+        if (consoleClosesAtExit()) printOnTheTerminal(kShortcutHint);
         return;
     case ArgumentProblem::kOutOfRange:
         printMessage(kRangeMessage);
@@ -216,6 +218,7 @@ int main(int argc, char** argv) {
     Outcome outcome = run(argc, argv);
     flushReport();
     holdClosingConsoleForAKey();
+    dropKeysTypedAfterTheAnswer();
     if (outcome == Outcome::kInterrupted) endByTheInterrupt();
     return outcome == Outcome::kDone ? 0 : 1;
 }

@@ -56,6 +56,12 @@ void takeNoteOfTheConsole();
 // throws away.
 void waitForTheEye();
 
+// At the end of a run that read keys: throws away those typed since the
+// last one, as an Enter after Y, so that the next program, such as a batch
+// file's pause, does not take them. On POSIX systems it keeps them, as
+// typed ahead for the shell.
+void dropKeysTypedAfterTheAnswer();
+
 // True when the console window was opened for this run and closes as it
 // ends, as from Explorer, a shortcut or a launcher on Windows.
 bool consoleClosesAtExit();

@@ -275,3 +275,5 @@ bool consoleClosesAtExit() {
 bool hintsNameTheToolAsStarted() {
     return true;
 }
+
+void dropKeysTypedAfterTheAnswer() {}  // what is typed ahead is the shell's next command line

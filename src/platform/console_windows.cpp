@@ -19,6 +19,7 @@ ULONGLONG lastKeyMs = 0;  // of the last key press, of any kind
 
 volatile LONG waiting = 0;  // the wait's control handler is in place
 bool closesAtExit = false;
+bool keysWereRead = false;  // a key wait has been ended
 
 bool openConsoleInput() {
     if (input == INVALID_HANDLE_VALUE) {
@@ -170,6 +171,7 @@ bool moreInputFollows() {
 void endKeyWait() {
     restoreMode();
     if (InterlockedExchange(&waiting, 0) == 0) return;
+    keysWereRead = true;
     SetConsoleCtrlHandler(onEventDuringTheWait, FALSE);
     // Ctrl-C after the last key read ends the run, as Windows' own handler would.
     if (WaitForSingleObject(refusal, 0) == WAIT_OBJECT_0) ExitProcess(STATUS_CONTROL_C_EXIT);
@@ -190,4 +192,8 @@ bool consoleClosesAtExit() {
 
 bool hintsNameTheToolAsStarted() {
     return false;
+}
+
+void dropKeysTypedAfterTheAnswer() {
+    if (keysWereRead) FlushConsoleInputBuffer(input);
 }

@@ -88,14 +88,17 @@ bool errorStreamIsTheConsole() {
 bool standardStreamIsNamedFile(StandardStream stream, const char* name) {
     // A handle whose path cannot be read, as for a redirection that Wine
     // made from a Unix shell, counts as no such file.
-    wchar_t streamPath[MAX_PATH];
+    // Room for the longest path Windows has: the \\?\ that the stream's path
+    // begins with takes it past MAX_PATH from a folder of 243 characters.
+    constexpr DWORD kLongestPath = 32768;
+    static wchar_t streamPath[kLongestPath];
+    static wchar_t filePath[kLongestPath];
     wchar_t wideName[MAX_PATH];
-    wchar_t filePath[MAX_PATH];
-    DWORD length = GetFinalPathNameByHandleW(handles[indexOf(stream)], streamPath, MAX_PATH, 0);
-    if (length == 0 || length >= MAX_PATH) return false;
+    DWORD length = GetFinalPathNameByHandleW(handles[indexOf(stream)], streamPath, kLongestPath, 0);
+    if (length == 0 || length >= kLongestPath) return false;
     if (MultiByteToWideChar(CP_ACP, 0, name, -1, wideName, MAX_PATH) == 0) return false;
-    length = GetFullPathNameW(wideName, MAX_PATH, filePath, nullptr);
-    return length != 0 && length < MAX_PATH && samePath(streamPath, filePath);
+    length = GetFullPathNameW(wideName, kLongestPath, filePath, nullptr);
+    return length != 0 && length < kLongestPath && samePath(streamPath, filePath);
 }
 
 bool standardStreamIsFile(StandardStream stream, const FileEntry& file) {

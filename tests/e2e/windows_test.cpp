@@ -180,6 +180,24 @@ TEST_F(Windows, StreamIntoTheFileStopsTheRunAtOnce) {
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
+// The same from a folder whose file's path, with the \\?\ that Windows puts
+// before a stream's path, is longer than MAX_PATH.
+TEST_F(Windows, StreamIntoTheFileIsFoundInADeepFolder) {
+    // A folder of 244 characters: its file's path fits MAX_PATH, the stream's does not.
+    std::string deep = folder.path();
+    while (deep.size() < 244) {
+        deep += "/" + std::string(std::min<std::size_t>(40, 244 - deep.size() - 1), 'd');
+        ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr)) << deep;
+    }
+    const std::string file = deep + "/MONSTERS.DBS";
+    writeBytes(file, demo());
+    WindowsOptions intoOutput;
+    intoOutput.outputFile = file;
+    WindowsResult result = WindowsSession(deep, {"50"}, intoOutput).finish(5000);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, cp932(kOutputIsTheFileMessage, kFileName));
+}
+
 // The report is whole before the file is touched: a standard output that
 // takes no writes stops the change with the system's code.
 TEST_F(Windows, ReportThatCannotBeWrittenStopsTheChange) {
@@ -693,6 +711,34 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
     tool.press({keyDown(VK_SPACE, 57, L' ')});
     EXPECT_EQ(tool.finish(5000).exitStatus, 0);
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
+
+    // A file dropped on the tool in Explorer is no number: the window says
+    // how a shortcut gives one, as for a double-click.
+    WindowsSession dropped(folder.path(), {database()}, fromExplorer);
+    const std::string refused = cp932(kArgumentMessage) + cp932(kPressAnyKeyMessage);
+    for (int waited = 0; waited < 10000 && dropped.errorsSoFar() != refused; waited += 10) Sleep(10);
+    ASSERT_EQ(dropped.errorsSoFar(), refused);
+    ASSERT_TRUE(dropped.waitForKeyWait());
+    expectShown(dropped.screen(), utf8(kShortcutHint));
+    dropped.press({keyDown(VK_SPACE, 57, L' ')});
+    EXPECT_EQ(dropped.finish(5000).exitStatus, 1);
+}
+
+// A batch file's pause after the tool takes no key typed after the answer,
+// as an Enter after Y out of habit: the result stays on the screen.
+TEST_F(Windows, KeysTypedAfterTheAnswerAreLeftForNoOne) {
+    writeBytes(database(), demo());
+    WindowsOptions slowReader;
+    slowReader.streams = WindowsStreams::kStdoutToPipe;
+    WindowsSession tool(folder.path(), {"50"}, slowReader);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.press({keyDown('Y', 21, L'y')});
+    // The Enter comes while the report is being written, the answer taken.
+    ASSERT_TRUE(tool.waitForOutputWrite()) << "the tool reports after the answer";
+    tool.press({keyDown(VK_RETURN, 28, L'\r')});
+    EXPECT_EQ(tool.pendingInput(), 2u) << "the Enter's press and release wait in the console";
+    EXPECT_EQ(tool.finish(5000).exitStatus, 0);
+    EXPECT_EQ(tool.pendingInput(), 0u);
 }
 
 // Ctrl-C once the save has begun waits until the save and its message are

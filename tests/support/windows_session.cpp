@@ -236,6 +236,12 @@ void WindowsSession::joinTheToolsConsole() {
     }
 }
 
+DWORD WindowsSession::pendingInput() const {
+    DWORD pending = 0;
+    GetNumberOfConsoleInputEvents(input_, &pending);
+    return pending;
+}
+
 DWORD WindowsSession::consoleMode() const {
     DWORD mode = 0;
     GetConsoleMode(input_, &mode);

@@ -86,6 +86,8 @@ public:
     // passes it over.
     void sendConsoleEvent(DWORD event);
     DWORD consoleMode() const;
+    // How many input events wait in the console for the next program.
+    DWORD pendingInput() const;
     // The characters on the console's screen, row after row, each row's
     // trailing blanks left out.
     std::wstring screen() const;
