@@ -23,10 +23,11 @@
 namespace {
 
 unsigned char copy[kImageSize];
+DatabaseImage image;  // as the tool keeps it, in static storage
 
 void job(benchmark::State& state) {
     for (auto _ : state) {
-        if (rewriteDatabase(50, Keeping::kNothing, Journaling::kJournal) != Outcome::kDone)
+        if (rewriteDatabase(image, 50, Keeping::kNothing, Journaling::kJournal) != Outcome::kDone)
             state.SkipWithError("the job failed");
         lseek(STDOUT_FILENO, 0, SEEK_SET);  // each report over the last
     }

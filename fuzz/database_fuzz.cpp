@@ -21,6 +21,8 @@
 
 namespace {
 
+DatabaseImage image;  // too large for a stack under the sanitizers
+
 Bytes readFile() {
     Bytes bytes;
     std::FILE* file = std::fopen("MONSTERS.DBS", "rb");
@@ -75,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(out);
 
     if (ftruncate(STDOUT_FILENO, 0) != 0 || lseek(STDOUT_FILENO, 0, SEEK_SET) != 0) __builtin_trap();
-    bool rewritten = rewriteDatabase(percent, Keeping::kNothing, Journaling::kNone) == Outcome::kDone;
+    bool rewritten = rewriteDatabase(image, percent, Keeping::kNothing, Journaling::kNone) == Outcome::kDone;
     std::string reported = reportWritten();
 
     Bytes after = readFile();

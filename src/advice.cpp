@@ -1,6 +1,10 @@
 #include "advice.h"
 
+#include <cstring>
+
+#include "command_name.h"
 #include "output.h"
+#include "platform/console.h"
 #include "platform/files.h"
 
 namespace {
@@ -64,4 +68,29 @@ void reportFailure(Text<const char*, int> message, FileTask task, const char* na
     }
     printMessage(message, name, error);
     adviseOn(task, error, name);
+}
+
+void tellArgumentProblem(ArgumentProblem problem, const Arguments& arguments) {
+    char typed[kArgumentRoom];
+    switch (problem) {
+    case ArgumentProblem::kNone: return;
+    case ArgumentProblem::kNotANumber:
+        argumentAsTyped(arguments.percentage, typed);
+        printMessage(kArgumentMessage);
+        printHint(beginsWithFullWidthDigit(typed) ? kFullWidthDigitsHint : kDigitsHint, toolAsStarted());
+        // A file dropped on the tool in Explorer: a shortcut is what gives the number.
+        if (consoleClosesAtExit()) printOnTheTerminal(kShortcutHint);
+        return;
+    case ArgumentProblem::kOutOfRange:
+        printMessage(kRangeMessage);
+        printHint(kRangeHint);
+        return;
+    case ArgumentProblem::kNoSuchOption:
+        argumentAsTyped(arguments.refused, typed);
+        printMessageOnArgument(kNoSuchOptionMessage, typed);
+        printHint(
+            std::strncmp(arguments.refused.text, "--restore=", 10) == 0 ? kRestoreEqualsHint : kOptionsHint,
+            toolAsStarted());
+        return;
+    }
 }

@@ -4,6 +4,7 @@
 // since no one guess serves for all.
 #pragma once
 
+#include "argument.h"
 #include "texts.h"
 
 // What the tool was doing with a file when the system refused.
@@ -18,3 +19,6 @@ enum class FileTask {
 // that is not followed gets the message that says so in place of the one
 // given.
 void reportFailure(Text<const char*, int> message, FileTask task, const char* name, int error);
+
+// Says what is wrong with the command line, and on a terminal what to do.
+void tellArgumentProblem(ArgumentProblem problem, const Arguments& arguments);

@@ -1,7 +1,9 @@
 #include "look_up.h"
 
 #include "advice.h"
+#include "command_name.h"
 #include "output.h"
+#include "platform/standard_streams.h"
 #include "texts.h"
 
 Needs needsOf(const Arguments& arguments) {
@@ -116,7 +118,72 @@ bool canKeepJournal(const Needs& needs, const FileNames& names, const LookedUp& 
     return roomFor(room) == 0;
 }
 
+// A shell's `>` empties the file before the tool starts: say so, and the way back.
+void tellWhatTheShellDid(const FileNames& names, const char* refused) {
+    FileEntry database{};
+    FileEntry kept{};
+    lookUpEntry(names.file, true, database);
+    lookUpEntry(names.kept, false, kept);
+    const FileEntry& emptied = refused == names.file ? database : kept;
+    if (emptied.kind != EntryKind::kFile || emptied.size != 0) return;
+    printOnTheTerminal(kEmptiedByTheShellLine, refused);
+    if (refused == names.kept) {
+        printOnTheTerminal(kKeptEmptiedLine);
+    } else if (lookUpKeptOriginal(names, database).state == KeptState::kKept) {
+        printOnTheTerminal(kWayBackLine, toolAsStarted(), names.kept);
+    } else {
+        printOnTheTerminal(kNoWayBackLine);
+    }
+}
+
 }  // namespace
+
+bool streamsLeadElsewhere(const FileNames& names) {
+    const char* refused = nullptr;
+    if (streamsStayOutOf({{names.file, nullptr},
+                          {names.kept, nullptr},
+                          {names.temporary, nullptr},
+                          {names.journal, nullptr},
+                          {names.journalTemporary, nullptr}},
+                         &refused))
+        return true;
+    tellWhatTheShellDid(names, refused);
+    return false;
+}
+
+void tellBeforeTheQuestion(const Arguments& arguments, const FileNames& names, const LookedUp& found) {
+    if (found.journal == JournalState::kNotTrusted) printOnTheTerminal(kJournalPassedOverLine, names.journal);
+    if (!arguments.preview && !found.keepsJournal)
+        printOnTheTerminal(kNoJournalLine, names.journal, names.file);
+    if (found.keptOriginal.state == KeptState::kKept && anyoneCouldHaveWritten(found.keptOriginal.entry))
+        printOnTheTerminal(kAnyoneCouldHaveWrittenLine, names.kept);
+    std::size_t held = heldRecordCount(found.database.size);
+    if (arguments.request != Request::kRestore && held < kRecordCount)
+        printOnTheTerminal(kHeldRecordsLine, names.file, static_cast<int>(held));
+    char typed[kArgumentRoom];
+    if (arguments.percentage.text != nullptr && hasMoreThanItsNumber(arguments.percentage.text)) {
+        argumentAsTyped(arguments.percentage, typed);
+        printOnTheTerminal(kNumberTakenLine, textForTerminal(typed), arguments.ratioPercent);
+    }
+    if (arguments.ignoredCount > 0) {
+        ignoredAsTyped(arguments, typed);
+        printOnTheTerminal(kIgnoredArgumentsLine, textForTerminal(typed));
+    }
+}
+
+void endPreview(const FileNames& names, const LookedUp& found) {
+    switch (found.problem) {
+    case Problem::kNone: printMessage(kPreviewMessage, names.file); return;
+    case Problem::kNotWritable:
+    case Problem::kSizeLimit:
+        reportFailure(kPreviewNotWritableMessage, FileTask::kUse, names.file, found.error);
+        return;
+    default:
+        printMessage(kPreviewWouldFailMessage, names.file);
+        tellProblem(names, found);
+        return;
+    }
+}
 
 bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp& found) {
     found = LookedUp{};

@@ -11,6 +11,12 @@
 #include "kept_original.h"
 #include "platform/files.h"
 
+// Refuses a standard stream that leads into any of the names, before
+// anything is written, the usage text among it; where a shell's `>` has
+// emptied the file or its kept original, says so and what way back there
+// is. False after printing why.
+bool streamsLeadElsewhere(const FileNames& names);
+
 // What a request needs of the folder, as its arguments have it.
 struct Needs {
     bool preview;        // it only reads: what only a write would meet is told, not refused
@@ -70,3 +76,11 @@ bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp&
 // Prints the message of the problem that found holds, and on a terminal what
 // to do: as the look-up refuses it, and after a preview's report.
 void tellProblem(const FileNames& names, const LookedUp& found);
+
+// Before the question, on the terminal: what the look-up found that a person
+// would otherwise not know, and what the tool made of the arguments.
+void tellBeforeTheQuestion(const Arguments& arguments, const FileNames& names, const LookedUp& found);
+
+// A preview's last words: that nothing was changed, and what a change or a
+// restore with the same options would meet, as that would tell it.
+void endPreview(const FileNames& names, const LookedUp& found);

@@ -3,8 +3,6 @@
 // they are, or puts back the original kept beside it. One straight run:
 // find the folder's names and what the request needs, look it up, tell,
 // act; the first failure prints its message and ends the run with status 1.
-#include <cstring>
-
 #include "advice.h"
 #include "argument.h"
 #include "command_name.h"
@@ -21,145 +19,36 @@
 
 namespace {
 
-// A shell's `>` empties the file before the tool starts: say so, and the way back.
-void tellWhatTheShellDid(const FileNames& names, const char* refused) {
-    FileEntry database{};
-    FileEntry kept{};
-    lookUpEntry(names.file, true, database);
-    lookUpEntry(names.kept, false, kept);
-    const FileEntry& emptied = refused == names.file ? database : kept;
-    if (emptied.kind != EntryKind::kFile || emptied.size != 0) return;
-    printOnTheTerminal(kEmptiedByTheShellLine, refused);
-    if (refused == names.kept) {
-        printOnTheTerminal(kKeptEmptiedLine);
-    } else if (lookUpKeptOriginal(names, database).state == KeptState::kKept) {
-        printOnTheTerminal(kWayBackLine, toolAsStarted(), names.kept);
-    } else {
-        printOnTheTerminal(kNoWayBackLine);
-    }
-}
-
-// A stream into any of the names stops the run before it writes, even the usage.
-bool streamsLeadElsewhere(const FileNames& names) {
-    const char* refused = nullptr;
-    if (streamsStayOutOf({{names.file, nullptr},
-                          {names.kept, nullptr},
-                          {names.temporary, nullptr},
-                          {names.journal, nullptr},
-                          {names.journalTemporary, nullptr}},
-                         &refused))
-        return true;
-    tellWhatTheShellDid(names, refused);
-    return false;
-}
-
-// What a person at the terminal would otherwise not know, before the question.
-void tellBeforeTheQuestion(const Arguments& arguments, const FileNames& names, const LookedUp& found) {
-    if (found.journal == JournalState::kNotTrusted) printOnTheTerminal(kJournalPassedOverLine, names.journal);
-    if (!arguments.preview && !found.keepsJournal)
-        printOnTheTerminal(kNoJournalLine, names.journal, names.file);
-    if (found.keptOriginal.state == KeptState::kKept && anyoneCouldHaveWritten(found.keptOriginal.entry))
-        printOnTheTerminal(kAnyoneCouldHaveWrittenLine, names.kept);
-    std::size_t held = heldRecordCount(found.database.size);
-    if (arguments.request != Request::kRestore && held < kRecordCount)
-        printOnTheTerminal(kHeldRecordsLine, names.file, static_cast<int>(held));
-    char typed[kArgumentRoom];
-    if (arguments.percentage.text != nullptr && hasMoreThanItsNumber(arguments.percentage.text)) {
-        argumentAsTyped(arguments.percentage, typed);
-        printOnTheTerminal(kNumberTakenLine, textForTerminal(typed), arguments.ratioPercent);
-    }
-    if (arguments.ignoredCount > 0) {
-        ignoredAsTyped(arguments, typed);
-        printOnTheTerminal(kIgnoredArgumentsLine, textForTerminal(typed));
-    }
-}
-
-// Says what is wrong with the command line, and on a terminal what to do.
-void reportArgumentProblem(ArgumentProblem problem, const Arguments& arguments) {
-    char typed[kArgumentRoom];
-    switch (problem) {
-    case ArgumentProblem::kNone: return;
-    case ArgumentProblem::kNotANumber:
-        argumentAsTyped(arguments.percentage, typed);
-        printMessage(kArgumentMessage);
-        printHint(beginsWithFullWidthDigit(typed) ? kFullWidthDigitsHint : kDigitsHint, toolAsStarted());
-        // A file dropped on the tool in Explorer: a shortcut is what gives the number.
-        if (consoleClosesAtExit()) printOnTheTerminal(kShortcutHint);
-        return;
-    case ArgumentProblem::kOutOfRange:
-        printMessage(kRangeMessage);
-        printHint(kRangeHint);
-        return;
-    case ArgumentProblem::kNoSuchOption:
-        argumentAsTyped(arguments.refused, typed);
-        printMessageOnArgument(kNoSuchOptionMessage, typed);
-        printHint(
-            std::strncmp(arguments.refused.text, "--restore=", 10) == 0 ? kRestoreEqualsHint : kOptionsHint,
-            toolAsStarted());
-        return;
-    }
-}
-
-// What the question tells of the original, as the look-up found it.
-OriginalNote noteOf(const LookedUp& found) {
-    if (found.keepsOriginal) return OriginalNote::kKeepsIt;
-    switch (found.keptOriginal.state) {
-    case KeptState::kKept: return OriginalNote::kKeptAlready;
-    case KeptState::kNotTrusted: return OriginalNote::kOthersFile;
-    case KeptState::kOthersMayWrite: return OriginalNote::kOthersMayWrite;
-    default: return OriginalNote::kNone;
-    }
-}
-
-// A preview's last words: that nothing was changed, and what a change or a
-// restore with the same options would meet, as that would tell it.
-void endPreview(const FileNames& names, const LookedUp& found) {
-    switch (found.problem) {
-    case Problem::kNone: printMessage(kPreviewMessage, names.file); return;
-    case Problem::kNotWritable:
-    case Problem::kSizeLimit:
-        reportFailure(kPreviewNotWritableMessage, FileTask::kUse, names.file, found.error);
-        return;
-    default:
-        printMessage(kPreviewWouldFailMessage, names.file);
-        tellProblem(names, found);
-        return;
-    }
-}
-
-// Previews, or asks and then does, what the request is.
-Outcome act(const Arguments& arguments, const FileNames& names, const LookedUp& found) {
+// Previews, or asks and then does, what the request is, with the file and
+// its kept original loaded into images.
+Outcome carryOut(const Arguments& arguments, const FileNames& names, const LookedUp& found, Images& images) {
     int percent = arguments.ratioPercent;
-    bool previewed = false;
     Journaling journaling = found.keepsJournal ? Journaling::kJournal : Journaling::kNone;
-    if (arguments.request == Request::kRestore) {
-        if (!arguments.preview) {
-            if (!lookAtTheRestore(false) || !confirmRestore(names.file, names.kept, percent))
-                return Outcome::kFailed;
-            return restoreDatabase(percent, journaling);
-        }
-        previewed = previewRestore(percent);
-    } else {
-        if (!arguments.preview) {
-            OriginalNote note = noteOf(found);
-            char owner[kUserNameRoom] = "";
-            if (note == OriginalNote::kOthersFile) userNameOf(found.keptOriginal.entry.owner, owner);
-            if (!confirmChange(percent, names.file, note, names.kept, owner)) return Outcome::kFailed;
-            Keeping keeping = arguments.noBackup    ? Keeping::kNothing
-                              : found.keepsOriginal ? Keeping::kAsPromised
-                                                    : Keeping::kWhereNoneIs;
-            return rewriteDatabase(percent, keeping, journaling);
-        }
-        previewed = previewChange(percent);
+    bool restore = arguments.request == Request::kRestore;
+    if (arguments.preview) {
+        if (!(restore ? previewRestore(images, percent) : previewChange(images, percent)))
+            return Outcome::kFailed;
+        endPreview(names, found);
+        return Outcome::kDone;
     }
-    if (previewed) endPreview(names, found);
-    return previewed ? Outcome::kDone : Outcome::kFailed;
+    if (restore) {
+        if (!lookAtTheRestore(images, false) || !confirmRestore(names.file, names.kept, percent))
+            return Outcome::kFailed;
+        return restoreDatabase(images, percent, journaling);
+    }
+    if (!confirmChange(percent, names, found)) return Outcome::kFailed;
+    Keeping keeping = arguments.noBackup    ? Keeping::kNothing
+                      : found.keepsOriginal ? Keeping::kAsPromised
+                                            : Keeping::kWhereNoneIs;
+    return rewriteDatabase(images.file, percent, keeping, journaling);
 }
+
+enum class Wanted { kHelp, kVersion };
 
 // Writes the help or the version: a failure when they could not be written,
 // after saying so where a person sees it.
-Outcome tellPeople(bool help) {
-    if (help) {
+Outcome tellPeople(Wanted wanted) {
+    if (wanted == Wanted::kHelp) {
         printForPeople(kHelpText);
     } else {
         printForPeople(kVersionText, KELVARO_VERSION);
@@ -174,19 +63,20 @@ Outcome tellPeople(bool help) {
 // asked for the help or the version, which go to standard output.
 Outcome run(int argc, char** argv) {
     rememberHowTheToolWasStarted(argc > 0 ? argv[0] : nullptr);
-    // Once, for everything the run names; the streams' check comes first.
+    // The names as the folder has them now, for the streams' check and the
+    // look-up; each open finds them again, as they may change meanwhile.
     FileNames names{};
     int namesLike = findFileNames(names);
     if (!streamsLeadElsewhere(names)) return Outcome::kFailed;
     Arguments arguments{};
     ArgumentProblem problem = readArguments(argc - 1, argv + 1, arguments);
     if (problem != ArgumentProblem::kNone) {
-        reportArgumentProblem(problem, arguments);
+        tellArgumentProblem(problem, arguments);
         return Outcome::kFailed;
     }
     switch (arguments.request) {
-    case Request::kHelp: return tellPeople(true);
-    case Request::kVersion: return tellPeople(false);
+    case Request::kHelp: return tellPeople(Wanted::kHelp);
+    case Request::kVersion: return tellPeople(Wanted::kVersion);
     case Request::kUsage:
         printMessage(kUsageText, kDatabaseFileName);
         printHint(kUsageHint);
@@ -196,16 +86,19 @@ Outcome run(int argc, char** argv) {
     case Request::kChange:
     case Request::kRestore: break;
     }
+    // Static: too large for a stack under a sanitizer or in Windows' megabyte.
+    static Images images;
     // A write cut off before is dealt with first, under the file's lock.
     bool restore = arguments.request == Request::kRestore;
     JournalState settled = JournalState::kNone;
     if (!arguments.preview &&
-        !settleJournalBeforeTheQuestion(restore ? JournalUse::kRestore : JournalUse::kChange, settled))
+        !settleJournalBeforeTheQuestion(names, restore ? JournalUse::kRestore : JournalUse::kChange,
+                                        images.file, settled))
         return Outcome::kFailed;
     LookedUp lookedUp{};
     if (!lookUp(needsOf(arguments), names, namesLike, lookedUp)) return Outcome::kFailed;
     tellBeforeTheQuestion(arguments, names, lookedUp);
-    return act(arguments, names, lookedUp);
+    return carryOut(arguments, names, lookedUp, images);
 }
 
 }  // namespace

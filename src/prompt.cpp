@@ -60,17 +60,22 @@ bool askYesOrNo() {
 
 }  // namespace
 
-bool confirmChange(int ratioPercent, const char* name, OriginalNote note, const char* kept,
-                   const char* keptOwner) {
-    printMessageAndOnTheTerminal(kPromptText, ratioPercent, name);
-    switch (note) {
-    case OriginalNote::kNone: break;
-    case OriginalNote::kKeepsIt: printOnTheTerminal(kMakesBackupLine, kept); break;
-    case OriginalNote::kKeptAlready:
-        printOnTheTerminal(kOriginalStaysLine, kept, ratioPercent, ratioPercent);
+bool confirmChange(int ratioPercent, const FileNames& names, const LookedUp& found) {
+    printMessageAndOnTheTerminal(kPromptText, ratioPercent, names.file);
+    // Right after the line that urges a backup, so that the two read as one thought.
+    const char* kept = names.kept;
+    char owner[kUserNameRoom];
+    switch (found.keepsOriginal ? KeptState::kAbsent : found.keptOriginal.state) {
+    case KeptState::kAbsent:
+        if (found.keepsOriginal) printOnTheTerminal(kMakesBackupLine, kept);
         break;
-    case OriginalNote::kOthersFile: printOnTheTerminal(kOthersKeptLine, kept, keptOwner); break;
-    case OriginalNote::kOthersMayWrite: printOnTheTerminal(kKeptWritableByOthersMessage, kept); break;
+    case KeptState::kKept: printOnTheTerminal(kOriginalStaysLine, kept, ratioPercent, ratioPercent); break;
+    case KeptState::kNotTrusted:
+        userNameOf(found.keptOriginal.entry.owner, owner);
+        printOnTheTerminal(kOthersKeptLine, kept, owner);
+        break;
+    case KeptState::kOthersMayWrite: printOnTheTerminal(kKeptWritableByOthersMessage, kept); break;
+    default: break;
     }
     return askYesOrNo();
 }

@@ -2,24 +2,14 @@
 // touched, and a key before a console window that closes at exit goes.
 #pragma once
 
-// What the question tells on the terminal of the original, right after its
-// line that urges a backup, so that the two read as one thought.
-enum class OriginalNote {
-    kNone,     // nothing is kept, and nothing is to be
-    kKeepsIt,  // the tool keeps it before this change
-    kKeptAlready,
-    kOthersFile,      // another user's file has the kept name, and the tool keeps nothing
-    kOthersMayWrite,  // the player's own has it, which someone else may write, and the tool keeps nothing
-};
+#include "look_up.h"
 
-// Says what is about to happen to the file of that name, urges a backup,
-// says where the original is kept as the note has it, and waits for a key:
-// Y pressed alone agrees; N, Escape, Ctrl-Z and Ctrl-C refuse; every other
-// key, and a Y that comes with other input, is ignored. Returns true when
-// the user agreed, false after printing why not. keptOwner names the owner
-// of the kept name's file, with kOthersFile.
-bool confirmChange(int ratioPercent, const char* name, OriginalNote note, const char* kept,
-                   const char* keptOwner);
+// Says what is about to happen to the file, urges a backup, says where the
+// original is kept as the look-up found it, and waits for a key: Y pressed
+// alone agrees; N, Escape, Ctrl-Z and Ctrl-C refuse; every other key, and a
+// Y that comes with other input, is ignored. Returns true when the user
+// agreed, false after printing why not.
+bool confirmChange(int ratioPercent, const FileNames& names, const LookedUp& found);
 
 // Says that the kept original is to be put back over the file, with its
 // values at ratioPercent of the kept ones, and asks as confirmChange does.

@@ -11,10 +11,6 @@
 
 namespace {
 
-// Static: each is too large for a stack under a sanitizer or in Windows' megabyte.
-DatabaseImage image;
-DatabaseImage keptImage;
-
 // Under the lock, where names may have changed: the streams by identity, and
 // for a write the kept names and the leftover; database describes the file.
 bool clearTheWayOf(const DatabaseFile& file, bool writes, FileEntry& database) {
@@ -79,7 +75,7 @@ Outcome afterTheHold(bool saved) {
 
 // A file too short to hold one record, as it may have become since it was
 // looked up, is none of the game's.
-bool holdsRecords(const DatabaseFile& file) {
+bool holdsRecords(const DatabaseFile& file, const DatabaseImage& image) {
     if (image.bytesLoaded >= kSmallestFileSize) return true;
     printMessage(kTooShortMessage, file.names.file, static_cast<int>(image.bytesLoaded));
     return false;
@@ -91,7 +87,7 @@ bool holdsRecords(const DatabaseFile& file) {
 // was given, and any other is removed, but one that fits neither side, which
 // stops a change and which a restore removes after its own Y. False where
 // the run stops.
-bool settleJournal(const DatabaseFile& file, JournalUse use, JournalState found) {
+bool settleJournal(const DatabaseFile& file, const DatabaseImage& image, JournalUse use, JournalState found) {
     const FileNames& names = file.names;
     bool writes =
         use == JournalUse::kChange || use == JournalUse::kRestore || use == JournalUse::kRestoreAgreed;
@@ -136,32 +132,33 @@ bool settleJournal(const DatabaseFile& file, JournalUse use, JournalState found)
 // Shared with readers, so that no change is seen half made, and let go before
 // the report, so that its slow reader holds up no change. A preview's look
 // at the journal tells what it found and leaves it.
-bool readShared(DatabaseFile& file, bool restore, bool preview) {
+bool readShared(DatabaseFile& file, Images& images, bool restore, bool preview) {
     if (!openDatabase(file, Access::kRead)) return false;
     FileEntry database{};
+    DatabaseImage& image = images.file;
     JournalUse use = restore ? JournalUse::kPreviewRestore : JournalUse::kPreviewChange;
     bool loaded = clearTheWayOf(file, false, database) && loadDatabase(file, image) &&
-                  (!preview || settleJournal(file, use, judgeJournal(file.names, database, image))) &&
-                  (restore ? loadKeptOriginal(file, keptImage) : holdsRecords(file));
+                  (!preview || settleJournal(file, image, use, judgeJournal(file.names, database, image))) &&
+                  (restore ? loadKeptOriginal(file, images.kept) : holdsRecords(file, image));
     closeUnwritten(file);
     return loaded;
 }
 
 // What the report, values of the records both hold, does not tell.
-void tellWhatTheRestoreAlsoDoes(const FileNames& names) {
-    std::size_t heldNow = heldRecordCount(image.bytesLoaded);
-    std::size_t heldKept = heldRecordCount(keptImage.bytesLoaded);
+void tellWhatTheRestoreAlsoDoes(const FileNames& names, const Images& images) {
+    std::size_t heldNow = heldRecordCount(images.file.bytesLoaded);
+    std::size_t heldKept = heldRecordCount(images.kept.bytesLoaded);
     if (heldKept > heldNow)
         printOnTheTerminal(kMoreRecordsLine, names.file, static_cast<int>(heldKept - heldNow), names.kept);
     if (heldKept < heldNow)
         printOnTheTerminal(kFewerRecordsLine, names.kept, static_cast<int>(heldNow - heldKept), names.file);
-    if (differOutsideTheValues(image, keptImage))
+    if (differOutsideTheValues(images.file, images.kept))
         printOnTheTerminal(kOtherBytesDifferLine, names.kept, names.file);
 }
 
 // The kept original's values at the percentage, as a restore writes them.
-void rescaleKept(int ratioPercent) {
-    if (ratioPercent != 100) rescaleWithoutReport(keptImage, ratioPercent);
+void rescaleKept(DatabaseImage& kept, int ratioPercent) {
+    if (ratioPercent != 100) rescaleWithoutReport(kept, ratioPercent);
 }
 
 // Inside the caller's hold, the journal before the write: a failure to keep
@@ -179,9 +176,8 @@ bool journalKept(const DatabaseFile& file, Journaling journaling, const FileEntr
 
 }  // namespace
 
-bool settleJournalBeforeTheQuestion(JournalUse use, JournalState& found) {
-    FileNames names{};
-    findFileNames(names);
+bool settleJournalBeforeTheQuestion(const FileNames& names, JournalUse use, DatabaseImage& image,
+                                    JournalState& found) {
     FileEntry named{};
     lookUpEntry(names.file, true, named);
     found = lookUpJournal(names, named);
@@ -192,20 +188,20 @@ bool settleJournalBeforeTheQuestion(JournalUse use, JournalState& found) {
     bool settled = clearTheWayOf(file, true, database) && loadDatabase(file, image);
     if (settled) {
         found = judgeJournal(file.names, database, image);
-        settled = settleJournal(file, use, found);
+        settled = settleJournal(file, image, use, found);
     }
     closeUnwritten(file);  // what was finished is on the disk by its sync
     return settled;
 }
 
-Outcome rewriteDatabase(int ratioPercent, Keeping keeping, Journaling journaling) {
+Outcome rewriteDatabase(DatabaseImage& image, int ratioPercent, Keeping keeping, Journaling journaling) {
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return Outcome::kFailed;
     FileEntry database{};
     // A run that waited for the lock looks at the journal again: the run it waited for may have left one.
     bool ready = clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
-                 settleJournal(file, JournalUse::kChange, judgeJournal(file.names, database, image)) &&
-                 holdsRecords(file) && withinSizeLimit(file, image.bytesLoaded);
+                 settleJournal(file, image, JournalUse::kChange, judgeJournal(file.names, database, image)) &&
+                 holdsRecords(file, image) && withinSizeLimit(file, image.bytesLoaded);
     Outcome kept = ready ? keepOriginal(file, image, keeping) : Outcome::kDone;
     if (ready && kept == Outcome::kDone) {
         journalValuesBefore(image);
@@ -229,23 +225,26 @@ Outcome rewriteDatabase(int ratioPercent, Keeping keeping, Journaling journaling
     return afterTheHold(saved);
 }
 
-bool lookAtTheRestore(bool preview) {
+bool lookAtTheRestore(Images& seen, bool preview) {
     DatabaseFile file{};
-    if (!readShared(file, true, preview)) return false;
-    tellWhatTheRestoreAlsoDoes(file.names);
+    if (!readShared(file, seen, true, preview)) return false;
+    tellWhatTheRestoreAlsoDoes(file.names, seen);
     return true;
 }
 
-Outcome restoreDatabase(int ratioPercent, Journaling journaling) {
+Outcome restoreDatabase(Images& seen, int ratioPercent, Journaling journaling) {
     DatabaseFile file{};
+    DatabaseImage& image = seen.file;  // the file as it is now, over what was seen
+    DatabaseImage& keptImage = seen.kept;
     if (!openDatabase(file, Access::kUpdate)) return Outcome::kFailed;
     // The kept original as it was read before the question, and as it still is.
     FileEntry database{};
-    bool ready = clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
-                 settleJournal(file, JournalUse::kRestoreAgreed, judgeJournal(file.names, database, image)) &&
-                 keptOriginalIsAsSeen(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
+    bool ready =
+        clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
+        settleJournal(file, image, JournalUse::kRestoreAgreed, judgeJournal(file.names, database, image)) &&
+        keptOriginalIsAsSeen(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
     if (ready) {
-        rescaleKept(ratioPercent);
+        rescaleKept(keptImage, ratioPercent);
         reportRestore(image, keptImage);
         journalWrite(image, keptImage, database);
         ready = reportWritten();
@@ -264,16 +263,16 @@ Outcome restoreDatabase(int ratioPercent, Journaling journaling) {
     return afterTheHold(saved);
 }
 
-bool previewChange(int ratioPercent) {
+bool previewChange(Images& images, int ratioPercent) {
     DatabaseFile file{};
-    if (!readShared(file, false, true)) return false;
-    rescaleResistances(image, ratioPercent);
+    if (!readShared(file, images, false, true)) return false;
+    rescaleResistances(images.file, ratioPercent);
     return reportWritten();
 }
 
-bool previewRestore(int ratioPercent) {
-    if (!lookAtTheRestore(true)) return false;
-    rescaleKept(ratioPercent);
-    reportRestore(image, keptImage);
+bool previewRestore(Images& images, int ratioPercent) {
+    if (!lookAtTheRestore(images, true)) return false;
+    rescaleKept(images.kept, ratioPercent);
+    reportRestore(images.file, images.kept);
     return reportWritten();
 }

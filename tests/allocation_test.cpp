@@ -79,6 +79,7 @@ int allocationsOf(void (*work)()) {
 }
 
 unsigned char copy[394493];
+DatabaseImage image;  // as the tool keeps it, in static storage
 bool rewritten = false;
 
 // What C stdio takes to read the file whole and write it back, to show that
@@ -93,7 +94,7 @@ void readAndWriteWithStdio() {
 }
 
 void runTheJob() {
-    rewritten = rewriteDatabase(50, Keeping::kAsPromised, Journaling::kJournal) == Outcome::kDone;
+    rewritten = rewriteDatabase(image, 50, Keeping::kAsPromised, Journaling::kJournal) == Outcome::kDone;
 }
 
 // Standard output on a terminal in a UTF-8 locale, so that the report is

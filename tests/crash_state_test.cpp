@@ -361,6 +361,9 @@ protected:
         const std::map<std::string, Bytes> written = {
             {kFile, s.after}, {"MONSTERS.DBS.orig.tmp", s.original}, {"MONSTERS.DBS.journal.tmp", journal}};
         ASSERT_EQ(chdir(folder_.c_str()), 0);
+        FileNames names{};
+        findFileNames(names);
+        static DatabaseImage image;  // too large for a stack under the sanitizers
         size_t states = 0;
         size_t torn = 0;
         size_t tornWithoutJournal = 0;
@@ -371,7 +374,7 @@ protected:
             bool journalThere = state.names.count(kJournal) != 0;
             bool cutOff = journalThere && !holds(file, s.after);
             JournalState found = JournalState::kNone;
-            settleJournalBeforeTheQuestion(s.use, found);
+            settleJournalBeforeTheQuestion(names, s.use, image, found);
             bool whole = holds(file, s.before) || holds(file, s.after);
             if (!whole) ++torn;
             EXPECT_TRUE(whole) << s.what << ", state " << i << ": torn";
@@ -386,7 +389,7 @@ protected:
             }
             if (tornWithoutJournal == 0) {
                 layOut(folder_, state, false);
-                settleJournalBeforeTheQuestion(s.use, found);
+                settleJournalBeforeTheQuestion(names, s.use, image, found);
                 if (!holds(file, s.before) && !holds(file, s.after)) ++tornWithoutJournal;
             }
         });
