@@ -12,7 +12,7 @@ namespace {
 // The player's own folder may be made writable; another's, copied.
 void adviseOnTheFolder() {
     FileEntry folder{};
-    bool own = lookUpEntry(kCurrentFolder, false, folder) == 0 && isPlayersOwn(folder);
+    bool own = lookUpEntry(kCurrentFolder, Links::kNotFollowed, folder) == 0 && isPlayersOwn(folder);
     printHint(own ? kFolderNotWritableHint : kCopyTheFolderHint);
     printHint(kNoBackupHint);
 }

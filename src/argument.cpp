@@ -8,8 +8,8 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool is(const char* argument, const char* option) {
-    return std::strcmp(argument, option) == 0;
+bool isExactly(const char* text, const char* expected) {
+    return std::strcmp(text, expected) == 0;
 }
 
 bool isAsciiLetter(char c) {
@@ -26,11 +26,12 @@ enum class Option { kNone, kHelp, kVersion, kDryRun, kRestore, kNoBackup };
 
 // Which option the argument is, exactly as written.
 Option optionOf(const char* argument) {
-    if (is(argument, "--help") || is(argument, "-h") || is(argument, "/?")) return Option::kHelp;
-    if (is(argument, "--version")) return Option::kVersion;
-    if (is(argument, "--dry-run") || is(argument, "-n")) return Option::kDryRun;
-    if (is(argument, "--restore")) return Option::kRestore;
-    if (is(argument, "--no-backup")) return Option::kNoBackup;
+    if (isExactly(argument, "--help") || isExactly(argument, "-h") || isExactly(argument, "/?"))
+        return Option::kHelp;
+    if (isExactly(argument, "--version")) return Option::kVersion;
+    if (isExactly(argument, "--dry-run") || isExactly(argument, "-n")) return Option::kDryRun;
+    if (isExactly(argument, "--restore")) return Option::kRestore;
+    if (isExactly(argument, "--no-backup")) return Option::kNoBackup;
     return Option::kNone;
 }
 
@@ -44,7 +45,7 @@ ArgumentProblem readArguments(int count, const char* const* arguments, Arguments
     bool optionsEnded = false;
     for (int i = 0; i < count; ++i) {
         const char* argument = arguments[i];
-        if (!optionsEnded && is(argument, "--")) {
+        if (!optionsEnded && isExactly(argument, "--")) {
             optionsEnded = true;
             continue;
         }
@@ -105,7 +106,7 @@ RatioArgument parseRatioArgument(const char* argument, int& ratioPercent) {
 bool hasMoreThanItsNumber(const char* argument) {
     const char* rest = argument;
     while (isDigit(*rest)) ++rest;
-    return *rest != '\0' && !is(rest, "%");
+    return *rest != '\0' && !isExactly(rest, "%");
 }
 
 bool argumentAsTyped(const GivenArgument& argument, char (&typed)[kArgumentRoom]) {

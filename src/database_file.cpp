@@ -47,7 +47,7 @@ bool openDatabase(DatabaseFile& file, Access access) {
         if (!tryLockFile(file.handle, shared)) {
             printOnTheTerminal(kLockWaitLine, name);
             failure = lockFile(file.handle, shared);
-            if (failure != 0) {
+            if (failure != 0) {  // only on Windows: another program's lock over the whole file, code 33
                 closeFile(file.handle);
                 reportOpenFailure(name, failure);
                 return false;

@@ -165,9 +165,10 @@ JournalState judgeImage(std::size_t bodyEnd, std::size_t before, std::size_t aft
 JournalState lookUpJournal(const FileNames& names, const FileEntry& database) {
     FileEntry entry{};
     FileEntry folder{};
-    if (lookUpEntry(names.journal, false, entry) != 0) return JournalState::kNotTrusted;
+    if (lookUpEntry(names.journal, Links::kNotFollowed, entry) != 0) return JournalState::kNotTrusted;
     if (entry.kind == EntryKind::kMissing) return JournalState::kNone;
-    bool trusted = entry.kind == EntryKind::kFile && lookUpEntry(kCurrentFolder, false, folder) == 0 &&
+    bool trusted = entry.kind == EntryKind::kFile &&
+                   lookUpEntry(kCurrentFolder, Links::kNotFollowed, folder) == 0 &&
                    trustOf(entry, folder, names.file, database) == Trust::kTrusted &&
                    !(entry.linkCount > 1 && entry.inSharedFolder);
     return trusted ? JournalState::kCutShort : JournalState::kNotTrusted;

@@ -38,10 +38,10 @@ int makeKeptCopy(const DatabaseFile& file, const DatabaseImage& image) {
 
 // A kept original is a file of a database's size, not the file itself, that
 // trustOf trusts and that has no name but its own and the tool's temporary.
-KeptState judge(const FileEntry& kept, const FileNames& names, const FileEntry& database,
-                const FileEntry& folder) {
+KeptState stateOfKept(const FileEntry& kept, const FileNames& names, const FileEntry& database,
+                      const FileEntry& folder) {
     bool usable = kept.kind == EntryKind::kFile && kept.size >= kSmallestFileSize &&
-                  kept.size <= kLargestFileSize && !isSameFile(kept, database);
+                  kept.size <= kLargestFileSize && !isSameFile(kept.identity, database.identity);
     if (!usable) return KeptState::kUnusable;
     FileEntry temporary{};
     switch (trustOf(kept, folder, names.file, database)) {
@@ -49,8 +49,8 @@ KeptState judge(const FileEntry& kept, const FileNames& names, const FileEntry& 
     case Trust::kAnotherUsers: return KeptState::kNotTrusted;
     case Trust::kOthersMayWrite: return KeptState::kOthersMayWrite;
     }
-    lookUpEntry(names.temporary, false, temporary);
-    std::uint32_t ownNames = isSameFile(temporary, kept) ? 2 : 1;
+    lookUpEntry(names.temporary, Links::kNotFollowed, temporary);
+    std::uint32_t ownNames = isSameFile(temporary.identity, kept.identity) ? 2 : 1;
     return kept.linkCount > ownNames ? KeptState::kOtherNames : KeptState::kKept;
 }
 
@@ -61,29 +61,32 @@ KeptEntry lookUpKeptBeside(const DatabaseFile& file, FileEntry& database) {
     return lookUpKeptOriginal(file.names, database);
 }
 
+enum class Sight { kFirst, kAgainAfterTheQuestion };
+
 // One that the player may look at before the question, as a preview does,
 // though only one that no one else may write is put back.
-bool mayBeRead(KeptState state, bool seenBefore) {
-    return state == KeptState::kKept || (!seenBefore && state == KeptState::kOthersMayWrite);
+bool mayBeRead(KeptState state, Sight sight) {
+    return state == KeptState::kKept || (sight == Sight::kFirst && state == KeptState::kOthersMayWrite);
 }
 
 // What was opened is judged again, since the name may lead elsewhere by now.
 // kNoFile after printing why; for one seen before the question, it changed.
-FileHandle openKeptOriginal(const DatabaseFile& file, bool seenBefore, FileEntry& opened) {
+FileHandle openKeptOriginal(const DatabaseFile& file, Sight sight, FileEntry& opened) {
     const char* kept = file.names.kept;
     FileEntry database{};
     FileEntry folder{};
     KeptEntry found = lookUpKeptBeside(file, database);
     FileHandle handle = kNoFile;
-    if (mayBeRead(found.state, seenBefore)) {
+    if (mayBeRead(found.state, sight)) {
         found.failure = openFileForReadingAsItIs(kept, handle);
         if (found.failure == 0) found.failure = describeFile(handle, opened);
-        if (found.failure == 0) found.failure = lookUpEntry(kCurrentFolder, false, folder);
-        found.state = found.failure != 0 ? KeptState::kFailed : judge(opened, file.names, database, folder);
+        if (found.failure == 0) found.failure = lookUpEntry(kCurrentFolder, Links::kNotFollowed, folder);
+        found.state =
+            found.failure != 0 ? KeptState::kFailed : stateOfKept(opened, file.names, database, folder);
         found.entry = opened;
     }
-    bool usable = mayBeRead(found.state, seenBefore);
-    if (!usable && seenBefore && found.state != KeptState::kFailed) {
+    bool usable = mayBeRead(found.state, sight);
+    if (!usable && sight == Sight::kAgainAfterTheQuestion && found.state != KeptState::kFailed) {
         printMessage(kKeptChangedMessage, kept);
     } else if (!usable) {
         tellKeptState(found, kept, KeptUse::kRestore);
@@ -115,14 +118,14 @@ int holdsTheImage(FileHandle handle, const DatabaseImage& image, bool& same) {
 
 KeptEntry lookUpKeptOriginal(const FileNames& names, const FileEntry& database) {
     KeptEntry found{KeptState::kAbsent, {}, 0};
-    found.failure = lookUpEntry(names.kept, false, found.entry);
+    found.failure = lookUpEntry(names.kept, Links::kNotFollowed, found.entry);
     FileEntry folder{};
     if (found.failure == 0 && found.entry.kind != EntryKind::kMissing)
-        found.failure = lookUpEntry(kCurrentFolder, false, folder);
+        found.failure = lookUpEntry(kCurrentFolder, Links::kNotFollowed, folder);
     if (found.failure != 0) {
         found.state = KeptState::kFailed;
     } else if (found.entry.kind != EntryKind::kMissing) {
-        found.state = judge(found.entry, names, database, folder);
+        found.state = stateOfKept(found.entry, names, database, folder);
     }
     return found;
 }
@@ -166,15 +169,15 @@ bool hasNamesOthersMayHaveMade(const FileEntry& named) {
     return named.kind == EntryKind::kFile && named.linkCount > 1 && named.inSharedFolder;
 }
 
-bool clearTheWay(const DatabaseFile& file, const FileEntry& database) {
+bool readyTheNamesForAWrite(const DatabaseFile& file, const FileEntry& database) {
     const FileNames& names = file.names;
     FileEntry named{};
     FileEntry keptEntry{};
     FileEntry leftover{};
-    lookUpEntry(names.file, true, named);
-    lookUpEntry(names.kept, false, keptEntry);
-    lookUpEntry(names.temporary, false, leftover);
-    if (isSameFile(named, database) && hasNamesOthersMayHaveMade(named)) {
+    lookUpEntry(names.file, Links::kFollowed, named);
+    lookUpEntry(names.kept, Links::kNotFollowed, keptEntry);
+    lookUpEntry(names.temporary, Links::kNotFollowed, leftover);
+    if (isSameFile(named.identity, database.identity) && hasNamesOthersMayHaveMade(named)) {
         printMessage(kOtherNamesMessage, names.file);
         printHint(kOtherNamesHint);
         return false;
@@ -182,8 +185,8 @@ bool clearTheWay(const DatabaseFile& file, const FileEntry& database) {
     // All at once, so that the message of one goes into none of the others.
     FileEntry journal{};
     FileEntry journalLeftover{};
-    lookUpEntry(names.journal, false, journal);
-    lookUpEntry(names.journalTemporary, false, journalLeftover);
+    lookUpEntry(names.journal, Links::kNotFollowed, journal);
+    lookUpEntry(names.journalTemporary, Links::kNotFollowed, journalLeftover);
     if (!streamsStayOutOf({{names.file, &database},
                            {names.kept, &keptEntry},
                            {names.temporary, &leftover},
@@ -232,7 +235,7 @@ Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image, Keepi
 bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image) {
     const char* kept = file.names.kept;
     FileEntry opened{};
-    FileHandle handle = openKeptOriginal(file, false, opened);
+    FileHandle handle = openKeptOriginal(file, Sight::kFirst, opened);
     if (handle == kNoFile) return false;
     int failure = readIntoImage(handle, image);
     closeFile(handle);
@@ -252,7 +255,7 @@ bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image) {
 bool keptOriginalIsAsSeen(const DatabaseFile& file, const DatabaseImage& seen) {
     const char* kept = file.names.kept;
     FileEntry opened{};
-    FileHandle handle = openKeptOriginal(file, true, opened);
+    FileHandle handle = openKeptOriginal(file, Sight::kAgainAfterTheQuestion, opened);
     if (handle == kNoFile) return false;
     bool same = false;
     int failure = holdsTheImage(handle, seen, same);

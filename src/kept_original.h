@@ -20,7 +20,7 @@ enum class KeptState {
 };
 
 // What the kept original's name holds beside the file described by
-// database, looked up without opening it, and judged by trustOf. The tool's
+// database, looked up as lookUpEntry does, and judged by trustOf. The tool's
 // own temporary, left as a second name of it by a cut-off run, is no other
 // name.
 struct KeptEntry {
@@ -50,7 +50,7 @@ bool hasNamesOthersMayHaveMade(const FileEntry& named);
 // identity, and a file with a second name in a folder that others may plant
 // names in; removes that leftover, never through a link. False after
 // printing why; a removal that fails is passed over.
-bool clearTheWay(const DatabaseFile& file, const FileEntry& database);
+bool readyTheNamesForAWrite(const DatabaseFile& file, const FileEntry& database);
 
 // How a change keeps the original, as its question told it.
 enum class Keeping {

@@ -64,7 +64,7 @@ Problem problemOfKeeping(const Needs& needs, const FileNames& names, LookedUp& f
     if (found.error != 0) return Problem::kKeptNotMade;
     found.error = readAccessTo(kCurrentFolder);
     if (found.error != 0) return Problem::kFolderNotReadable;
-    if (lookUpEntry(names.temporary, false, found.leftover) == 0) {
+    if (lookUpEntry(names.temporary, Links::kNotFollowed, found.leftover) == 0) {
         if (found.leftover.kind == EntryKind::kFolder) return Problem::kTemporaryIsAFolder;
         if (found.leftover.kind != EntryKind::kMissing && !mayRemoveFrom(found.leftover, found.folder))
             return Problem::kTemporaryNotRemovable;
@@ -109,7 +109,8 @@ bool canKeepJournal(const Needs& needs, const FileNames& names, const LookedUp& 
         pathLimitFor(names.journalTemporary) != 0)
         return false;
     FileEntry leftover{};
-    if (lookUpEntry(names.journalTemporary, false, leftover) != 0 || leftover.kind == EntryKind::kFolder ||
+    if (lookUpEntry(names.journalTemporary, Links::kNotFollowed, leftover) != 0 ||
+        leftover.kind == EntryKind::kFolder ||
         (leftover.kind != EntryKind::kMissing && !mayRemoveFrom(leftover, found.folder)))
         return false;
     constexpr std::uint64_t kValuesJournalRoom = 8192;
@@ -122,8 +123,8 @@ bool canKeepJournal(const Needs& needs, const FileNames& names, const LookedUp& 
 void tellWhatTheShellDid(const FileNames& names, const char* refused) {
     FileEntry database{};
     FileEntry kept{};
-    lookUpEntry(names.file, true, database);
-    lookUpEntry(names.kept, false, kept);
+    lookUpEntry(names.file, Links::kFollowed, database);
+    lookUpEntry(names.kept, Links::kNotFollowed, kept);
     const FileEntry& emptied = refused == names.file ? database : kept;
     if (emptied.kind != EntryKind::kFile || emptied.size != 0) return;
     printOnTheTerminal(kEmptiedByTheShellLine, refused);
@@ -187,8 +188,8 @@ void endPreview(const FileNames& names, const LookedUp& found) {
 
 bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp& found) {
     found = LookedUp{};
-    int failure = lookUpEntry(names.file, true, found.database);
-    lookUpEntry(kCurrentFolder, false, found.folder);
+    int failure = lookUpEntry(names.file, Links::kFollowed, found.database);
+    lookUpEntry(kCurrentFolder, Links::kNotFollowed, found.folder);
     found.keptOriginal = lookUpKeptOriginal(names, found.database);
     found.journal = lookUpJournal(names, found.database);
     // A restore without its kept original has nothing to put back; without

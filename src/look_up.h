@@ -1,8 +1,8 @@
 // What the tool finds out before it asks anything: the file, its kept
 // original and their folder, so that nothing is asked about a change that
-// cannot happen, and a preview can say what the change would meet. A change
-// and a preview open nothing to find it out; a restore's look before its
-// question reads both files (rewrite.h).
+// cannot happen, and a preview can say what the change would meet. It reads
+// no file's bytes; a restore's look before its question reads both files
+// (rewrite.h).
 #pragma once
 
 #include "argument.h"

@@ -32,7 +32,7 @@ Outcome carryOut(const Arguments& arguments, const FileNames& names, const Looke
         return Outcome::kDone;
     }
     if (restore) {
-        if (!lookAtTheRestore(images, false) || !confirmRestore(names.file, names.kept, percent))
+        if (!lookAtTheRestore(images) || !confirmRestore(names.file, names.kept, percent))
             return Outcome::kFailed;
         return restoreDatabase(images, percent, journaling);
     }

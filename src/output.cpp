@@ -171,8 +171,8 @@ void printForms(Destination where, TextForms text, ...) {
     va_list arguments;
     va_start(arguments, text);
     switch (where) {
-    case Destination::kError: sendFormatted(messages, text, arguments); break;
-    case Destination::kPlayer: {
+    case Destination::kStandardError: sendFormatted(messages, text, arguments); break;
+    case Destination::kStandardErrorAndTerminal: {
         va_list again;
         va_copy(again, arguments);
         sendFormatted(messages, text, arguments);
@@ -180,15 +180,15 @@ void printForms(Destination where, TextForms text, ...) {
         va_end(again);
         break;
     }
-    case Destination::kTerminal: {
+    case Destination::kTerminalAlone: {
         Stream& terminal = terminalOfTheKeys();
         if (onTerminal(terminal)) sendFormatted(terminal, text, arguments);
         break;
     }
-    case Destination::kHint:
+    case Destination::kStandardErrorOnATerminal:
         if (onTerminal(messages)) sendFormatted(messages, text, arguments);
         break;
-    case Destination::kPeople: sendForPeople(text, arguments); break;
+    case Destination::kStandardOutputForPeople: sendForPeople(text, arguments); break;
     case Destination::kReport: addToReport(text, arguments); break;
     }
     va_end(arguments);

@@ -41,12 +41,12 @@ bool streamsStayOutOf(std::initializer_list<GuardedFile> files, const char** ref
 
 // Where a text goes.
 enum class Destination {
-    kError,     // standard error, at once
-    kPlayer,    // standard error, and the terminal keys are read from where that is elsewhere
-    kTerminal,  // the terminal keys are read from, and nowhere else
-    kHint,      // standard error, when it is a terminal
-    kPeople,    // standard output, for people
-    kReport,    // the report, on standard output
+    kStandardError,
+    kStandardErrorAndTerminal,  // and the terminal keys are read from, where that is elsewhere
+    kTerminalAlone,             // the terminal keys are read from
+    kStandardErrorOnATerminal,  // nowhere when standard error is a file or a pipe
+    kStandardOutputForPeople,   // the help and the version
+    kReport,                    // the report, on standard output
 };
 
 // What the printing below takes of a text: its printf forms.
@@ -78,7 +78,7 @@ struct Printer {
 };
 
 // Writes a message to standard error at once.
-inline constexpr Printer<Destination::kError> printMessage{};
+inline constexpr Printer<Destination::kStandardError> printMessage{};
 
 // Writes a message to standard error at once, as printMessage does, whose %s
 // is an argument as typed, code page 932 text of less than kArgumentRoom
@@ -89,20 +89,20 @@ void printMessageOnArgument(Text<const char*> text, const char* typed);
 // Writes a message that a person must see as it comes: to standard error, as
 // printMessage does, and to the terminal that keys are read from, when
 // standard error is not that terminal.
-inline constexpr Printer<Destination::kPlayer> printMessageAndOnTheTerminal{};
+inline constexpr Printer<Destination::kStandardErrorAndTerminal> printMessageAndOnTheTerminal{};
 
 // Writes a line for the person at the terminal that keys are read from, and
 // nowhere else: what a file or a pipe can do without.
-inline constexpr Printer<Destination::kTerminal> printOnTheTerminal{};
+inline constexpr Printer<Destination::kTerminalAlone> printOnTheTerminal{};
 
 // Writes what to do after a failure, on standard error when it is a
 // terminal, where a person reads it; files and pipes do without.
-inline constexpr Printer<Destination::kHint> printHint{};
+inline constexpr Printer<Destination::kStandardErrorOnATerminal> printHint{};
 
 // Writes the help or the version to standard output, for people: where
 // they follow the locale, in its characters with LF line ends, into a file
 // or a pipe too; otherwise as the report.
-inline constexpr Printer<Destination::kPeople> printForPeople{};
+inline constexpr Printer<Destination::kStandardOutputForPeople> printForPeople{};
 
 // Adds one of the tool's texts, with its arguments, to the report.
 inline constexpr Printer<Destination::kReport> printReport{};

@@ -29,10 +29,8 @@ const unsigned char* resistancesOf(const DatabaseImage& image, std::size_t index
     return image.bytes + valuesAt(index);
 }
 
-// Rescales a record's six values in place, and gives the old ones.
-void rescaleValues(unsigned char* values, int ratioPercent, unsigned char (&old)[kResistanceCount]) {
-    std::memcpy(old, values, sizeof old);
-    for (std::size_t i = 0; i < kResistanceCount; ++i) values[i] = rescaleValue(old[i], ratioPercent);
+void rescaleValues(unsigned char* values, int ratioPercent) {
+    for (std::size_t i = 0; i < kResistanceCount; ++i) values[i] = rescaleValue(values[i], ratioPercent);
 }
 
 void reportRecord(std::size_t index, const char* name, const unsigned char* old, const unsigned char* now) {
@@ -46,17 +44,16 @@ void rescaleResistances(DatabaseImage& image, int ratioPercent) {
     std::size_t held = heldRecordCount(image.bytesLoaded);
     for (std::size_t index = 0; index < held; ++index) {
         unsigned char old[kResistanceCount];
-        rescaleValues(image.bytes + valuesAt(index), ratioPercent, old);
+        std::memcpy(old, resistancesOf(image, index), sizeof old);
+        rescaleValues(image.bytes + valuesAt(index), ratioPercent);
         reportRecord(index, shownNameOf(image, index), old, resistancesOf(image, index));
     }
 }
 
 void rescaleWithoutReport(DatabaseImage& image, int ratioPercent) {
     std::size_t held = heldRecordCount(image.bytesLoaded);
-    for (std::size_t index = 0; index < held; ++index) {
-        unsigned char old[kResistanceCount];
-        rescaleValues(image.bytes + valuesAt(index), ratioPercent, old);
-    }
+    for (std::size_t index = 0; index < held; ++index)
+        rescaleValues(image.bytes + valuesAt(index), ratioPercent);
 }
 
 void reportRestore(const DatabaseImage& now, const DatabaseImage& back) {

@@ -11,11 +11,14 @@
 
 namespace {
 
+enum class Intent { kRead, kWrite };
+
 // Under the lock, where names may have changed: the streams by identity, and
 // for a write the kept names and the leftover; database describes the file.
-bool clearTheWayOf(const DatabaseFile& file, bool writes, FileEntry& database) {
+bool checkTheNamesUnderTheLock(const DatabaseFile& file, Intent intent, FileEntry& database) {
     if (describeFile(file.handle, database) != 0) return true;
-    return writes ? clearTheWay(file, database) : streamsStayOutOf({{file.names.file, &database}});
+    return intent == Intent::kWrite ? readyTheNamesForAWrite(file, database)
+                                    : streamsStayOutOf({{file.names.file, &database}});
 }
 
 // Refuses, before anything is written, a write that a limit on the size of
@@ -36,7 +39,7 @@ bool reportWritten() {
 
 // What the save writes over the file: length bytes from its first, and for
 // a restore the file's length then, whatever it had or has come to.
-struct Write {
+struct NewContents {
     const unsigned char* bytes;
     std::size_t length;
     bool setsLength;
@@ -49,7 +52,7 @@ void closeUnwritten(const DatabaseFile& file) {
 }
 
 // The write over the open file, on the disk once it returns 0.
-int writeAndSync(const DatabaseFile& file, const Write& write) {
+int writeAndSync(const DatabaseFile& file, const NewContents& write) {
     int failure = writeFromStart(file.handle, write.bytes, write.length);
     if (failure == 0 && write.setsLength) failure = setFileLength(file.handle, write.length);
     return failure == 0 ? syncFile(file.handle) : failure;
@@ -57,7 +60,7 @@ int writeAndSync(const DatabaseFile& file, const Write& write) {
 
 // Inside the caller's hold: a failed write-back shows only at the sync, or at
 // the close; false after the failure's message and where the original is.
-bool saveDatabase(const DatabaseFile& file, const Write& write, const FileEntry& database) {
+bool saveDatabase(const DatabaseFile& file, const NewContents& write, const FileEntry& database) {
     int failure = writeAndSync(file, write);
     int closed = closeFile(file.handle);
     if (failure == 0) failure = closed;
@@ -129,15 +132,19 @@ bool settleJournal(const DatabaseFile& file, const DatabaseImage& image, Journal
     return true;
 }
 
+enum class Look { kBeforeARestore, kPreviewOfARestore, kPreviewOfAChange };
+
 // Shared with readers, so that no change is seen half made, and let go before
 // the report, so that its slow reader holds up no change. A preview's look
 // at the journal tells what it found and leaves it.
-bool readShared(DatabaseFile& file, Images& images, bool restore, bool preview) {
+bool readShared(DatabaseFile& file, Images& images, Look look) {
+    bool restore = look != Look::kPreviewOfAChange;
+    bool preview = look != Look::kBeforeARestore;
     if (!openDatabase(file, Access::kRead)) return false;
     FileEntry database{};
     DatabaseImage& image = images.file;
     JournalUse use = restore ? JournalUse::kPreviewRestore : JournalUse::kPreviewChange;
-    bool loaded = clearTheWayOf(file, false, database) && loadDatabase(file, image) &&
+    bool loaded = checkTheNamesUnderTheLock(file, Intent::kRead, database) && loadDatabase(file, image) &&
                   (!preview || settleJournal(file, image, use, judgeJournal(file.names, database, image))) &&
                   (restore ? loadKeptOriginal(file, images.kept) : holdsRecords(file, image));
     closeUnwritten(file);
@@ -174,18 +181,25 @@ bool journalKept(const DatabaseFile& file, Journaling journaling, const FileEntr
     return false;
 }
 
+bool lookAtTheRestore(Images& seen, Look look) {
+    DatabaseFile file{};
+    if (!readShared(file, seen, look)) return false;
+    tellWhatTheRestoreAlsoDoes(file.names, seen);
+    return true;
+}
+
 }  // namespace
 
 bool settleJournalBeforeTheQuestion(const FileNames& names, JournalUse use, DatabaseImage& image,
                                     JournalState& found) {
     FileEntry named{};
-    lookUpEntry(names.file, true, named);
+    lookUpEntry(names.file, Links::kFollowed, named);
     found = lookUpJournal(names, named);
     if (found == JournalState::kNone || found == JournalState::kNotTrusted) return true;
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return false;
     FileEntry database{};
-    bool settled = clearTheWayOf(file, true, database) && loadDatabase(file, image);
+    bool settled = checkTheNamesUnderTheLock(file, Intent::kWrite, database) && loadDatabase(file, image);
     if (settled) {
         found = judgeJournal(file.names, database, image);
         settled = settleJournal(file, image, use, found);
@@ -199,7 +213,7 @@ Outcome rewriteDatabase(DatabaseImage& image, int ratioPercent, Keeping keeping,
     if (!openDatabase(file, Access::kUpdate)) return Outcome::kFailed;
     FileEntry database{};
     // A run that waited for the lock looks at the journal again: the run it waited for may have left one.
-    bool ready = clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
+    bool ready = checkTheNamesUnderTheLock(file, Intent::kWrite, database) && loadDatabase(file, image) &&
                  settleJournal(file, image, JournalUse::kChange, judgeJournal(file.names, database, image)) &&
                  holdsRecords(file, image) && withinSizeLimit(file, image.bytesLoaded);
     Outcome kept = ready ? keepOriginal(file, image, keeping) : Outcome::kDone;
@@ -225,11 +239,8 @@ Outcome rewriteDatabase(DatabaseImage& image, int ratioPercent, Keeping keeping,
     return afterTheHold(saved);
 }
 
-bool lookAtTheRestore(Images& seen, bool preview) {
-    DatabaseFile file{};
-    if (!readShared(file, seen, true, preview)) return false;
-    tellWhatTheRestoreAlsoDoes(file.names, seen);
-    return true;
+bool lookAtTheRestore(Images& seen) {
+    return lookAtTheRestore(seen, Look::kBeforeARestore);
 }
 
 Outcome restoreDatabase(Images& seen, int ratioPercent, Journaling journaling) {
@@ -240,7 +251,7 @@ Outcome restoreDatabase(Images& seen, int ratioPercent, Journaling journaling) {
     // The kept original as it was read before the question, and as it still is.
     FileEntry database{};
     bool ready =
-        clearTheWayOf(file, true, database) && loadDatabase(file, image) &&
+        checkTheNamesUnderTheLock(file, Intent::kWrite, database) && loadDatabase(file, image) &&
         settleJournal(file, image, JournalUse::kRestoreAgreed, judgeJournal(file.names, database, image)) &&
         keptOriginalIsAsSeen(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
     if (ready) {
@@ -265,13 +276,13 @@ Outcome restoreDatabase(Images& seen, int ratioPercent, Journaling journaling) {
 
 bool previewChange(Images& images, int ratioPercent) {
     DatabaseFile file{};
-    if (!readShared(file, images, false, true)) return false;
+    if (!readShared(file, images, Look::kPreviewOfAChange)) return false;
     rescaleResistances(images.file, ratioPercent);
     return reportWritten();
 }
 
 bool previewRestore(Images& images, int ratioPercent) {
-    if (!lookAtTheRestore(images, true)) return false;
+    if (!lookAtTheRestore(images, Look::kPreviewOfARestore)) return false;
     rescaleKept(images.kept, ratioPercent);
     reportRestore(images.file, images.kept);
     return reportWritten();

@@ -52,7 +52,7 @@ Outcome rewriteDatabase(DatabaseImage& image, int ratioPercent, Keeping keeping,
 // and tells on the terminal what the restore does beyond its report: more
 // records than the file holds, or fewer, or other bytes than the values.
 // Returns false after printing the one message of a failure.
-bool lookAtTheRestore(Images& seen, bool preview);
+bool lookAtTheRestore(Images& seen);
 
 // After lookAtTheRestore and the question: puts the kept original back over
 // the file, as it was read then and only while it is still so, at its

@@ -45,6 +45,20 @@ CharacterSet takeLocale();
 // What a character that cannot be decoded is shown as: U+FFFD.
 constexpr char32_t kUnknownCharacter = 0xFFFD;
 
+// Decodes the UTF-8 character at text, whose continuation bytes are all
+// there, and returns its length; a byte that begins none is one unknown
+// character.
+inline std::size_t decodeUtf8(const unsigned char* text, char32_t& character) {
+    std::size_t size = utf8LengthOf(text[0]);
+    if (size == 0) {
+        character = kUnknownCharacter;
+        return 1;
+    }
+    character = size == 1 ? text[0] : text[0] & (0x7F >> size);
+    for (std::size_t i = 1; i < size; ++i) character = (character << 6) | (text[i] & 0x3F);
+    return size;
+}
+
 // Decodes the code page 932 character at the start of bytes, which holds
 // length bytes, into character and returns its length, 1 or 2; returns 0
 // when the first byte begins no character. Where the system cannot decode

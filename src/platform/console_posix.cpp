@@ -175,19 +175,19 @@ bool swallowEscapeSequence() {
 Key characterBeginningWith(unsigned char lead) {
     const Key none{KeyKind::kWithoutCharacter, 0, false};
     if (keys.utf8) {
+        unsigned char bytes[4] = {lead};
         std::size_t size = utf8LengthOf(lead);
         if (size == 0) return none;
-        int character = lead & (0x7F >> size);
         for (std::size_t i = 1; i < size; ++i) {
-            unsigned char next = 0;
-            if (nextByte(next, kAloneMs) != Input::kReady) return none;
-            if ((next & 0xC0) != 0x80) {
-                keys.pushedBack = next;
+            if (nextByte(bytes[i], kAloneMs) != Input::kReady) return none;
+            if ((bytes[i] & 0xC0) != 0x80) {
+                keys.pushedBack = bytes[i];
                 return none;
             }
-            character = (character << 6) | (next & 0x3F);
         }
-        return {KeyKind::kCharacter, character, false};
+        char32_t character = 0;
+        decodeUtf8(bytes, character);
+        return {KeyKind::kCharacter, static_cast<int>(character), false};
     }
     std::mbstate_t state{};
     char byte = static_cast<char>(lead);

@@ -84,11 +84,18 @@ bool anyoneCouldHaveWritten(const FileEntry& file);
 // folder lets only its files' owners and its own.
 bool mayRemoveFrom(const FileEntry& entry, const FileEntry& folder);
 
-// Looks the name up without opening it. Where links are followed, one in a
-// folder where othersMayPlantIn is followed only where the player or root
-// made it, judged by the folder that holds it; any other gives kLink. A
-// missing name gives kMissing, and no failure.
-int lookUpEntry(const char* name, bool followLinks, FileEntry& entry);
+// Whether a look-up follows symbolic links, as lookUpEntry's rule has it.
+enum class Links {
+    kFollowed,
+    kNotFollowed,
+};
+
+// Looks the name up, reading none of the file's bytes; Windows opens a
+// handle that reads its attributes alone, for its identity. Where links are
+// followed, one in a folder where othersMayPlantIn is followed only where
+// the player or root made it, judged by the folder that holds it; any other
+// gives kLink. A missing name gives kMissing, and no failure.
+int lookUpEntry(const char* name, Links links, FileEntry& entry);
 
 // The error number, none of the system's, of an open of a name that leads
 // through a symbolic link that is not followed, as lookUpEntry has it, or
@@ -104,9 +111,8 @@ int describeFile(FileHandle file, FileEntry& entry);
 
 // True when both are the same file, by what lookUpEntry or describeFile
 // told of them; false also when either could not be told.
-inline bool isSameFile(const FileEntry& a, const FileEntry& b) {
-    return a.identity.known && b.identity.known && a.identity.volume == b.identity.volume &&
-           a.identity.index == b.identity.index;
+inline bool isSameFile(const FileIdentity& a, const FileIdentity& b) {
+    return a.known && b.known && a.volume == b.volume && a.index == b.index;
 }
 
 // 0 when this user may write the file, or create a file in the folder, of

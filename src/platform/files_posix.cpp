@@ -22,6 +22,7 @@
 
 #include "ascii.h"
 #include "files.h"
+#include "files_posix.h"
 
 namespace {
 
@@ -128,8 +129,7 @@ void entryOf(const struct stat& status, bool ownerless, FileEntry& entry) {
                  : S_ISLNK(status.st_mode) ? EntryKind::kLink
                                            : EntryKind::kOther;
     entry.size = entry.kind == EntryKind::kFile ? static_cast<std::uint64_t>(status.st_size) : 0;
-    entry.identity = {true, static_cast<std::uint64_t>(status.st_dev),
-                      static_cast<std::uint64_t>(status.st_ino)};
+    entry.identity = identityOf(status);
     entry.owner = status.st_uid;
     entry.linkCount = static_cast<std::uint32_t>(status.st_nlink);
     entry.othersMayWrite = othersMayWriteIt(status);
@@ -356,7 +356,7 @@ FileProblem problemOf(int error) {
     case EIO: return FileProblem::kDiskError;
     case ENOSPC:
     case EDQUOT: return FileProblem::kDiskFull;
-    case ETXTBSY: return FileProblem::kInUse;
+    case EBUSY: return FileProblem::kInUse;  // a sharing violation, as Linux's SMB client gives it
     case EMFILE:
     case ENFILE: return FileProblem::kTooManyOpen;
     case EISDIR: return FileProblem::kFolder;
@@ -392,14 +392,14 @@ void userNameOf(std::uint32_t id, char (&name)[kUserNameRoom]) {
     }
 }
 
-int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
+int lookUpEntry(const char* name, Links links, FileEntry& entry) {
     struct stat status {};
     entry = FileEntry{};
     entry.kind = EntryKind::kMissing;
     bool shared = true;
     bool ownerless = false;
     int failure = 0;
-    if (followLinks) {
+    if (links == Links::kFollowed) {
         failure = lookThrough(name, status, shared, ownerless);
     } else if (lstat(name, &status) != 0) {
         failure = errno;
@@ -444,8 +444,7 @@ namespace {
 bool isPlainlyNamed(const char* name, const FileEntry& file) {
     struct stat status {};
     return lstat(name, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
-           file.identity.known && static_cast<std::uint64_t>(status.st_dev) == file.identity.volume &&
-           static_cast<std::uint64_t>(status.st_ino) == file.identity.index;
+           isSameFile(identityOf(status), file.identity);
 }
 
 }  // namespace

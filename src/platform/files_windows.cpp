@@ -135,7 +135,7 @@ bool mayRemoveFrom(const FileEntry& /*entry*/, const FileEntry& /*folder*/) {
     return true;
 }
 
-int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
+int lookUpEntry(const char* name, Links links, FileEntry& entry) {
     entry = FileEntry{};
     entry.kind = EntryKind::kMissing;
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -144,8 +144,8 @@ int lookUpEntry(const char* name, bool followLinks, FileEntry& entry) {
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : error;
     }
     // Any reparse point where links are not followed; where they are, a link is still not.
-    bool link = followLinks ? isLink(name, data.dwFileAttributes)
-                            : (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    bool link = links == Links::kFollowed ? isLink(name, data.dwFileAttributes)
+                                          : (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     entryOf(data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow, link, entry);
     if (link) return 0;
     // Its identity needs a handle, one that may read the attributes alone,

@@ -13,7 +13,7 @@ namespace {
 
 // Everything the wait's signals hold, from catchSignalsOfTheWait to
 // releaseSignalsOfTheWait.
-struct Catching {
+struct WaitSignals {
     volatile sig_atomic_t arrived[NSIG];  // noted and not yet acted on
     sigset_t caught;
     sigset_t blocked;  // while the wait goes on, but in ppoll
@@ -24,7 +24,7 @@ struct Catching {
     // Room for the fault handler when the fault is a stack overflow.
     alignas(16) char alternateStack[64 * 1024];
 };
-Catching catching;
+WaitSignals waitSignals;
 
 bool isFault(int signo) {
     return signo == SIGSEGV || signo == SIGBUS || signo == SIGFPE || signo == SIGILL || signo == SIGTRAP ||
@@ -41,17 +41,17 @@ bool isLeftAlone(int signo) {
 }
 
 void noteSignal(int signo) {
-    catching.arrived[signo] = 1;
+    waitSignals.arrived[signo] = 1;
 }
 
 void onFault(int signo, siginfo_t* info, void* /*context*/) {
     int savedErrno = errno;
-    catching.giveBackNow();
-    sigaction(signo, &catching.actionsBefore[signo], nullptr);
+    waitSignals.giveBackNow();
+    sigaction(signo, &waitSignals.actionsBefore[signo], nullptr);
     // A fault of our own comes again as the handler returns; one that was
     // sent is sent again, and acts once the handler is done.
     if (info->si_code <= 0) kill(getpid(), signo);
-    catching.arrived[signo] = 1;  // looked at only if the process goes on
+    waitSignals.arrived[signo] = 1;  // looked at only if the process goes on
     errno = savedErrno;
 }
 
@@ -68,13 +68,13 @@ void catchWithTheWaitsHandler(int signo) {
 }
 
 bool isCaught(int signo) {
-    return catching.on && signo > 0 && signo < NSIG && sigismember(&catching.caught, signo) == 1;
+    return waitSignals.on && signo > 0 && signo < NSIG && sigismember(&waitSignals.caught, signo) == 1;
 }
 
 // Every caught signal disposed of as before the wait, or as the wait has it.
 void putBackActions() {
     for (int signo = 1; signo < NSIG; ++signo) {
-        if (isCaught(signo)) sigaction(signo, &catching.actionsBefore[signo], nullptr);
+        if (isCaught(signo)) sigaction(signo, &waitSignals.actionsBefore[signo], nullptr);
     }
 }
 
@@ -106,15 +106,15 @@ bool takeTheContinue() {
     timespec now{};
     bool continued = false;
     while (sigtimedwait(&continueSignal, nullptr, &now) == SIGCONT) continued = true;
-    catching.arrived[SIGCONT] = 0;
+    waitSignals.arrived[SIGCONT] = 0;
     return continued;
 }
 
 // The next signal noted and not yet acted on, or 0.
 int takeArrivedSignal() {
     for (int signo = 1; signo < NSIG; ++signo) {
-        if (catching.arrived[signo] != 0) {
-            catching.arrived[signo] = 0;
+        if (waitSignals.arrived[signo] != 0) {
+            waitSignals.arrived[signo] = 0;
             return signo;
         }
     }
@@ -125,40 +125,40 @@ void useAlternateStack() {
     stack_t current{};
     if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;  // a sanitizer's
     stack_t ours{};
-    ours.ss_sp = catching.alternateStack;
-    ours.ss_size = sizeof catching.alternateStack;
+    ours.ss_sp = waitSignals.alternateStack;
+    ours.ss_size = sizeof waitSignals.alternateStack;
     sigaltstack(&ours, nullptr);
 }
 
 }  // namespace
 
 void catchSignalsOfTheWait(void (*giveBackNow)()) {
-    catching.giveBackNow = giveBackNow;
+    waitSignals.giveBackNow = giveBackNow;
     useAlternateStack();
-    sigemptyset(&catching.caught);
+    sigemptyset(&waitSignals.caught);
     // SIGCONT is held even where it is ignored, so that a stop can tell
     // that it was continued.
-    sigemptyset(&catching.blocked);
-    sigaddset(&catching.blocked, SIGCONT);
+    sigemptyset(&waitSignals.blocked);
+    sigaddset(&waitSignals.blocked, SIGCONT);
     for (int signo = 1; signo < NSIG; ++signo) {
-        catching.arrived[signo] = 0;
+        waitSignals.arrived[signo] = 0;
         if (isLeftAlone(signo)) continue;
         // The C library keeps some numbers for itself and refuses them.
-        if (sigaction(signo, nullptr, &catching.actionsBefore[signo]) != 0) continue;
-        bool ignored = (catching.actionsBefore[signo].sa_flags & SA_SIGINFO) == 0 &&
-                       catching.actionsBefore[signo].sa_handler == SIG_IGN;
+        if (sigaction(signo, nullptr, &waitSignals.actionsBefore[signo]) != 0) continue;
+        bool ignored = (waitSignals.actionsBefore[signo].sa_flags & SA_SIGINFO) == 0 &&
+                       waitSignals.actionsBefore[signo].sa_handler == SIG_IGN;
         if (ignored) continue;  // what nohup ignores stays ignored
-        sigaddset(&catching.caught, signo);
+        sigaddset(&waitSignals.caught, signo);
         // A fault cannot wait: the system ends a process at once on a fault it blocks.
-        if (!isFault(signo)) sigaddset(&catching.blocked, signo);
+        if (!isFault(signo)) sigaddset(&waitSignals.blocked, signo);
     }
-    sigprocmask(SIG_BLOCK, &catching.blocked, &catching.maskBefore);
-    catching.on = true;
+    sigprocmask(SIG_BLOCK, &waitSignals.blocked, &waitSignals.maskBefore);
+    waitSignals.on = true;
     catchAgain();
 }
 
 const sigset_t* waitingMask() {
-    return &catching.maskBefore;
+    return &waitSignals.maskBefore;
 }
 
 bool actOnArrivedSignals(void (*giveBack)()) {
@@ -186,14 +186,14 @@ bool stopTheJob() {
 }
 
 void releaseSignalsOfTheWait() {
-    if (!catching.on) return;
+    if (!waitSignals.on) return;
     putBackActions();
-    catching.on = false;
+    waitSignals.on = false;
     // Signals that came since the last read act now, as the user's own
     // dispositions have them: a stop stops with the terminal the user's.
     for (int signo = 1; signo < NSIG; ++signo) {
-        if (catching.arrived[signo] != 0 && signo != SIGCONT && !isFault(signo)) kill(getpid(), signo);
-        catching.arrived[signo] = 0;
+        if (waitSignals.arrived[signo] != 0 && signo != SIGCONT && !isFault(signo)) kill(getpid(), signo);
+        waitSignals.arrived[signo] = 0;
     }
-    sigprocmask(SIG_SETMASK, &catching.maskBefore, nullptr);
+    sigprocmask(SIG_SETMASK, &waitSignals.maskBefore, nullptr);
 }

@@ -16,6 +16,7 @@
 
 #include "characters.h"
 #include "characters_posix.h"
+#include "files_posix.h"
 #include "standard_streams.h"
 #include "terminal_posix.h"
 
@@ -44,19 +45,6 @@ StreamKind kindOf(int descriptor) {
 // that standard error leads to elsewhere is not it.
 bool isTheControllingTerminal(int descriptor) {
     return isatty(descriptor) && tcgetsid(descriptor) == getsid(0);
-}
-
-// Decodes the UTF-8 character at text, which this tool made itself and
-// handed on whole, and returns its length.
-std::size_t decodeUtf8(const unsigned char* text, char32_t& character) {
-    std::size_t size = utf8LengthOf(text[0]);
-    if (size == 0) {  // never made, and so never more than one byte
-        character = kUnknownCharacter;
-        return 1;
-    }
-    character = size == 1 ? text[0] : text[0] & (0x7F >> size);
-    for (std::size_t i = 1; i < size; ++i) character = (character << 6) | (text[i] & 0x3F);
-    return size;
 }
 
 // U+FFFD, or "?", for what the set lacks; out has MB_LEN_MAX bytes a character.
@@ -102,9 +90,10 @@ int writeAll(int descriptor, const char* bytes, std::size_t length) {
     return 0;
 }
 
-bool isSameFile(int descriptor, const struct stat& file) {
-    struct stat stream {};
-    return fstat(descriptor, &stream) == 0 && stream.st_dev == file.st_dev && stream.st_ino == file.st_ino;
+bool streamIsRegularFile(StandardStream stream, const FileIdentity& identity) {
+    struct stat status {};
+    return fstat(descriptorOf(stream), &status) == 0 && S_ISREG(status.st_mode) &&
+           isSameFile(identityOf(status), identity);
 }
 
 }  // namespace
@@ -146,14 +135,11 @@ bool errorStreamIsTheConsole() {
 // terminal is no stream into the file, and is told for what it is.
 bool standardStreamIsNamedFile(StandardStream stream, const char* name) {
     struct stat file {};
-    return stat(name, &file) == 0 && S_ISREG(file.st_mode) && isSameFile(descriptorOf(stream), file);
+    return stat(name, &file) == 0 && streamIsRegularFile(stream, identityOf(file));
 }
 
 bool standardStreamIsFile(StandardStream stream, const FileEntry& file) {
-    struct stat status {};
-    return file.identity.known && fstat(descriptorOf(stream), &status) == 0 && S_ISREG(status.st_mode) &&
-           static_cast<std::uint64_t>(status.st_dev) == file.identity.volume &&
-           static_cast<std::uint64_t>(status.st_ino) == file.identity.index;
+    return streamIsRegularFile(stream, file.identity);
 }
 
 bool helpFollowsTheLocale() {

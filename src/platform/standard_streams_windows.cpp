@@ -102,12 +102,9 @@ bool standardStreamIsNamedFile(StandardStream stream, const char* name) {
 }
 
 bool standardStreamIsFile(StandardStream stream, const FileEntry& file) {
-    BY_HANDLE_FILE_INFORMATION ofStream{};
-    if (!file.identity.known || !GetFileInformationByHandle(handles[indexOf(stream)], &ofStream))
-        return false;
-    std::uint64_t index =
-        (static_cast<std::uint64_t>(ofStream.nFileIndexHigh) << 32) | ofStream.nFileIndexLow;
-    return ofStream.dwVolumeSerialNumber == file.identity.volume && index == file.identity.index;
+    FileEntry ofStream{};
+    return describeFile(reinterpret_cast<FileHandle>(handles[indexOf(stream)]), ofStream) == 0 &&
+           isSameFile(ofStream.identity, file.identity);
 }
 
 bool helpFollowsTheLocale() {

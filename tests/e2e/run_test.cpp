@@ -368,6 +368,21 @@ TEST_F(Run, ReadOnlyDiskIsFoundBeforeTheQuestion) {
     EXPECT_EQ(result.terminal, utf8(kOpenFailedMessage, kFileName, 30) + utf8(kReadOnlyDiskHint));  // EROFS
 }
 
+// A file that another program holds, as Linux's SMB client tells of one
+// that the game has open on a share: the hint names the game.
+TEST_F(Run, FileInUseIsToldSo) {
+    writeBytes(database(), demo());
+    TempFolder scratch;
+    ToolOptions onTerminal;
+    onTerminal.streams = Streams::kStderrOnTerminal;
+    underStrace(onTerminal, scratch.file("trace"),
+                {"-P", kFileName, "-e", "trace=openat", "-e", "inject=openat:error=EBUSY"});
+    ToolResult result = ToolProcess(folder.path(), {"-n", "50"}, onTerminal).finish(5000);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.terminal,
+              utf8(kOpenFailedMessage, kFileName, 16) + utf8(kInUseHint, kFileName));  // EBUSY
+}
+
 TEST_F(Run, ReadThatFailsChangesNothing) {
     writeBytes(database(), demo());
     TempFolder scratch;
