@@ -167,10 +167,9 @@ JournalState lookUpJournal(const FileNames& names, const FileEntry& database) {
     FileEntry folder{};
     if (lookUpEntry(names.journal, Links::kNotFollowed, entry) != 0) return JournalState::kNotTrusted;
     if (entry.kind == EntryKind::kMissing) return JournalState::kNone;
-    bool trusted = entry.kind == EntryKind::kFile &&
-                   lookUpEntry(kCurrentFolder, Links::kNotFollowed, folder) == 0 &&
-                   trustOf(entry, folder, names.file, database) == Trust::kTrusted &&
-                   !(entry.linkCount > 1 && entry.inSharedFolder);
+    bool trusted =
+        entry.kind == EntryKind::kFile && lookUpEntry(kCurrentFolder, Links::kNotFollowed, folder) == 0 &&
+        trustOf(entry, folder, names.file, database) == Trust::kTrusted && !hasNamesOthersMayHaveMade(entry);
     return trusted ? JournalState::kCutShort : JournalState::kNotTrusted;
 }
 

@@ -139,7 +139,7 @@ void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use) {
         printHint(kNothingKeptHint);
         return;
     case KeptState::kNotTrusted:  // which stops only a restore
-        userNameOf(kept.entry.owner, owner);
+        ownerNameOf(kept.entry, owner);
         printMessage(kKeptNotTrustedMessage, keptName);
         printHint(kKeptNotTrustedHint, keptName, owner);
         return;
@@ -162,11 +162,6 @@ void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use) {
         reportFailure(kOpenFailedMessage, FileTask::kRead, keptName, kept.failure);
         return;
     }
-}
-
-// As the player's private file linked in by another user, whose writes would reach it.
-bool hasNamesOthersMayHaveMade(const FileEntry& named) {
-    return named.kind == EntryKind::kFile && named.linkCount > 1 && named.inSharedFolder;
 }
 
 bool readyTheNamesForAWrite(const DatabaseFile& file, const FileEntry& database) {
@@ -214,7 +209,7 @@ Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image, Keepi
     case KeptState::kNotTrusted:
     case KeptState::kOthersMayWrite:
         if (!promised) return streamsStayOutOf({{kept, &found.entry}}) ? Outcome::kDone : Outcome::kFailed;
-        userNameOf(found.entry.owner, owner);
+        ownerNameOf(found.entry, owner);
         printMessage(kKeptTakenMessage, kept);
         printHint(kTemporaryNotRemovableHint, kept, owner);
         printHint(kNoBackupHint);

@@ -40,11 +40,6 @@ enum class KeptUse {
 // what to do.
 void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use);
 
-// True where the file of the name looked up has a second name that another
-// user could have made, in a folder where othersMayPlantIn: it may be a
-// file of the player's linked in from elsewhere, which is never written.
-bool hasNamesOthersMayHaveMade(const FileEntry& named);
-
 // Under the file's lock, before anything is written: refuses a standard
 // stream into the file, its kept original or a leftover temporary, by
 // identity, and a file with a second name in a folder that others may plant

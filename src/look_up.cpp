@@ -274,7 +274,7 @@ void tellProblem(const FileNames& names, const LookedUp& found) {
         printHint(kNoBackupHint);
         return;
     case Problem::kTemporaryNotRemovable:
-        userNameOf(found.leftover.owner, owner);
+        ownerNameOf(found.leftover, owner);
         printMessage(kTemporaryNotRemovableMessage, names.temporary);
         printHint(kTemporaryNotRemovableHint, names.temporary, owner);
         printHint(kNoBackupHint);

@@ -71,7 +71,7 @@ bool confirmChange(int ratioPercent, const FileNames& names, const LookedUp& fou
         break;
     case KeptState::kKept: printOnTheTerminal(kOriginalStaysLine, kept, ratioPercent, ratioPercent); break;
     case KeptState::kNotTrusted:
-        userNameOf(found.keptOriginal.entry.owner, owner);
+        ownerNameOf(found.keptOriginal.entry, owner);
         printOnTheTerminal(kOthersKeptLine, kept, owner);
         break;
     case KeptState::kOthersMayWrite: printOnTheTerminal(kKeptWritableByOthersMessage, kept); break;

@@ -39,22 +39,34 @@ struct FileIdentity {
     std::uint64_t index;
 };
 
+// Who may change an entry, as POSIX systems tell it. Only the platform's
+// answers to the questions below read it; Windows leaves it empty, as the
+// rights it grants are met at every open.
+struct EntryTrust {
+    std::uint32_t owner;  // the owner's user id
+    bool othersMayWrite;  // someone but its owner may write it
+    bool ownerless;       // on a file system that keeps no owners or modes, such as FAT
+    bool inSharedFolder;  // the folder that holds the name is one that othersMayPlantIn
+    bool sticky;          // a folder whose files only their owners may remove
+};
+
 struct FileEntry {
     EntryKind kind;
     std::uint64_t size;       // of a regular file
     FileIdentity identity;    // where the system tells it
-    std::uint32_t owner;      // the owner's user id, as userNameOf names it
     std::uint32_t linkCount;  // the names the file has, hard links all; 1 where the system tells none
-    bool othersMayWrite;      // someone but its owner may write it
-    bool ownerless;           // on a file system that keeps no owners or modes, such as FAT
-    bool inSharedFolder;      // the folder that holds the name is one that othersMayPlantIn
-    bool sticky;              // a folder whose files only their owners may remove
+    EntryTrust trust;
 };
 
-// The name of the user of that id, in printable ASCII, as much of it as
-// fits, or the id itself where the system names no user so.
+// The name of the entry's owner, to show: in printable ASCII, as much of it
+// as fits, or the owner's id where the system names no user so.
 constexpr std::size_t kUserNameRoom = 33;  // Linux's longest name, 32 bytes, and its zero
-void userNameOf(std::uint32_t id, char (&name)[kUserNameRoom]);
+void ownerNameOf(const FileEntry& entry, char (&name)[kUserNameRoom]);
+
+// True where the regular file has a second name that another user could
+// have made, in a folder where othersMayPlantIn: it may be a file of the
+// player's linked in from elsewhere, which is never written.
+bool hasNamesOthersMayHaveMade(const FileEntry& file);
 
 // True where someone but the player and root may put a file in the folder
 // or change its names: a folder that is not the player's, that another user

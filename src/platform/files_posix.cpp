@@ -130,11 +130,11 @@ void entryOf(const struct stat& status, bool ownerless, FileEntry& entry) {
                                            : EntryKind::kOther;
     entry.size = entry.kind == EntryKind::kFile ? static_cast<std::uint64_t>(status.st_size) : 0;
     entry.identity = identityOf(status);
-    entry.owner = status.st_uid;
+    entry.trust.owner = status.st_uid;
     entry.linkCount = static_cast<std::uint32_t>(status.st_nlink);
-    entry.othersMayWrite = othersMayWriteIt(status);
-    entry.ownerless = ownerless;
-    entry.sticky = (status.st_mode & S_ISVTX) != 0;
+    entry.trust.othersMayWrite = othersMayWriteIt(status);
+    entry.trust.ownerless = ownerless;
+    entry.trust.sticky = (status.st_mode & S_ISVTX) != 0;
 }
 
 // What the folder of the descriptor says of the entries it holds.
@@ -380,16 +380,21 @@ bool isPrintableAscii(const char* name) {
 
 }  // namespace
 
-void userNameOf(std::uint32_t id, char (&name)[kUserNameRoom]) {
+void ownerNameOf(const FileEntry& entry, char (&name)[kUserNameRoom]) {
+    uid_t id = entry.trust.owner;
     char buffer[1024];
-    passwd entry{};
+    passwd account{};
     passwd* found = nullptr;
-    if (getpwuid_r(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr &&
-        isPrintableAscii(entry.pw_name)) {
-        std::snprintf(name, sizeof name, "%s", entry.pw_name);
+    if (getpwuid_r(id, &account, buffer, sizeof buffer, &found) == 0 && found != nullptr &&
+        isPrintableAscii(account.pw_name)) {
+        std::snprintf(name, sizeof name, "%s", account.pw_name);
     } else {
         std::snprintf(name, sizeof name, "%u", static_cast<unsigned>(id));
     }
+}
+
+bool hasNamesOthersMayHaveMade(const FileEntry& file) {
+    return file.kind == EntryKind::kFile && file.linkCount > 1 && file.trust.inSharedFolder;
 }
 
 int lookUpEntry(const char* name, Links links, FileEntry& entry) {
@@ -416,7 +421,7 @@ int lookUpEntry(const char* name, Links links, FileEntry& entry) {
     }
     if (failure != 0) return failure == ENOENT ? 0 : failure;
     entryOf(status, ownerless, entry);
-    entry.inSharedFolder = shared;
+    entry.trust.inSharedFolder = shared;
     return 0;
 }
 
@@ -426,16 +431,16 @@ int describeFile(FileHandle file, FileEntry& entry) {
     entry.kind = EntryKind::kMissing;
     if (fstat(descriptorOf(file), &status) != 0) return errno;
     entryOf(status, keepsNoOwners(descriptorOf(file), status.st_dev), entry);
-    entry.inSharedFolder = true;  // not known from the open file alone
+    entry.trust.inSharedFolder = true;  // not known from the open file alone
     return 0;
 }
 
 bool othersMayPlantIn(const FileEntry& folder) {
-    return folder.ownerless || folder.owner != geteuid() || folder.othersMayWrite;
+    return folder.trust.ownerless || folder.trust.owner != geteuid() || folder.trust.othersMayWrite;
 }
 
 bool isPlayersOwn(const FileEntry& folder) {
-    return folder.owner == geteuid();
+    return folder.trust.owner == geteuid();
 }
 
 namespace {
@@ -453,23 +458,24 @@ Trust trustOf(const FileEntry& file, const FileEntry& folder, const char* databa
               const FileEntry& database) {
     uid_t player = geteuid();
     // Where no owners are kept, every file shows as the mount's one owner's.
-    if (file.ownerless)
-        return file.owner == player || file.owner == 0 ? Trust::kTrusted : Trust::kAnotherUsers;
-    if (file.owner == player) return file.othersMayWrite ? Trust::kOthersMayWrite : Trust::kTrusted;
-    if (file.othersMayWrite) return Trust::kAnotherUsers;
-    if (file.owner == 0) return Trust::kTrusted;
+    if (file.trust.ownerless)
+        return file.trust.owner == player || file.trust.owner == 0 ? Trust::kTrusted : Trust::kAnotherUsers;
+    if (file.trust.owner == player)
+        return file.trust.othersMayWrite ? Trust::kOthersMayWrite : Trust::kTrusted;
+    if (file.trust.othersMayWrite) return Trust::kAnotherUsers;
+    if (file.trust.owner == 0) return Trust::kTrusted;
     // A parent's game folder that a child plays: the owner could have written the file anyway.
-    bool foldersOwn = file.owner == folder.owner && isPlainlyNamed(databaseName, database);
+    bool foldersOwn = file.trust.owner == folder.trust.owner && isPlainlyNamed(databaseName, database);
     return foldersOwn ? Trust::kTrusted : Trust::kAnotherUsers;
 }
 
 bool anyoneCouldHaveWritten(const FileEntry& file) {
-    return file.ownerless && file.othersMayWrite;
+    return file.trust.ownerless && file.trust.othersMayWrite;
 }
 
 bool mayRemoveFrom(const FileEntry& entry, const FileEntry& folder) {
     uid_t player = geteuid();
-    return !folder.sticky || player == 0 || entry.owner == player || folder.owner == player;
+    return !folder.trust.sticky || player == 0 || entry.trust.owner == player || folder.trust.owner == player;
 }
 
 namespace {

@@ -110,8 +110,12 @@ FileProblem problemOf(int error) {
 
 // Files here are judged by the rights Windows grants, which every open meets:
 // no file has an owner of its own to the tool, and every folder is the player's.
-void userNameOf(std::uint32_t id, char (&name)[kUserNameRoom]) {
-    std::snprintf(name, sizeof name, "%u", static_cast<unsigned>(id));
+void ownerNameOf(const FileEntry& /*entry*/, char (&name)[kUserNameRoom]) {
+    name[0] = '\0';  // never shown: no file here is another user's
+}
+
+bool hasNamesOthersMayHaveMade(const FileEntry& /*file*/) {
+    return false;
 }
 
 bool othersMayPlantIn(const FileEntry& /*folder*/) {
