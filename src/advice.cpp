@@ -3,71 +3,120 @@
 #include <cstring>
 
 #include "command_name.h"
+#include "failure.h"
 #include "output.h"
 #include "platform/console.h"
-#include "platform/files.h"
+#include "texts.h"
 
 namespace {
 
-// The player's own folder may be made writable; another's, copied.
-void adviseOnTheFolder() {
-    FileEntry folder{};
-    bool own = lookUpEntry(kCurrentFolder, Links::kNotFollowed, folder) == 0 && isPlayersOwn(folder);
-    printHint(own ? kFolderNotWritableHint : kCopyTheFolderHint);
-    printHint(kNoBackupHint);
-}
-
-// What to do about the error, by its cause; nothing where no advice would help.
-void adviseOn(FileTask task, int error, const char* name) {
-    // Whatever the task, a disk tells the same.
-    switch (problemOf(error)) {
-    case FileProblem::kReadOnlyDisk: printHint(kReadOnlyDiskHint); return;
-    case FileProblem::kDiskError: printHint(kDiskErrorHint); return;
-    case FileProblem::kDiskFull: printHint(kDiskFullHint); return;
-    case FileProblem::kInUse: printHint(kInUseHint, name); return;
-    case FileProblem::kMissing:
-        if (task == FileTask::kUse) printHint(kNoFileHint, name);
-        return;
-    case FileProblem::kFolder:
-        if (task == FileTask::kUse) printHint(kFolderHint, name);
-        return;
-    case FileProblem::kTooManyOpen: printHint(kTooManyOpenHint); return;
-    case FileProblem::kNoPermission:
-        // A folder that may not be searched refuses every name in it, whatever the file's permissions.
-        if (searchAccessToCurrentFolder() != 0) {
-            printHint(kFolderNotSearchableHint);
-            return;
-        }
-        if (task == FileTask::kMakeKept) adviseOnTheFolder();
-        if (task == FileTask::kUse) printHint(kNotWritableHint, name, name);
-        if (task == FileTask::kRead) printHint(kNotReadableHint, name);
-        return;
-    case FileProblem::kPathTooLong:
-        if (task != FileTask::kMakeKept) return;
-        printHint(kPathTooLongHint);
-        printHint(kNoBackupHint);
-        return;
-    case FileProblem::kLinkNotFollowed:
-    case FileProblem::kNotARegularFile:
-    case FileProblem::kOther: return;
-    }
-}
+// Five names like the file's on a line of 80 columns, and what says more came.
+constexpr std::size_t kNamesRoom = 72;
 
 }  // namespace
 
-void reportFailure(Text<const char*, int> message, FileTask task, const char* name, int error) {
-    if (error == kLinkNotFollowed) {
-        printMessage(kLinkNotFollowedMessage, name);
-        printHint(kLinkNotFollowedHint);
+void tellProblem(const FileNames& names, const LookedUp& found) {
+    char list[kNamesRoom];
+    char owner[kUserNameRoom];
+    switch (found.problem) {
+    case Problem::kNone: return;
+    case Problem::kLookUpFailed:
+    case Problem::kNotWritable: reportOpenFailure(names.file, found.error); return;
+    case Problem::kMissing:
+        printMessage(kOpenFailedMessage, names.file, kMissingFileError);
+        // A restore whose kept original is there can be made by hand.
+        if (found.keptOriginal.state == KeptState::kKept) {
+            printHint(kCopyKeptHint, names.kept, names.file);
+        } else {
+            printHint(kNoFileHint, names.file);
+        }
+        return;
+    case Problem::kSeveralNames:
+        listNamesLike(kDatabaseFileName, list, sizeof list);
+        printMessage(kSeveralNamesMessage, list);
+        printHint(kSeveralNamesHint);
+        return;
+    case Problem::kFolder:
+        printMessage(kOpenFailedMessage, names.file, kFolderError);
+        printHint(kFolderHint, names.file);
+        return;
+    case Problem::kLinkNotFollowed: reportOpenFailure(names.file, kLinkNotFollowed); return;
+    case Problem::kNotAFile:
+        printMessage(kNotTheGameFileMessage, names.file);
+        printHint(kNotTheGameFileHint, names.file);
+        return;
+    case Problem::kTooLarge:
+        printMessage(kTooLargeMessage, names.file);
+        printHint(kNotTheGameFileHint, names.file);
+        return;
+    case Problem::kTooShort:
+        printMessage(kTooShortMessage, names.file, static_cast<int>(found.database.size));
+        printHint(kNotTheGameFileHint, names.file);
+        return;
+    case Problem::kNotReadable:
+        reportFailure(kOpenFailedMessage, FileTask::kRead, names.file, found.error);
+        return;
+    case Problem::kSizeLimit:
+        printMessage(kSizeLimitMessage, names.file, found.error);
+        printHint(kSizeLimitHint);
+        return;
+    case Problem::kOtherNames:
+        printMessage(kOtherNamesMessage, names.file);
+        printHint(kOtherNamesHint);
+        return;
+    case Problem::kKeptToRestore:
+    case Problem::kKeptWritableByOthers:
+        tellKeptState(found.keptOriginal, names.kept, KeptUse::kRestore);
+        return;
+    case Problem::kKeptState: tellKeptState(found.keptOriginal, names.kept, KeptUse::kKeep); return;
+    case Problem::kKeptTaken:
+        ownerNameOf(found.keptOriginal.entry, owner);
+        printMessage(kKeptTakenMessage, names.kept);
+        printHint(kTemporaryNotRemovableHint, names.kept, owner);
+        printHint(kNoBackupHint);
+        return;
+    case Problem::kKeptNotMade:
+        reportFailure(kKeptFailedMessage, FileTask::kMakeKept, names.kept, found.error);
+        return;
+    case Problem::kFolderNotReadable:
+        printMessage(kFolderNotReadableMessage, names.file, found.error);
+        printHint(kFolderNotReadableHint);
+        printHint(kNoBackupHint);
+        return;
+    case Problem::kTemporaryIsAFolder:
+        printMessage(kTemporaryIsAFolderMessage, names.temporary);
+        printHint(kKeptUnusableHint, names.temporary);
+        printHint(kNoBackupHint);
+        return;
+    case Problem::kTemporaryNotRemovable:
+        ownerNameOf(found.leftover, owner);
+        printMessage(kTemporaryNotRemovableMessage, names.temporary);
+        printHint(kTemporaryNotRemovableHint, names.temporary, owner);
+        printHint(kNoBackupHint);
+        return;
+    case Problem::kNoRoomForTheCopy:
+        printMessage(kNoRoomMessage, names.kept);
+        printHint(kDiskFullHint);
+        return;
+    case Problem::kNoRoomForTheRestore:
+        printMessage(kNoRoomMessage, names.file);
+        printHint(kDiskFullHint);
         return;
     }
-    if (error == kNotARegularFile) {  // as a FIFO put in its place since the look-up
-        printMessage(kNotTheGameFileMessage, name);
-        printHint(kNotTheGameFileHint, name);
+}
+
+void endPreview(const FileNames& names, const LookedUp& found) {
+    switch (found.problem) {
+    case Problem::kNone: printMessage(kPreviewMessage, names.file); return;
+    case Problem::kNotWritable:
+    case Problem::kSizeLimit:
+        reportFailure(kPreviewNotWritableMessage, FileTask::kUse, names.file, found.error);
+        return;
+    default:
+        printMessage(kPreviewWouldFailMessage, names.file);
+        tellProblem(names, found);
         return;
     }
-    printMessage(message, name, error);
-    adviseOn(task, error, name);
 }
 
 void tellArgumentProblem(ArgumentProblem problem, const Arguments& arguments) {

@@ -1,24 +1,19 @@
-// What to tell a person after the system refused a file: the message that
-// says what failed, with the system's error number, and on a terminal what
-// to do, by the cause that the number gives and by what the tool was doing,
-// since no one guess serves for all.
+// The one teller: what stops a request, as the rule book found it before
+// the question or under the lock, and what is wrong with the command line,
+// each turned into its message and, on a terminal, what to do.
 #pragma once
 
 #include "argument.h"
-#include "texts.h"
+#include "database_file.h"
+#include "rules.h"
 
-// What the tool was doing with a file when the system refused.
-enum class FileTask {
-    kUse,       // looking the file up, opening it, or writing it
-    kRead,      // reading it, or finding that it may not be read
-    kMakeKept,  // making the kept original in the file's folder
-};
+// Prints the message of the problem that found holds, and on a terminal what
+// to do: as the look-up refuses it, and after a preview's report.
+void tellProblem(const FileNames& names, const LookedUp& found);
 
-// Prints the message with the name and the error, and on a terminal what to
-// do about the error that the task met on the file of that name; a link
-// that is not followed gets the message that says so in place of the one
-// given.
-void reportFailure(Text<const char*, int> message, FileTask task, const char* name, int error);
+// A preview's last words: that nothing was changed, and what a change or a
+// restore with the same options would meet, as that would tell it.
+void endPreview(const FileNames& names, const LookedUp& found);
 
 // Says what is wrong with the command line, and on a terminal what to do.
 void tellArgumentProblem(ArgumentProblem problem, const Arguments& arguments);

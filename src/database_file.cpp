@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "advice.h"
+#include "failure.h"
 #include "output.h"
 #include "texts.h"
 
@@ -79,12 +79,6 @@ int readIntoImage(FileHandle handle, DatabaseImage& image) {
 bool loadDatabase(const DatabaseFile& file, DatabaseImage& image) {
     if (int failure = readIntoImage(file.handle, image)) {
         reportFailure(kReadFailedMessage, FileTask::kRead, file.names.file, failure);
-        return false;
-    }
-    // A full image means the file did not end within it: refuse rather than
-    // rewrite only the front of a file that is not what we expect.
-    if (image.bytesLoaded == sizeof image.bytes) {
-        printMessage(kTooLargeMessage, file.names.file);
         return false;
     }
     return true;

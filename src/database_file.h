@@ -63,7 +63,7 @@ int nameWhenWhole(const char* temporary, const char* name);
 // 0 on success.
 int readIntoImage(FileHandle handle, DatabaseImage& image);
 
-// Reads the file into the image, whose bytes past the file's end are zero.
-// Returns false after printing the one message of a failure, such as a file
-// too large for the image.
+// Reads the file into the image, whose bytes past the file's end are zero;
+// an image filled to its end holds only the front of a file too large.
+// Returns false after printing the one message of a failure.
 bool loadDatabase(const DatabaseFile& file, DatabaseImage& image);

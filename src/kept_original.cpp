@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "advice.h"
 #include "command_name.h"
+#include "failure.h"
 #include "output.h"
 #include "platform/interrupts.h"
 #include "texts.h"
@@ -52,13 +52,6 @@ KeptState stateOfKept(const FileEntry& kept, const FileNames& names, const FileE
     lookUpEntry(names.temporary, Links::kNotFollowed, temporary);
     std::uint32_t ownNames = isSameFile(temporary.identity, kept.identity) ? 2 : 1;
     return kept.linkCount > ownNames ? KeptState::kOtherNames : KeptState::kKept;
-}
-
-// The kept original beside the open file, as it is now.
-KeptEntry lookUpKeptBeside(const DatabaseFile& file, FileEntry& database) {
-    int failure = describeFile(file.handle, database);
-    if (failure != 0) return {KeptState::kFailed, {}, failure};
-    return lookUpKeptOriginal(file.names, database);
 }
 
 enum class Sight { kFirst, kAgainAfterTheQuestion };
@@ -130,6 +123,12 @@ KeptEntry lookUpKeptOriginal(const FileNames& names, const FileEntry& database) 
     return found;
 }
 
+KeptEntry lookUpKeptBeside(const DatabaseFile& file, FileEntry& database) {
+    int failure = describeFile(file.handle, database);
+    if (failure != 0) return {KeptState::kFailed, {}, failure};
+    return lookUpKeptOriginal(file.names, database);
+}
+
 void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use) {
     char owner[kUserNameRoom];
     switch (kept.state) {
@@ -166,17 +165,10 @@ void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use) {
 
 bool readyTheNamesForAWrite(const DatabaseFile& file, const FileEntry& database) {
     const FileNames& names = file.names;
-    FileEntry named{};
     FileEntry keptEntry{};
     FileEntry leftover{};
-    lookUpEntry(names.file, Links::kFollowed, named);
     lookUpEntry(names.kept, Links::kNotFollowed, keptEntry);
     lookUpEntry(names.temporary, Links::kNotFollowed, leftover);
-    if (isSameFile(named.identity, database.identity) && hasNamesOthersMayHaveMade(named)) {
-        printMessage(kOtherNamesMessage, names.file);
-        printHint(kOtherNamesHint);
-        return false;
-    }
     // All at once, so that the message of one goes into none of the others.
     FileEntry journal{};
     FileEntry journalLeftover{};
@@ -195,33 +187,10 @@ bool readyTheNamesForAWrite(const DatabaseFile& file, const FileEntry& database)
     return true;
 }
 
-Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image, Keeping keeping) {
-    if (keeping == Keeping::kNothing) return Outcome::kDone;
-    const char* kept = file.names.kept;
-    FileEntry database{};
-    // Looked up again under the lock: another run may have kept it since.
-    KeptEntry found = lookUpKeptBeside(file, database);
-    bool promised = keeping == Keeping::kAsPromised;
-    char owner[kUserNameRoom];
-    switch (found.state) {
-    case KeptState::kKept:  // as another run of the player's keeps it
-        return streamsStayOutOf({{kept, &found.entry}}) ? Outcome::kDone : Outcome::kFailed;
-    case KeptState::kNotTrusted:
-    case KeptState::kOthersMayWrite:
-        if (!promised) return streamsStayOutOf({{kept, &found.entry}}) ? Outcome::kDone : Outcome::kFailed;
-        ownerNameOf(found.entry, owner);
-        printMessage(kKeptTakenMessage, kept);
-        printHint(kTemporaryNotRemovableHint, kept, owner);
-        printHint(kNoBackupHint);
-        return Outcome::kFailed;
-    case KeptState::kOtherNames:
-    case KeptState::kUnusable:
-    case KeptState::kFailed: tellKeptState(found, kept, KeptUse::kKeep); return Outcome::kFailed;
-    case KeptState::kAbsent: break;
-    }
+Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image) {
     holdInterrupts();
     int failure = makeKeptCopy(file, image);
-    if (failure != 0) reportFailure(kKeptFailedMessage, FileTask::kMakeKept, kept, failure);
+    if (failure != 0) reportFailure(kKeptFailedMessage, FileTask::kMakeKept, file.names.kept, failure);
     // The file is not touched after an interrupt: the kept file is whole.
     if (releaseInterrupts()) return Outcome::kInterrupted;
     return failure == 0 ? Outcome::kDone : Outcome::kFailed;

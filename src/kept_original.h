@@ -30,6 +30,10 @@ struct KeptEntry {
 };
 KeptEntry lookUpKeptOriginal(const FileNames& names, const FileEntry& database);
 
+// The kept original beside the open file, as it is now; database is set to
+// the open file's description.
+KeptEntry lookUpKeptBeside(const DatabaseFile& file, FileEntry& database);
+
 // What the kept original is wanted for, which decides what its state tells.
 enum class KeptUse {
     kRestore,  // to be put back
@@ -41,10 +45,9 @@ enum class KeptUse {
 void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use);
 
 // Under the file's lock, before anything is written: refuses a standard
-// stream into the file, its kept original or a leftover temporary, by
-// identity, and a file with a second name in a folder that others may plant
-// names in; removes that leftover, never through a link. False after
-// printing why; a removal that fails is passed over.
+// stream into the file, its kept original, the journal or a leftover
+// temporary, by identity; removes the leftovers, never through a link.
+// False after printing why; a removal that fails is passed over.
 bool readyTheNamesForAWrite(const DatabaseFile& file, const FileEntry& database);
 
 // How a change keeps the original, as its question told it.
@@ -54,12 +57,11 @@ enum class Keeping {
     kAsPromised,   // the question said that the original is kept: a change without it stops
 };
 
-// Keeps the loaded image as the original, unless one is kept: whole under
-// the temporary, writable by the player alone, synced, then named without
-// replacing anything, with interrupts held until then. A failure leaves
-// nothing of the attempt, after its message and what to do; so does a kept
-// name that another user took after a question that promised the copy.
-Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image, Keeping keeping);
+// Keeps the loaded image as the original, where nothing has the kept name:
+// whole under the temporary, writable by the player alone, synced, then
+// named without replacing anything, with interrupts held until then. A
+// failure leaves nothing of the attempt, after its message and what to do.
+Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image);
 
 // Before the question: reads the kept original beside the file into image,
 // opened as it is, never through a link and never waiting on a FIFO, and

@@ -13,34 +13,13 @@ Needs needsOf(const Arguments& arguments) {
 
 namespace {
 
-// A preview tells these after its report, and goes on to make it.
-bool stopsTheWriteAlone(Problem problem) {
-    return problem >= Problem::kNotWritable;
-}
-
-// A restore needs a kept original that the player may trust; a preview of it
-// too, since it would show what no restore puts back, though it may show
-// the player's own that someone else may write, for the player to judge.
-Problem problemOfTheKept(const Needs& needs, const LookedUp& found) {
-    KeptState state = found.keptOriginal.state;
-    bool shown = state == KeptState::kKept || (needs.preview && state == KeptState::kOthersMayWrite);
-    return shown ? Problem::kNone : Problem::kKeptToRestore;
-}
-
-// A readable file of a database's size; a restore takes any, however short.
-Problem problemOfTheFile(const Needs& needs, const FileNames& names, int failure, int namesLike,
-                         LookedUp& found) {
+// A readable file of a database's size.
+Problem problemOfTheNamedFile(const Needs& needs, const FileNames& names, int failure, int namesLike,
+                              LookedUp& found) {
     found.error = failure;
     if (failure != 0) return Problem::kLookUpFailed;
-    switch (found.database.kind) {
-    case EntryKind::kMissing: return namesLike > 1 ? Problem::kSeveralNames : Problem::kMissing;
-    case EntryKind::kFolder: return Problem::kFolder;
-    case EntryKind::kLink: return Problem::kLinkNotFollowed;
-    case EntryKind::kOther: return Problem::kNotAFile;
-    case EntryKind::kFile: break;
-    }
-    if (found.database.size > kLargestFileSize) return Problem::kTooLarge;
-    if (found.database.size < kSmallestFileSize && !needs.restore) return Problem::kTooShort;
+    Problem problem = problemOfTheFile(needs, found.database.kind, found.database.size, namesLike);
+    if (problem != Problem::kNone) return problem;
     found.error = readAccessTo(names.file);
     return found.error != 0 ? Problem::kNotReadable : Problem::kNone;
 }
@@ -48,16 +27,11 @@ Problem problemOfTheFile(const Needs& needs, const FileNames& names, int failure
 // Where none is kept, the folder must take, sync and clear the temporary, and
 // the disk hold the copy; another user's kept file is left for the question.
 Problem problemOfKeeping(const Needs& needs, const FileNames& names, LookedUp& found) {
-    if (!needs.keepsOriginal) return Problem::kNone;
-    switch (found.keptOriginal.state) {
-    case KeptState::kKept:
-    case KeptState::kNotTrusted:
-    case KeptState::kOthersMayWrite: return Problem::kNone;
-    case KeptState::kOtherNames:
-    case KeptState::kUnusable:
-    case KeptState::kFailed: found.error = found.keptOriginal.failure; return Problem::kKeptState;
-    case KeptState::kAbsent: break;
-    }
+    Keeping keeping = needs.keepsOriginal ? Keeping::kWhereNoneIs : Keeping::kNothing;
+    KeptState state = found.keptOriginal.state;
+    found.error = found.keptOriginal.failure;
+    Problem problem = problemOfTheKeptName(state, keeping);
+    if (problem != Problem::kNone || !makesTheKeptCopy(state, keeping)) return problem;
     found.keepsOriginal = true;
     found.error = writeAccessTo(kCurrentFolder);
     if (found.error == 0) found.error = pathLimitFor(names.temporary);
@@ -95,9 +69,6 @@ Problem problemOfTheWrite(const Needs& needs, const FileNames& names, LookedUp& 
     found.error = written > now ? roomFor(written - now) : 0;
     return found.error != 0 ? Problem::kNoRoomForTheRestore : Problem::kNone;
 }
-
-// Five names like the file's on a line of 80 columns, and what says more came.
-constexpr std::size_t kNamesRoom = 72;
 
 // Where a write can keep no journal, it goes on without one, as the
 // terminal is told: the name or its temporary's is another's, the folder
@@ -172,20 +143,6 @@ void tellBeforeTheQuestion(const Arguments& arguments, const FileNames& names, c
     }
 }
 
-void endPreview(const FileNames& names, const LookedUp& found) {
-    switch (found.problem) {
-    case Problem::kNone: printMessage(kPreviewMessage, names.file); return;
-    case Problem::kNotWritable:
-    case Problem::kSizeLimit:
-        reportFailure(kPreviewNotWritableMessage, FileTask::kUse, names.file, found.error);
-        return;
-    default:
-        printMessage(kPreviewWouldFailMessage, names.file);
-        tellProblem(names, found);
-        return;
-    }
-}
-
 bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp& found) {
     found = LookedUp{};
     int failure = lookUpEntry(names.file, Links::kFollowed, found.database);
@@ -196,96 +153,13 @@ bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp&
     // either, it is in the wrong folder.
     bool neither = failure == 0 && found.database.kind == EntryKind::kMissing &&
                    found.keptOriginal.state == KeptState::kAbsent;
-    found.problem = needs.restore && !neither ? problemOfTheKept(needs, found) : Problem::kNone;
+    found.problem = needs.restore && !neither ? problemOfTheKeptToRestore(needs, found.keptOriginal.state)
+                                              : Problem::kNone;
     if (found.problem == Problem::kNone)
-        found.problem = problemOfTheFile(needs, names, failure, namesLike, found);
+        found.problem = problemOfTheNamedFile(needs, names, failure, namesLike, found);
     if (found.problem == Problem::kNone) found.problem = problemOfTheWrite(needs, names, found);
     if (found.problem == Problem::kNone) found.keepsJournal = canKeepJournal(needs, names, found);
     if (found.problem == Problem::kNone || (needs.preview && stopsTheWriteAlone(found.problem))) return true;
     tellProblem(names, found);
     return false;
-}
-
-void tellProblem(const FileNames& names, const LookedUp& found) {
-    char list[kNamesRoom];
-    char owner[kUserNameRoom];
-    switch (found.problem) {
-    case Problem::kNone: return;
-    case Problem::kLookUpFailed:
-    case Problem::kNotWritable: reportOpenFailure(names.file, found.error); return;
-    case Problem::kMissing:
-        printMessage(kOpenFailedMessage, names.file, kMissingFileError);
-        // A restore whose kept original is there can be made by hand.
-        if (found.keptOriginal.state == KeptState::kKept) {
-            printHint(kCopyKeptHint, names.kept, names.file);
-        } else {
-            printHint(kNoFileHint, names.file);
-        }
-        return;
-    case Problem::kSeveralNames:
-        listNamesLike(kDatabaseFileName, list, sizeof list);
-        printMessage(kSeveralNamesMessage, list);
-        printHint(kSeveralNamesHint);
-        return;
-    case Problem::kFolder:
-        printMessage(kOpenFailedMessage, names.file, kFolderError);
-        printHint(kFolderHint, names.file);
-        return;
-    case Problem::kLinkNotFollowed: reportOpenFailure(names.file, kLinkNotFollowed); return;
-    case Problem::kNotAFile:
-        printMessage(kNotTheGameFileMessage, names.file);
-        printHint(kNotTheGameFileHint, names.file);
-        return;
-    case Problem::kTooLarge:
-        printMessage(kTooLargeMessage, names.file);
-        printHint(kNotTheGameFileHint, names.file);
-        return;
-    case Problem::kTooShort:
-        printMessage(kTooShortMessage, names.file, static_cast<int>(found.database.size));
-        printHint(kNotTheGameFileHint, names.file);
-        return;
-    case Problem::kNotReadable:
-        reportFailure(kOpenFailedMessage, FileTask::kRead, names.file, found.error);
-        return;
-    case Problem::kSizeLimit:
-        printMessage(kSizeLimitMessage, names.file, found.error);
-        printHint(kSizeLimitHint);
-        return;
-    case Problem::kOtherNames:
-        printMessage(kOtherNamesMessage, names.file);
-        printHint(kOtherNamesHint);
-        return;
-    case Problem::kKeptToRestore:
-    case Problem::kKeptWritableByOthers:
-        tellKeptState(found.keptOriginal, names.kept, KeptUse::kRestore);
-        return;
-    case Problem::kKeptState: tellKeptState(found.keptOriginal, names.kept, KeptUse::kKeep); return;
-    case Problem::kKeptNotMade:
-        reportFailure(kKeptFailedMessage, FileTask::kMakeKept, names.kept, found.error);
-        return;
-    case Problem::kFolderNotReadable:
-        printMessage(kFolderNotReadableMessage, names.file, found.error);
-        printHint(kFolderNotReadableHint);
-        printHint(kNoBackupHint);
-        return;
-    case Problem::kTemporaryIsAFolder:
-        printMessage(kTemporaryIsAFolderMessage, names.temporary);
-        printHint(kKeptUnusableHint, names.temporary);
-        printHint(kNoBackupHint);
-        return;
-    case Problem::kTemporaryNotRemovable:
-        ownerNameOf(found.leftover, owner);
-        printMessage(kTemporaryNotRemovableMessage, names.temporary);
-        printHint(kTemporaryNotRemovableHint, names.temporary, owner);
-        printHint(kNoBackupHint);
-        return;
-    case Problem::kNoRoomForTheCopy:
-        printMessage(kNoRoomMessage, names.kept);
-        printHint(kDiskFullHint);
-        return;
-    case Problem::kNoRoomForTheRestore:
-        printMessage(kNoRoomMessage, names.file);
-        printHint(kDiskFullHint);
-        return;
-    }
 }

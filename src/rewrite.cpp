@@ -1,5 +1,6 @@
 #include "rewrite.h"
 
+#include "advice.h"
 #include "command_name.h"
 #include "database_file.h"
 #include "journal.h"
@@ -7,26 +8,72 @@
 #include "output.h"
 #include "platform/interrupts.h"
 #include "rescale.h"
+#include "rules.h"
 #include "texts.h"
 
 namespace {
 
+// What the rule book asks of a change and of a restore under the lock.
+constexpr Needs kChange{false, false, false};
+constexpr Needs kRestore{false, true, false};
+
+// Under the lock the rule book is asked again, and what it answers is told
+// as the look-up tells it; false where the run stops.
+bool allowed(const FileNames& names, Problem problem, const LookedUp& found = {}) {
+    if (problem == Problem::kNone) return true;
+    LookedUp refused = found;
+    refused.problem = problem;
+    tellProblem(names, refused);
+    return false;
+}
+
 enum class Intent { kRead, kWrite };
 
 // Under the lock, where names may have changed: the streams by identity, and
-// for a write the kept names and the leftover; database describes the file.
+// for a write the file's second names, the kept names and the leftover;
+// database describes the file.
 bool checkTheNamesUnderTheLock(const DatabaseFile& file, Intent intent, FileEntry& database) {
     if (describeFile(file.handle, database) != 0) return true;
-    return intent == Intent::kWrite ? readyTheNamesForAWrite(file, database)
-                                    : streamsStayOutOf({{file.names.file, &database}});
+    if (intent == Intent::kRead) return streamsStayOutOf({{file.names.file, &database}});
+    FileEntry named{};
+    lookUpEntry(file.names.file, Links::kFollowed, named);
+    bool linkedIn = isSameFile(named.identity, database.identity) && hasNamesOthersMayHaveMade(named);
+    return allowed(file.names, linkedIn ? Problem::kOtherNames : Problem::kNone) &&
+           readyTheNamesForAWrite(file, database);
 }
 
-// Refuses, before anything is written, a write that a limit on the size of
-// the files this process may write would cut short.
+// The file as loaded, judged as its entry was before the question: after a
+// journal is settled, for a change, since finishing a restore may have
+// changed its length.
+bool lengthAllowed(const DatabaseFile& file, const DatabaseImage& image, const Needs& needs) {
+    LookedUp found{};
+    found.database.size = image.bytesLoaded;
+    return allowed(file.names, problemOfTheFile(needs, EntryKind::kFile, image.bytesLoaded, 1), found);
+}
+
+bool loadAllowed(const DatabaseFile& file, DatabaseImage& image) {
+    return loadDatabase(file, image) && lengthAllowed(file, image, kRestore);
+}
+
+// A write that a limit on the size of the files this process may write
+// would cut short.
 bool withinSizeLimit(const DatabaseFile& file, std::size_t length) {
-    int failure = sizeLimitFor(length);
-    if (failure != 0) printMessage(kWriteFailedMessage, file.names.file, failure);
-    return failure == 0;
+    LookedUp found{};
+    found.error = sizeLimitFor(length);
+    return allowed(file.names, found.error != 0 ? Problem::kSizeLimit : Problem::kNone, found);
+}
+
+// Where the change keeps the original, what has the kept name now, as
+// another run may have kept it meanwhile, or another user taken the name.
+Outcome keepOriginalAsAgreed(const DatabaseFile& file, const DatabaseImage& image, Keeping keeping) {
+    if (keeping == Keeping::kNothing) return Outcome::kDone;
+    LookedUp found{};
+    found.keptOriginal = lookUpKeptBeside(file, found.database);
+    KeptState state = found.keptOriginal.state;
+    if (!allowed(file.names, problemOfTheKeptName(state, keeping), found)) return Outcome::kFailed;
+    if (makesTheKeptCopy(state, keeping)) return keepOriginal(file, image);
+    return streamsStayOutOf({{file.names.kept, &found.keptOriginal.entry}}) ? Outcome::kDone
+                                                                            : Outcome::kFailed;
 }
 
 // The report is out, all of it, before the first byte of the file is
@@ -74,14 +121,6 @@ bool saveDatabase(const DatabaseFile& file, const NewContents& write, const File
 Outcome afterTheHold(bool saved) {
     if (releaseInterrupts()) return Outcome::kInterrupted;
     return saved ? Outcome::kDone : Outcome::kFailed;
-}
-
-// A file too short to hold one record, as it may have become since it was
-// looked up, is none of the game's.
-bool holdsRecords(const DatabaseFile& file, const DatabaseImage& image) {
-    if (image.bytesLoaded >= kSmallestFileSize) return true;
-    printMessage(kTooShortMessage, file.names.file, static_cast<int>(image.bytesLoaded));
-    return false;
 }
 
 // What a journal beside the file, as judgeJournal found it against the
@@ -144,9 +183,9 @@ bool readShared(DatabaseFile& file, Images& images, Look look) {
     FileEntry database{};
     DatabaseImage& image = images.file;
     JournalUse use = restore ? JournalUse::kPreviewRestore : JournalUse::kPreviewChange;
-    bool loaded = checkTheNamesUnderTheLock(file, Intent::kRead, database) && loadDatabase(file, image) &&
+    bool loaded = checkTheNamesUnderTheLock(file, Intent::kRead, database) && loadAllowed(file, image) &&
                   (!preview || settleJournal(file, image, use, judgeJournal(file.names, database, image))) &&
-                  (restore ? loadKeptOriginal(file, images.kept) : holdsRecords(file, image));
+                  (restore ? loadKeptOriginal(file, images.kept) : lengthAllowed(file, image, kChange));
     closeUnwritten(file);
     return loaded;
 }
@@ -199,7 +238,7 @@ bool settleJournalBeforeTheQuestion(const FileNames& names, JournalUse use, Data
     DatabaseFile file{};
     if (!openDatabase(file, Access::kUpdate)) return false;
     FileEntry database{};
-    bool settled = checkTheNamesUnderTheLock(file, Intent::kWrite, database) && loadDatabase(file, image);
+    bool settled = checkTheNamesUnderTheLock(file, Intent::kWrite, database) && loadAllowed(file, image);
     if (settled) {
         found = judgeJournal(file.names, database, image);
         settled = settleJournal(file, image, use, found);
@@ -213,10 +252,10 @@ Outcome rewriteDatabase(DatabaseImage& image, int ratioPercent, Keeping keeping,
     if (!openDatabase(file, Access::kUpdate)) return Outcome::kFailed;
     FileEntry database{};
     // A run that waited for the lock looks at the journal again: the run it waited for may have left one.
-    bool ready = checkTheNamesUnderTheLock(file, Intent::kWrite, database) && loadDatabase(file, image) &&
+    bool ready = checkTheNamesUnderTheLock(file, Intent::kWrite, database) && loadAllowed(file, image) &&
                  settleJournal(file, image, JournalUse::kChange, judgeJournal(file.names, database, image)) &&
-                 holdsRecords(file, image) && withinSizeLimit(file, image.bytesLoaded);
-    Outcome kept = ready ? keepOriginal(file, image, keeping) : Outcome::kDone;
+                 lengthAllowed(file, image, kChange) && withinSizeLimit(file, image.bytesLoaded);
+    Outcome kept = ready ? keepOriginalAsAgreed(file, image, keeping) : Outcome::kDone;
     if (ready && kept == Outcome::kDone) {
         journalValuesBefore(image);
         rescaleResistances(image, ratioPercent);
@@ -251,7 +290,7 @@ Outcome restoreDatabase(Images& seen, int ratioPercent, Journaling journaling) {
     // The kept original as it was read before the question, and as it still is.
     FileEntry database{};
     bool ready =
-        checkTheNamesUnderTheLock(file, Intent::kWrite, database) && loadDatabase(file, image) &&
+        checkTheNamesUnderTheLock(file, Intent::kWrite, database) && loadAllowed(file, image) &&
         settleJournal(file, image, JournalUse::kRestoreAgreed, judgeJournal(file.names, database, image)) &&
         keptOriginalIsAsSeen(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
     if (ready) {

@@ -368,6 +368,37 @@ TEST_F(Run, ReadOnlyDiskIsFoundBeforeTheQuestion) {
     EXPECT_EQ(result.terminal, utf8(kOpenFailedMessage, kFileName, 30) + utf8(kReadOnlyDiskHint));  // EROFS
 }
 
+// A file that became no game file while the question waited is refused
+// under the lock in the words that the look-up gives before the question,
+// hint and all, and left as it is.
+TEST_F(Run, FileChangedDuringTheQuestionIsRefusedInTheLookUpsWords) {
+    Bytes tooLarge = demo();
+    tooLarge.insert(tooLarge.end(), 4, 0);
+    const struct {
+        const char* what;
+        Bytes becomes;
+        std::string shown;
+    } cases[] = {
+        {"cut to 383 bytes", Bytes(demo().begin(), demo().begin() + 383),
+         utf8(kTooShortMessage, kFileName, 383) + utf8(kNotTheGameFileHint, kFileName)},
+        {"grown to 394,493 bytes", tooLarge,
+         utf8(kTooLargeMessage, kFileName) + utf8(kNotTheGameFileHint, kFileName)},
+    };
+    for (const auto& c : cases) {
+        writeBytes(database(), demo());
+        ToolOptions onTerminal;
+        onTerminal.streams = Streams::kStderrOnTerminal;
+        ToolProcess tool(folder.path(), {"50", "--no-backup"}, onTerminal);
+        ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
+        writeBytes(database(), c.becomes);
+        tool.type("y");
+        ToolResult result = tool.finish(5000);
+        EXPECT_EQ(result.exitStatus, 1) << c.what;
+        EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kNotTold) + c.shown) << c.what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), c.becomes)) << c.what;
+    }
+}
+
 // A file that another program holds, as Linux's SMB client tells of one
 // that the game has open on a share: the hint names the game.
 TEST_F(Run, FileInUseIsToldSo) {
