@@ -13,17 +13,62 @@ namespace {
 // Five names like the file's on a line of 80 columns, and what says more came.
 constexpr std::size_t kNamesRoom = 72;
 
-}  // namespace
+// What a system's error, or the kept file's state, tells whole.
+bool toldAsItsCause(const FileNames& names, const LookedUp& found) {
+    switch (found.problem) {
+    case Problem::kLookUpFailed:
+    case Problem::kNotWritable: reportOpenFailure(names.file, found.error); return true;
+    case Problem::kLinkNotFollowed: reportOpenFailure(names.file, kLinkNotFollowed); return true;
+    case Problem::kNotReadable:
+        reportFailure(kOpenFailedMessage, FileTask::kRead, names.file, found.error);
+        return true;
+    case Problem::kKeptNotMade:
+        reportFailure(kKeptFailedMessage, FileTask::kMakeKept, names.kept, found.error);
+        return true;
+    case Problem::kKeptToRestore:
+    case Problem::kKeptWritableByOthers:
+        tellKeptState(found.keptOriginal, names.kept, KeptUse::kRestore);
+        return true;
+    case Problem::kKeptState: tellKeptState(found.keptOriginal, names.kept, KeptUse::kKeep); return true;
+    default: return false;
+    }
+}
 
-void tellProblem(const FileNames& names, const LookedUp& found) {
+void tellMessage(const FileNames& names, const LookedUp& found) {
     char list[kNamesRoom];
+    const char* file = names.file;
+    switch (found.problem) {
+    case Problem::kMissing: printMessage(kOpenFailedMessage, file, kMissingFileError); return;
+    case Problem::kSeveralNames:
+        listNamesLike(kDatabaseFileName, list, sizeof list);
+        printMessage(kSeveralNamesMessage, list);
+        return;
+    case Problem::kFolder: printMessage(kOpenFailedMessage, file, kFolderError); return;
+    case Problem::kNotAFile: printMessage(kNotTheGameFileMessage, file); return;
+    case Problem::kTooLarge: printMessage(kTooLargeMessage, file); return;
+    case Problem::kTooShort:
+        printMessage(kTooShortMessage, file, static_cast<int>(found.database.size));
+        return;
+    case Problem::kSizeLimit: printMessage(kSizeLimitMessage, file, found.error); return;
+    case Problem::kOtherNames: printMessage(kOtherNamesMessage, file); return;
+    case Problem::kKeptTaken: printMessage(kKeptTakenMessage, names.kept); return;
+    case Problem::kFolderNotReadable: printMessage(kFolderNotReadableMessage, file, found.error); return;
+    case Problem::kTemporaryIsAFolder: printMessage(kTemporaryIsAFolderMessage, names.temporary); return;
+    case Problem::kTemporaryNotRemovable:
+        printMessage(kTemporaryNotRemovableMessage, names.temporary);
+        return;
+    case Problem::kNoRoomForTheCopy: printMessage(kNoRoomMessage, names.kept); return;
+    case Problem::kNoRoomForTheRestore: printMessage(kNoRoomMessage, file); return;
+    default: return;
+    }
+}
+
+// What to do, on a terminal; the copy's problems end with the way to change
+// without a copy.
+void tellWhatToDo(const FileNames& names, const LookedUp& found) {
     char owner[kUserNameRoom];
     switch (found.problem) {
-    case Problem::kNone: return;
-    case Problem::kLookUpFailed:
-    case Problem::kNotWritable: reportOpenFailure(names.file, found.error); return;
     case Problem::kMissing:
-        printMessage(kOpenFailedMessage, names.file, kMissingFileError);
         // A restore whose kept original is there can be made by hand.
         if (found.keptOriginal.state == KeptState::kKept) {
             printHint(kCopyKeptHint, names.kept, names.file);
@@ -31,78 +76,36 @@ void tellProblem(const FileNames& names, const LookedUp& found) {
             printHint(kNoFileHint, names.file);
         }
         return;
-    case Problem::kSeveralNames:
-        listNamesLike(kDatabaseFileName, list, sizeof list);
-        printMessage(kSeveralNamesMessage, list);
-        printHint(kSeveralNamesHint);
-        return;
-    case Problem::kFolder:
-        printMessage(kOpenFailedMessage, names.file, kFolderError);
-        printHint(kFolderHint, names.file);
-        return;
-    case Problem::kLinkNotFollowed: reportOpenFailure(names.file, kLinkNotFollowed); return;
+    case Problem::kSeveralNames: printHint(kSeveralNamesHint); return;
+    case Problem::kFolder: printHint(kFolderHint, names.file); return;
     case Problem::kNotAFile:
-        printMessage(kNotTheGameFileMessage, names.file);
-        printHint(kNotTheGameFileHint, names.file);
-        return;
     case Problem::kTooLarge:
-        printMessage(kTooLargeMessage, names.file);
-        printHint(kNotTheGameFileHint, names.file);
-        return;
-    case Problem::kTooShort:
-        printMessage(kTooShortMessage, names.file, static_cast<int>(found.database.size));
-        printHint(kNotTheGameFileHint, names.file);
-        return;
-    case Problem::kNotReadable:
-        reportFailure(kOpenFailedMessage, FileTask::kRead, names.file, found.error);
-        return;
-    case Problem::kSizeLimit:
-        printMessage(kSizeLimitMessage, names.file, found.error);
-        printHint(kSizeLimitHint);
-        return;
-    case Problem::kOtherNames:
-        printMessage(kOtherNamesMessage, names.file);
-        printHint(kOtherNamesHint);
-        return;
-    case Problem::kKeptToRestore:
-    case Problem::kKeptWritableByOthers:
-        tellKeptState(found.keptOriginal, names.kept, KeptUse::kRestore);
-        return;
-    case Problem::kKeptState: tellKeptState(found.keptOriginal, names.kept, KeptUse::kKeep); return;
+    case Problem::kTooShort: printHint(kNotTheGameFileHint, names.file); return;
+    case Problem::kSizeLimit: printHint(kSizeLimitHint); return;
+    case Problem::kOtherNames: printHint(kOtherNamesHint); return;
+    case Problem::kNoRoomForTheCopy:
+    case Problem::kNoRoomForTheRestore: printHint(kDiskFullHint); return;
     case Problem::kKeptTaken:
         ownerNameOf(found.keptOriginal.entry, owner);
-        printMessage(kKeptTakenMessage, names.kept);
         printHint(kTemporaryNotRemovableHint, names.kept, owner);
-        printHint(kNoBackupHint);
-        return;
-    case Problem::kKeptNotMade:
-        reportFailure(kKeptFailedMessage, FileTask::kMakeKept, names.kept, found.error);
-        return;
-    case Problem::kFolderNotReadable:
-        printMessage(kFolderNotReadableMessage, names.file, found.error);
-        printHint(kFolderNotReadableHint);
-        printHint(kNoBackupHint);
-        return;
-    case Problem::kTemporaryIsAFolder:
-        printMessage(kTemporaryIsAFolderMessage, names.temporary);
-        printHint(kKeptUnusableHint, names.temporary);
-        printHint(kNoBackupHint);
-        return;
+        break;
     case Problem::kTemporaryNotRemovable:
         ownerNameOf(found.leftover, owner);
-        printMessage(kTemporaryNotRemovableMessage, names.temporary);
         printHint(kTemporaryNotRemovableHint, names.temporary, owner);
-        printHint(kNoBackupHint);
-        return;
-    case Problem::kNoRoomForTheCopy:
-        printMessage(kNoRoomMessage, names.kept);
-        printHint(kDiskFullHint);
-        return;
-    case Problem::kNoRoomForTheRestore:
-        printMessage(kNoRoomMessage, names.file);
-        printHint(kDiskFullHint);
-        return;
+        break;
+    case Problem::kTemporaryIsAFolder: printHint(kKeptUnusableHint, names.temporary); break;
+    case Problem::kFolderNotReadable: printHint(kFolderNotReadableHint); break;
+    default: return;
     }
+    printHint(kNoBackupHint);
+}
+
+}  // namespace
+
+void tellProblem(const FileNames& names, const LookedUp& found) {
+    if (found.problem == Problem::kNone || toldAsItsCause(names, found)) return;
+    tellMessage(names, found);
+    tellWhatToDo(names, found);
 }
 
 void endPreview(const FileNames& names, const LookedUp& found) {

@@ -11,12 +11,13 @@ namespace {
 // its length before the write (8) and after it (8). Then the body, and a
 // trailer: the CRC-32C of all before it (4). Numbers are little-endian.
 constexpr unsigned char kMagic[8] = {'K', 'V', 'J', 'O', 'U', 'R', 'N', '1'};
-constexpr std::size_t kKindAt = 8;
-constexpr std::size_t kDeviceAt = 9;
-constexpr std::size_t kInodeAt = 17;
-constexpr std::size_t kLengthBeforeAt = 25;
-constexpr std::size_t kLengthAfterAt = 33;
-constexpr std::size_t kJournalHeaderSize = 41;
+constexpr std::size_t kKindAt = sizeof kMagic;
+constexpr std::size_t kDeviceAt = kKindAt + 1;
+constexpr std::size_t kInodeAt = kDeviceAt + 8;
+constexpr std::size_t kLengthBeforeAt = kInodeAt + 8;
+constexpr std::size_t kLengthAfterAt = kLengthBeforeAt + 8;
+constexpr std::size_t kJournalHeaderSize = kLengthAfterAt + 8;
+static_assert(kJournalHeaderSize == 41, "the header's layout is the one every journal has");
 constexpr std::size_t kTrailerSize = 4;
 
 // The body of a values journal: for each record the file holds, its six
