@@ -98,6 +98,11 @@ void closeUnwritten(const DatabaseFile& file) {
     closeFile(file.handle);
 }
 
+Outcome unwritten(const DatabaseFile& file, Outcome outcome) {
+    closeUnwritten(file);
+    return outcome;
+}
+
 // The write over the open file, on the disk once it returns 0.
 int writeAndSync(const DatabaseFile& file, const NewContents& write) {
     int failure = writeFromStart(file.handle, write.bytes, write.length);
@@ -211,13 +216,18 @@ void rescaleKept(DatabaseImage& kept, int ratioPercent) {
 // it is the file's own write failure, and leaves the file untouched. After a
 // write that failed, which may have reached the file in part, it stays for
 // the next run to finish; after one done, it goes.
-bool journalKept(const DatabaseFile& file, Journaling journaling, const FileEntry& database) {
-    if (journaling == Journaling::kNone) return true;
-    int failure = writeJournal(file.names);
-    if (failure == 0) return true;
-    tellWhereTheOriginalIs(file.names, database);
-    printMessage(kWriteFailedMessage, file.names.file, failure);
-    return false;
+bool saveThroughTheJournal(const DatabaseFile& file, const NewContents& contents, Journaling journaling,
+                           const FileEntry& database) {
+    int failure = journaling == Journaling::kJournal ? writeJournal(file.names) : 0;
+    if (failure != 0) {
+        closeUnwritten(file);
+        tellWhereTheOriginalIs(file.names, database);
+        printMessage(kWriteFailedMessage, file.names.file, failure);
+        return false;
+    }
+    if (!saveDatabase(file, contents, database)) return false;
+    if (journaling == Journaling::kJournal) removeJournal(file.names);
+    return true;
 }
 
 bool lookAtTheRestore(Images& seen, Look look) {
@@ -252,25 +262,18 @@ Outcome rewriteDatabase(DatabaseImage& image, int ratioPercent, Keeping keeping,
     if (!openDatabase(file, Access::kUpdate)) return Outcome::kFailed;
     FileEntry database{};
     // A run that waited for the lock looks at the journal again: the run it waited for may have left one.
-    bool ready = checkTheNamesUnderTheLock(file, Intent::kWrite, database) && loadAllowed(file, image) &&
-                 settleJournal(file, image, JournalUse::kChange, judgeJournal(file.names, database, image)) &&
-                 lengthAllowed(file, image, kChange) && withinSizeLimit(file, image.bytesLoaded);
-    Outcome kept = ready ? keepOriginalAsAgreed(file, image, keeping) : Outcome::kDone;
-    if (ready && kept == Outcome::kDone) {
-        journalValuesBefore(image);
-        rescaleResistances(image, ratioPercent);
-        journalValuesAfter(image, database);
-        ready = reportWritten();
-    }
-    if (!ready || kept != Outcome::kDone) {
-        closeUnwritten(file);
-        return ready ? kept : Outcome::kFailed;
-    }
+    if (!checkTheNamesUnderTheLock(file, Intent::kWrite, database) || !loadAllowed(file, image) ||
+        !settleJournal(file, image, JournalUse::kChange, judgeJournal(file.names, database, image)) ||
+        !lengthAllowed(file, image, kChange) || !withinSizeLimit(file, image.bytesLoaded))
+        return unwritten(file, Outcome::kFailed);
+    Outcome kept = keepOriginalAsAgreed(file, image, keeping);
+    if (kept != Outcome::kDone) return unwritten(file, kept);
+    journalValuesBefore(image);
+    rescaleResistances(image, ratioPercent);
+    journalValuesAfter(image, database);
+    if (!reportWritten()) return unwritten(file, Outcome::kFailed);
     holdInterrupts();
-    bool saved = journalKept(file, journaling, database);
-    if (!saved) closeUnwritten(file);
-    if (saved) saved = saveDatabase(file, {image.bytes, image.bytesLoaded, false}, database);
-    if (saved && journaling == Journaling::kJournal) removeJournal(file.names);
+    bool saved = saveThroughTheJournal(file, {image.bytes, image.bytesLoaded, false}, journaling, database);
     if (saved) {
         printMessage(kSuccessMessage, file.names.file);
         tellWhereTheOriginalIs(file.names, database);
@@ -289,25 +292,17 @@ Outcome restoreDatabase(Images& seen, int ratioPercent, Journaling journaling) {
     if (!openDatabase(file, Access::kUpdate)) return Outcome::kFailed;
     // The kept original as it was read before the question, and as it still is.
     FileEntry database{};
-    bool ready =
-        checkTheNamesUnderTheLock(file, Intent::kWrite, database) && loadAllowed(file, image) &&
-        settleJournal(file, image, JournalUse::kRestoreAgreed, judgeJournal(file.names, database, image)) &&
-        keptOriginalIsAsSeen(file, keptImage) && withinSizeLimit(file, keptImage.bytesLoaded);
-    if (ready) {
-        rescaleKept(keptImage, ratioPercent);
-        reportRestore(image, keptImage);
-        journalWrite(image, keptImage, database);
-        ready = reportWritten();
-    }
-    if (!ready) {
-        closeUnwritten(file);
-        return Outcome::kFailed;
-    }
+    if (!checkTheNamesUnderTheLock(file, Intent::kWrite, database) || !loadAllowed(file, image) ||
+        !settleJournal(file, image, JournalUse::kRestoreAgreed, judgeJournal(file.names, database, image)) ||
+        !keptOriginalIsAsSeen(file, keptImage) || !withinSizeLimit(file, keptImage.bytesLoaded))
+        return unwritten(file, Outcome::kFailed);
+    rescaleKept(keptImage, ratioPercent);
+    reportRestore(image, keptImage);
+    journalWrite(image, keptImage, database);
+    if (!reportWritten()) return unwritten(file, Outcome::kFailed);
     holdInterrupts();
-    bool saved = journalKept(file, journaling, database);
-    if (!saved) closeUnwritten(file);
-    if (saved) saved = saveDatabase(file, {keptImage.bytes, keptImage.bytesLoaded, true}, database);
-    if (saved && journaling == Journaling::kJournal) removeJournal(file.names);
+    bool saved =
+        saveThroughTheJournal(file, {keptImage.bytes, keptImage.bytesLoaded, true}, journaling, database);
     if (saved && ratioPercent == 100) printMessage(kRestoredMessage, file.names.file);
     if (saved && ratioPercent != 100) printMessage(kRestoredAtMessage, file.names.file, ratioPercent);
     return afterTheHold(saved);
