@@ -4,7 +4,6 @@
 
 #include "platform/characters.h"
 
-// What the command line asks for.
 enum class Request {
     kChange,   // kelvaro 50: rescale the file, a percentage of the values now
     kRestore,  // --restore [50]: the kept original back, at a percentage of its values
@@ -13,7 +12,6 @@ enum class Request {
     kUsage,    // no percentage for a change: the usage, and no change
 };
 
-// What is wrong with the command line, if anything.
 enum class ArgumentProblem {
     kNone,
     kNotANumber,    // the percentage does not begin with a digit
@@ -21,12 +19,10 @@ enum class ArgumentProblem {
     kNoSuchOption,  // an argument that begins with "--", or "-" and a letter, is no option
 };
 
-// How many of the arguments after the percentage, which are ignored, are
-// told of.
+// How many of the ignored arguments after the percentage are told.
 constexpr int kToldIgnored = 4;
 
-// An argument as the system gave it, null where there is none, and its
-// place, by which Windows reads it again as it was typed.
+// An argument as given, and its place, by which Windows reads it again.
 struct GivenArgument {
     const char* text;
     int place;
@@ -43,33 +39,25 @@ struct Arguments {
     GivenArgument ignored[kToldIgnored];  // the first of them
 };
 
-// Reads the arguments after the program's name. The percentage is the first
-// argument that is no option; later ones are ignored. An argument that looks
-// like an option and is none is refused wherever it stands, unless --help or
-// --version wins; after "--" every argument is taken as no option.
+// The percentage is the first argument that is no option, and later ones
+// are ignored; what looks like an option and is none is refused wherever it
+// stands, unless --help or --version wins. After "--" nothing is an option.
 ArgumentProblem readArguments(int count, const char* const* arguments, Arguments& read);
 
 enum class RatioArgument { kAccepted, kNotANumber, kOutOfRange };
 
-// Reads the percentage from the argument's leading run of decimal digits and
-// ignores what follows. The first byte must be a digit; a value above 255 is
-// out of range however many digits it has. Sets ratioPercent only when the
-// argument is accepted.
+// From the argument's leading digits, what follows ignored; above 255 is out
+// of range however many digits. Sets ratioPercent only when accepted.
 RatioArgument parseRatioArgument(const char* argument, int& ratioPercent);
 
-// True when the argument has more than its leading digits, other than a
-// lone "%": the number taken from it is then worth telling.
+// More than its digits, other than a lone "%": the number taken is worth telling.
 bool hasMoreThanItsNumber(const char* argument);
 
-// The argument as it was typed, in code page 932, cut to the room. Returns
-// false where it was cut.
 bool argumentAsTyped(const GivenArgument& argument, char (&typed)[kArgumentRoom]);
 
-// The arguments ignored after the percentage, as typed, a space between
-// each, as many as fit whole, and " ..." after them where any was left out
-// or cut; where not even the first fits, as much of it as does.
+// The ignored arguments as typed, as many as fit whole, then " ..." where
+// any was left out.
 void ignoredAsTyped(const Arguments& arguments, char (&list)[kArgumentRoom]);
 
-// True when an argument as typed begins with a full-width digit, as a
-// number typed with the input method on does.
+// As a number typed with the input method on.
 bool beginsWithFullWidthDigit(const char (&typed)[kArgumentRoom]);

@@ -20,23 +20,19 @@
 #include "platform/standard_streams.h"
 #include "texts.h"
 
-// Finds out what each standard stream is; called before anything is written,
-// and again after a stream has been pointed elsewhere.
+// Before anything is written: finds out what each standard stream is.
 void setupOutput();
 
-// A file that no standard stream may lead into, as `kelvaro 50 >
-// MONSTERS.DBS` would have it: told by its name, found without opening it,
-// or, where entry is given, by the file's identity, whatever names it has.
+// A file that no standard stream may lead into, as `kelvaro 50 > MONSTERS.DBS`
+// would: told by its name, or where entry is given by its identity.
 struct GuardedFile {
     const char* name;
     const FileEntry* entry;
 };
 
-// True when neither standard output nor standard error leads into any of
-// the files. Otherwise each stream that does gets nothing more, so that no
-// message goes into one of them either; the message that says why the run
-// stops goes where a person sees it, refused is set to the name of the file
-// it names, where given, and the result is false.
+// False where a standard stream leads into one of the files: that stream
+// gets nothing more, the message goes where a person sees it, and refused
+// is set to the file's name.
 bool streamsStayOutOf(std::initializer_list<GuardedFile> files, const char** refused = nullptr);
 
 // Where a text goes.
@@ -49,26 +45,21 @@ enum class Destination {
     kReport,                    // the report, on standard output
 };
 
-// What the printing below takes of a text: its printf forms.
 struct TextForms {
     const char* codePage932;
     const char* utf8;
     const char* codePage932OnTerminal;
 };
 
-// Fills in a text's printf forms with the arguments that follow and writes
-// it where it goes.
 void printForms(Destination where, TextForms text, ...);
 
-// The type that a text's directive takes, as the text has it, never made
-// up from the call: so that a call whose arguments do not match its text
-// does not compile.
+// The types that a text's directives take, never deduced from the call, so
+// that a call whose arguments do not match its text does not compile.
 template <typename Type>
 struct Exactly {
     using type = Type;
 };
 
-// Prints one of the tool's texts, a printf format, with its arguments.
 template <Destination where>
 struct Printer {
     template <typename... Arguments>
@@ -77,55 +68,36 @@ struct Printer {
     }
 };
 
-// Writes a message to standard error at once.
 inline constexpr Printer<Destination::kStandardError> printMessage{};
 
-// Writes a message to standard error at once, as printMessage does, whose %s
-// is an argument as typed, code page 932 text of less than kArgumentRoom
-// bytes: as it is to a file or a pipe, as textForTerminal shows it to a
-// terminal.
+// As printMessage, whose %s is an argument as typed: to a terminal as
+// textForTerminal shows it.
 void printMessageOnArgument(Text<const char*> text, const char* typed);
 
-// Writes a message that a person must see as it comes: to standard error, as
-// printMessage does, and to the terminal that keys are read from, when
-// standard error is not that terminal.
 inline constexpr Printer<Destination::kStandardErrorAndTerminal> printMessageAndOnTheTerminal{};
 
-// Writes a line for the person at the terminal that keys are read from, and
-// nowhere else: what a file or a pipe can do without.
 inline constexpr Printer<Destination::kTerminalAlone> printOnTheTerminal{};
 
-// Writes what to do after a failure, on standard error when it is a
-// terminal, where a person reads it; files and pipes do without.
 inline constexpr Printer<Destination::kStandardErrorOnATerminal> printHint{};
 
-// Writes the help or the version to standard output, for people: where
-// they follow the locale, in its characters with LF line ends, into a file
-// or a pipe too; otherwise as the report.
+// Where the help follows the locale, in its characters with LF line ends,
+// into a file or a pipe too; otherwise as the report.
 inline constexpr Printer<Destination::kStandardOutputForPeople> printForPeople{};
 
-// Adds one of the tool's texts, with its arguments, to the report.
 inline constexpr Printer<Destination::kReport> printReport{};
 
-// The columns that an argument as typed takes at most on a terminal, so
-// that the widest line that tells one, of arguments ignored, fits 79.
+// So that the widest line that shows an argument fits 79 columns.
 constexpr std::size_t kArgumentColumns = 30;
 
-// An argument as typed, code page 932 text of less than kArgumentRoom
-// bytes, as the terminal that keys are read from is to show it, for
-// printOnTheTerminal's %s: cut to kArgumentColumns, with "..." where it was
-// cut, and its control characters as "?". Valid until the next call.
+// An argument as typed, for a terminal: cut to kArgumentColumns with "...",
+// its control characters as "?". Valid until the next call.
 const char* textForTerminal(const char* codePage932);
 
-// A name from the file, of at most kLongestName bytes, as the report is to
-// show it, for printReport's %s: as it is for a file or a pipe; for a
-// terminal, with its control characters shown as "?", so that the file can
-// never drive the terminal. Valid until the next call.
+// A name from the file for the report: on a terminal its control characters
+// as "?", so that the file can never drive the terminal. Valid until the next call.
 constexpr std::size_t kLongestName = 48;
 const char* nameForReport(const char* name);
 
-// Writes what is held back of the report. Returns 0 when all of the report
-// so far reached standard output, or a closed pipe that stops nothing;
-// otherwise the system's error number of the first write that failed, after
-// which nothing more was written.
+// Writes what is held back of the report: 0, also for a closed pipe, or the
+// error of the first write that failed, after which nothing more is written.
 int flushReport();

@@ -1,6 +1,5 @@
-// Characters as the system knows them: the character set of the user's
-// terminals, from the locale; a code page 932 character decoded as the
-// system decodes it; and a character encoded in the locale's set.
+// Characters as the system knows them: the terminals' set from the locale,
+// and code page 932 and UTF-8 decoded.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +11,7 @@ enum class CharacterSet {
     kOther,  // such as EUC-JP or ISO-8859-1
 };
 
-// The number of bytes of the UTF-8 character that lead begins: 1 for ASCII,
-// 2 to 4 for a lead byte, 0 for a byte that begins none.
+// 0 for a byte that begins no UTF-8 character.
 inline std::size_t utf8LengthOf(unsigned char lead) {
     return lead < 0x80                    ? 1
            : lead >= 0xC2 && lead <= 0xDF ? 2
@@ -22,15 +20,11 @@ inline std::size_t utf8LengthOf(unsigned char lead) {
                                           : 0;
 }
 
-// The number of bytes of the code page 932 character that lead begins: 2
-// for a lead byte, else 1.
 inline std::size_t codePage932LengthOf(unsigned char lead) {
     return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
 }
 
-// The length of the first part of UTF-8 text, length bytes long, that is
-// at most room bytes and ends where a character ends, so that no converter
-// is handed half a character.
+// At most room bytes of UTF-8 text that end where a character ends.
 inline std::size_t utf8PartLength(const char* text, std::size_t length, std::size_t room) {
     if (length <= room) return length;
     std::size_t part = room;
@@ -38,16 +32,13 @@ inline std::size_t utf8PartLength(const char* text, std::size_t length, std::siz
     return part;
 }
 
-// Takes the user's locale and returns the character set that its
-// terminals show. A Windows console shows every character, given as UTF-8.
+// A Windows console shows every character, given as UTF-8.
 CharacterSet takeLocale();
 
-// What a character that cannot be decoded is shown as: U+FFFD.
 constexpr char32_t kUnknownCharacter = 0xFFFD;
 
-// Decodes the UTF-8 character at text, whose continuation bytes are all
-// there, and returns its length; a byte that begins none is one unknown
-// character.
+// Returns the length of the UTF-8 character at text, whose continuation
+// bytes are all there; a byte that begins none is one unknown character.
 inline std::size_t decodeUtf8(const unsigned char* text, char32_t& character) {
     std::size_t size = utf8LengthOf(text[0]);
     if (size == 0) {
@@ -59,18 +50,12 @@ inline std::size_t decodeUtf8(const unsigned char* text, char32_t& character) {
     return size;
 }
 
-// Decodes the code page 932 character at the start of bytes, which holds
-// length bytes, into character and returns its length, 1 or 2; returns 0
-// when the first byte begins no character. Where the system cannot decode
-// code page 932 at all, every character is kUnknownCharacter.
+// Returns 1 or 2, or 0 where the first byte begins no character; where the
+// system cannot decode code page 932, every character is kUnknownCharacter.
 std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, char32_t& character);
 
-// The room for an argument as typed, in code page 932; a longer one is cut.
 constexpr std::size_t kArgumentRoom = 64;
 
-// The command-line argument at index, which the system gave as given, in
-// code page 932, as the tool's texts and names are: decoded from the
-// locale's character set, or on Windows read again from the wide command
-// line, since the given one is in the ANSI code page. A character that code
-// page 932 lacks is "?". Returns false where the argument was cut to fit.
+// The argument as typed, in code page 932, "?" for what it lacks: from the
+// locale's set, or on Windows from the wide command line. False where cut.
 bool argumentInCodePage932(int index, const char* given, char (&out)[kArgumentRoom]);
