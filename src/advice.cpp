@@ -122,6 +122,13 @@ void endPreview(const FileNames& names, const LookedUp& found) {
     }
 }
 
+void tellUsage() {
+    printMessage(kUsageText, kDatabaseFileName);
+    printHint(kUsageHint);
+    // A window of its own, as a double-click opens: a shortcut can give the number.
+    if (consoleClosesAtExit()) printOnTheTerminal(kShortcutHint);
+}
+
 void tellArgumentProblem(ArgumentProblem problem, const Arguments& arguments) {
     char typed[kArgumentRoom];
     switch (problem) {

@@ -1,7 +1,5 @@
-// What to tell a person after the system refused a file: the message that
-// says what failed, with the system's error number, and on a terminal what
-// to do, by the cause that the number gives and by what the tool was doing,
-// since no one guess serves for all.
+// A system's refusal of a file, told with its error number and, on a
+// terminal, what to do by its cause and by what the tool was doing.
 #pragma once
 
 #include "texts.h"
@@ -13,8 +11,5 @@ enum class FileTask {
     kMakeKept,  // making the kept original in the file's folder
 };
 
-// Prints the message with the name and the error, and on a terminal what to
-// do about the error that the task met on the file of that name; a link
-// that is not followed gets the message that says so in place of the one
-// given.
+// A link that is not followed, or no regular file, gets its own message.
 void reportFailure(Text<const char*, int> message, FileTask task, const char* name, int error);

@@ -47,9 +47,7 @@ Problem problemOfKeeping(const Needs& needs, const FileNames& names, LookedUp& f
     return found.error != 0 ? Problem::kNoRoomForTheCopy : Problem::kNone;
 }
 
-// The files open at once at the most while a write goes on, beside the
-// standard streams: the file, and the kept copy or a folder on the way to a
-// name with the next one.
+// Beside the standard streams: the file, the kept copy or a folder, the next name.
 constexpr int kFilesTheWriteOpens = 3;
 
 Problem problemOfTheWrite(const Needs& needs, const FileNames& names, LookedUp& found) {
@@ -70,10 +68,7 @@ Problem problemOfTheWrite(const Needs& needs, const FileNames& names, LookedUp& 
     return found.error != 0 ? Problem::kNoRoomForTheRestore : Problem::kNone;
 }
 
-// Where a write can keep no journal, it goes on without one, as the
-// terminal is told: the name or its temporary's is another's, the folder
-// takes no new file or cannot be synced, or the disk has no room for it
-// beside the kept copy.
+// A write that can keep no journal goes on without one, as the terminal is told.
 bool canKeepJournal(const Needs& needs, const FileNames& names, const LookedUp& found) {
     if (found.journal == JournalState::kNotTrusted) return false;
     if (writeAccessTo(kCurrentFolder) != 0 || readAccessTo(kCurrentFolder) != 0 ||

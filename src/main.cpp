@@ -1,8 +1,5 @@
-// kelvaro: rewrites MONSTERS.DBS in the current folder so that every
-// monster's six magic-resistance values become a given percentage of what
-// they are, or puts back the original kept beside it. One straight run:
-// find the folder's names and what the request needs, look it up, tell,
-// act; the first failure prints its message and ends the run with status 1.
+// kelvaro: rescales the six magic-resistance values in MONSTERS.DBS, or
+// puts back the kept original. The first failure ends the run with status 1.
 #include "advice.h"
 #include "argument.h"
 #include "command_name.h"
@@ -43,28 +40,19 @@ Outcome carryOut(const Arguments& arguments, const FileNames& names, const Looke
     return rewriteDatabase(images.file, percent, keeping, journaling);
 }
 
-enum class Wanted { kHelp, kVersion };
-
-// Writes the help or the version: a failure when they could not be written,
-// after saying so where a person sees it.
-Outcome tellPeople(Wanted wanted) {
-    if (wanted == Wanted::kHelp) {
-        printForPeople(kHelpText);
-    } else {
-        printForPeople(kVersionText, KELVARO_VERSION);
-    }
+// The help or the version: a failure where it could not be written.
+Outcome tellPeople(Request request) {
+    if (request == Request::kHelp) printForPeople(kHelpText);
+    if (request == Request::kVersion) printForPeople(kVersionText, KELVARO_VERSION);
     int failure = flushReport();
     if (failure == 0) return Outcome::kDone;
     printMessage(kReportFailedMessage, failure);
     return Outcome::kFailed;
 }
 
-// Done when the file was rewritten, restored or previewed, or when the user
-// asked for the help or the version, which go to standard output.
 Outcome run(int argc, char** argv) {
     rememberHowTheToolWasStarted(argc > 0 ? argv[0] : nullptr);
-    // The names as the folder has them now, for the streams' check and the
-    // look-up; each open finds them again, as they may change meanwhile.
+    // As the folder has them now; each open finds them again, as they may change.
     FileNames names{};
     int namesLike = findFileNames(names);
     if (!streamsLeadElsewhere(names)) return Outcome::kFailed;
@@ -75,14 +63,9 @@ Outcome run(int argc, char** argv) {
         return Outcome::kFailed;
     }
     switch (arguments.request) {
-    case Request::kHelp: return tellPeople(Wanted::kHelp);
-    case Request::kVersion: return tellPeople(Wanted::kVersion);
-    case Request::kUsage:
-        printMessage(kUsageText, kDatabaseFileName);
-        printHint(kUsageHint);
-        // A window of its own, as a double-click opens: a shortcut can give the number.
-        if (consoleClosesAtExit()) printOnTheTerminal(kShortcutHint);
-        return Outcome::kFailed;
+    case Request::kHelp:
+    case Request::kVersion: return tellPeople(arguments.request);
+    case Request::kUsage: tellUsage(); return Outcome::kFailed;
     case Request::kChange:
     case Request::kRestore: break;
     }

@@ -1,16 +1,14 @@
 // The one way out for everything the tool writes. Which to take:
 //   printMessage                  a message, on standard error, which files and pipes get too
 //   printMessageOnArgument        the same, whose %s is an argument as typed
-//   printMessageAndOnTheTerminal  a message the player must see as it comes, as the question:
-//                                 on standard error, and on the terminal where that is elsewhere
+//   printMessageAndOnTheTerminal  the same, and on the terminal where standard error is elsewhere
 //   printOnTheTerminal            a line for the player alone, on the terminal keys are read from
 //   printHint                     what to do after a failure, on standard error where it is a terminal
 //   printForPeople                the help or the version, on standard output
 //   printReport                   a line of the report, on standard output
-// To a file or a pipe each stream gets the code page 932 bytes as they are,
-// the report in whole blocks of 512 bytes; to a character device line by
-// line; to a terminal or console line by line too, in the characters that it
-// shows. "The terminal" is always the one keys are read from.
+// Files and pipes get code page 932 as it is, the report in blocks of 512
+// bytes; a terminal gets lines in its characters. "The terminal" is the one
+// keys are read from.
 #pragma once
 
 #include <cstddef>
@@ -30,9 +28,8 @@ struct GuardedFile {
     const FileEntry* entry;
 };
 
-// False where a standard stream leads into one of the files: that stream
-// gets nothing more, the message goes where a person sees it, and refused
-// is set to the file's name.
+// False where a stream leads into one of the files, which then gets nothing
+// more; the message goes where a person sees it, refused to the file's name.
 bool streamsStayOutOf(std::initializer_list<GuardedFile> files, const char** refused = nullptr);
 
 // Where a text goes.

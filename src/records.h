@@ -1,7 +1,5 @@
-// The monster database as the game lays it out: a header, then 595 records
-// of which the tool reads the name and the six magic-resistance values; the
-// image that holds a file of it; and the decoding of a record's name. What
-// the rescale and the report need, apart from opening and reading the file.
+// The monster database as the game lays it out, the image that holds it, and
+// a record's name decoded.
 #pragma once
 
 #include <cstddef>
@@ -38,9 +36,7 @@ constexpr std::size_t valuesAt(std::size_t index) {
     return recordAt(index) + kResistanceOffset;
 }
 
-// Four bytes more than the expected file: a file of up to three bytes more
-// is loaded whole, those bytes written back as they were, and a read that
-// fills the image shows a file too large to handle.
+// A file of up to three bytes more is loaded whole; one that fills the image is too large.
 constexpr std::size_t kImageSize = kExpectedFileSize + 4;
 
 // The largest file the tool takes.
@@ -52,8 +48,6 @@ struct DatabaseImage {
     std::size_t bytesLoaded;  // bytes read from the file, and so written back
 };
 
-// Decodes a name field of at most kNameSize bytes: non-zero bytes are kept,
-// a single zero byte is skipped and two zero bytes in a row end the name, so
-// text stored as byte pairs comes out one byte per character. Returns a
-// zero-terminated string in a static buffer that the next call overwrites.
+// A single zero byte is skipped and two in a row end the name, so text
+// stored as byte pairs comes out one byte a character. Valid until the next call.
 const char* decodeRecordName(const unsigned char* field, std::size_t length);

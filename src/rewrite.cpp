@@ -29,9 +29,7 @@ bool allowed(const FileNames& names, Problem problem, const LookedUp& found = {}
 
 enum class Intent { kRead, kWrite };
 
-// Under the lock, where names may have changed: the streams by identity, and
-// for a write the file's second names, the kept names and the leftover;
-// database describes the file.
+// Under the lock, where names may have changed since the look-up.
 bool checkTheNamesUnderTheLock(const DatabaseFile& file, Intent intent, FileEntry& database) {
     if (describeFile(file.handle, database) != 0) return true;
     if (intent == Intent::kRead) return streamsStayOutOf({{file.names.file, &database}});
@@ -42,9 +40,8 @@ bool checkTheNamesUnderTheLock(const DatabaseFile& file, Intent intent, FileEntr
            readyTheNamesForAWrite(file, database);
 }
 
-// The file as loaded, judged as its entry was before the question: after a
-// journal is settled, for a change, since finishing a restore may have
-// changed its length.
+// As its entry was judged; a change asks after the journal is settled, whose
+// finished restore may have changed the length.
 bool lengthAllowed(const DatabaseFile& file, const DatabaseImage& image, const Needs& needs) {
     LookedUp found{};
     found.database.size = image.bytesLoaded;
@@ -128,12 +125,9 @@ Outcome afterTheHold(bool saved) {
     return saved ? Outcome::kDone : Outcome::kFailed;
 }
 
-// What a journal beside the file, as judgeJournal found it against the
-// loaded image, tells; and where the run may write, what it does about it: a
-// journal of a write part made is finished, on the Y that the run cut off
-// was given, and any other is removed, but one that fits neither side, which
-// stops a change and which a restore removes after its own Y. False where
-// the run stops.
+// Tells what the journal says; where the run may write, one part made is
+// finished on the Y that the cut-off run was given, and any other removed,
+// but one that fits neither side stops a change until a restore's own Y.
 bool settleJournal(const DatabaseFile& file, const DatabaseImage& image, JournalUse use, JournalState found) {
     const FileNames& names = file.names;
     bool writes =
@@ -178,9 +172,8 @@ bool settleJournal(const DatabaseFile& file, const DatabaseImage& image, Journal
 
 enum class Look { kBeforeARestore, kPreviewOfARestore, kPreviewOfAChange };
 
-// Shared with readers, so that no change is seen half made, and let go before
-// the report, so that its slow reader holds up no change. A preview's look
-// at the journal tells what it found and leaves it.
+// Shared, so that no change is seen half made, and let go before the report,
+// so that its slow reader holds up no change.
 bool readShared(DatabaseFile& file, Images& images, Look look) {
     bool restore = look != Look::kPreviewOfAChange;
     bool preview = look != Look::kBeforeARestore;
@@ -212,10 +205,8 @@ void rescaleKept(DatabaseImage& kept, int ratioPercent) {
     if (ratioPercent != 100) rescaleWithoutReport(kept, ratioPercent);
 }
 
-// Inside the caller's hold, the journal before the write: a failure to keep
-// it is the file's own write failure, and leaves the file untouched. After a
-// write that failed, which may have reached the file in part, it stays for
-// the next run to finish; after one done, it goes.
+// Inside the caller's hold. A journal that cannot be kept fails the write
+// untouched; after a write that failed part-way it stays for the next run.
 bool saveThroughTheJournal(const DatabaseFile& file, const NewContents& contents, Journaling journaling,
                            const FileEntry& database) {
     int failure = journaling == Journaling::kJournal ? writeJournal(file.names) : 0;

@@ -1,7 +1,5 @@
-// The rule book: what stops a request, judged from what was found of the
-// file, its kept original, the folder and the limits. The look-up asks it
-// before the question and the write again under the lock, and advice.h
-// tells what it answers, so that the words before and after are the same.
+// The rule book: what stops a request, from what was found. Asked before the
+// question and under the lock, and told by advice.h in the same words.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +15,8 @@ struct Needs {
     bool keepsOriginal;  // a change keeps the original where none is kept yet
 };
 
-// What stands in the way, the first of it: what stops every request, a
-// preview's among them; then what stops the write alone, which a preview
-// tells after its report and anything else refuses before the question.
+// What stops every request, then what stops the write alone, which a
+// preview tells after its report.
 enum class Problem {
     kNone,
     kLookUpFailed,     // the file could not be looked up; error is why
@@ -62,14 +59,10 @@ struct LookedUp {
 // A preview tells these after its report, and goes on to make it.
 bool stopsTheWriteAlone(Problem problem);
 
-// A restore needs a kept original that the player may trust; a preview of
-// it too, though it may show the player's own that someone else may write,
-// for the player to judge.
+// A preview may show the player's own that someone else may write, to judge.
 Problem problemOfTheKeptToRestore(const Needs& needs, KeptState state);
 
-// A regular file of a database's size: as its entry tells before the
-// question, or as much as was loaded under the lock, an image filled to its
-// end being too large. A restore takes any, however short.
+// By its entry, or by what was loaded; a restore takes any, however short.
 Problem problemOfTheFile(const Needs& needs, EntryKind kind, std::uint64_t size, int namesLike);
 
 // What the kept name holds, for a change that keeps as keeping says: kNone

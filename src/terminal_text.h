@@ -21,10 +21,7 @@ constexpr std::size_t shownRoomFor(std::size_t length) {
     return length * 3 + 1;
 }
 
-// Writes a name from the file, code page 932 text, into out as a terminal of
-// the given form is to show it, and returns its length: in code page 932 for
-// kCodePage932, otherwise in UTF-8. No control character reaches the
-// terminal: C0 controls and DEL show as "?", and so, in code page 932, does
-// each byte that begins no character; in UTF-8 such a byte, and a C1
-// control, shows as U+FFFD.
+// Returns its length. No control reaches the terminal: C0 and DEL show as
+// "?", and so in code page 932 does a byte that begins no character; in
+// UTF-8 such a byte, and a C1 control, is U+FFFD.
 std::size_t terminalNameOf(const char* name, TerminalForm form, char* out, std::size_t room);

@@ -1,6 +1,5 @@
-// Names compared as the system names things, whatever the locale: case told
-// apart by ASCII alone, so that no locale's own case rules, such as a
-// Turkish I, change what matches.
+// Case told apart by ASCII alone, so that no locale's rules, such as a
+// Turkish I, change which names match.
 #pragma once
 
 inline char asciiLower(char c) {

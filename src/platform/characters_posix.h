@@ -1,6 +1,4 @@
-// The POSIX side of characters.h, for the POSIX files that read what a
-// person types or convert what the terminal is shown: the character set of
-// the user's terminals as the locale gives it, as takeLocale last took it.
+// The POSIX side of characters.h: the terminals' set as takeLocale last took it.
 #pragma once
 
 #include "characters.h"

@@ -1,8 +1,6 @@
-// The key reader on a POSIX terminal: the controlling terminal, /dev/tty, in
-// non-canonical mode without echo or signal keys for the whole wait, and in
-// the user's own mode whenever the process ends or stops meanwhile. The
-// signals that would end or stop it are noted by the signal part, and act
-// in one place here, between reads, as readpassphrase has them act.
+// Keys from /dev/tty, in raw mode for the wait and in the user's own whenever
+// the process ends or stops; signals act here between reads, as
+// readpassphrase has them act.
 #include <poll.h>
 #include <termios.h>
 #include <time.h>

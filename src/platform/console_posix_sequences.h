@@ -1,6 +1,4 @@
-// The escape sequences by which terminals send keys without a character and
-// report the mouse: how far one reaches, so that all of it is read as one key
-// and none of its bytes counts as a key of its own.
+// How far a terminal's escape sequence reaches, so that it is read as one key.
 #pragma once
 
 // Where a sequence that began with ESC has got to.

@@ -1,6 +1,5 @@
-// The key reader on the Windows console: input records read straight from
-// CONIN$, with processed input, line input and echo off for the whole wait,
-// and a console control handler of the wait's own.
+// Keys as input records from CONIN$, with processed and line input and echo
+// off for the wait, and a control handler of the wait's own.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <tlhelp32.h>

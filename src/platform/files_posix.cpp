@@ -1,6 +1,4 @@
-// POSIX: a descriptor opened read-write, flock and an open file's record
-// lock for the lock, errno for the error number, fsync to wait for the disk, and a link, a rename that does
-// not replace or a placeholder to name the kept copy. A name is walked a
+// POSIX: flock and an open file's record lock, fsync, and a name walked a
 // component at a time, so that the kernel follows no link of its own.
 #include <dirent.h>
 #include <fcntl.h>
@@ -146,10 +144,6 @@ bool folderIsShared(int folder, bool& ownerless) {
     return isShared(status, ownerless);
 }
 
-bool sameInode(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // As many links as Linux follows for one name.
 constexpr int kMostLinks = 40;
 
@@ -275,9 +269,8 @@ int lookThrough(const char* name, struct stat& status, bool& shared, bool& owner
     return failure;
 }
 
-// Each link the same, of the same owner, after the open as before it: one
-// replaced meanwhile could have led anywhere. Never waiting for a FIFO's
-// writer, and only a regular file.
+// Each link the same after the open as before it: one replaced meanwhile
+// could have led anywhere.
 int openThrough(const char* name, int flags, FileHandle& file) {
     file = kNoFile;
     Walk before;
@@ -542,9 +535,8 @@ int createNewFile(const char* name, FileHandle& file) {
 
 namespace {
 
-// A lock over the whole file that POSIX record locks, as lockf and Python's
-// fcntl take them, meet too; held by the open file, as flock's is, so that
-// where NFS makes flock from record locks the two never meet each other.
+// A record lock that lockf's holders meet too, held by the open file as
+// flock's is, so that where NFS makes flock from record locks they agree.
 struct flock wholeFile(bool shared) {
     struct flock whole {};
     whole.l_type = shared ? F_RDLCK : F_WRLCK;
@@ -591,7 +583,7 @@ bool fileStillHasName(FileHandle file, const char* name) {
     bool shared = true;
     bool ownerless = false;
     return fstat(descriptorOf(file), &opened) == 0 && lookThrough(name, named, shared, ownerless) == 0 &&
-           sameInode(named, opened);
+           isSameFile(identityOf(named), identityOf(opened));
 }
 
 int readFrom(FileHandle file, std::uint64_t offset, unsigned char* bytes, std::size_t room,
@@ -688,13 +680,15 @@ int renameOverAPlaceholder(const char* from, const char* to) {
     if (failure == 0 && lstat(to, &named) != 0) failure = errno;
     if (failure != 0) {
         // Looked at once more, so that no placeholder of this run's is left to stop the next.
-        bool ours = fstat(placeholder, &made) == 0 && lstat(to, &named) == 0 && sameInode(named, made);
+        bool ours = fstat(placeholder, &made) == 0 && lstat(to, &named) == 0 &&
+                    isSameFile(identityOf(named), identityOf(made));
         close(placeholder);
         if (ours) unlink(to);
         return failure;
     }
     close(placeholder);
-    if (!sameInode(named, made)) return EEXIST;  // another program put something there
+    if (!isSameFile(identityOf(named), identityOf(made)))
+        return EEXIST;  // another program put something there
     if (rename(from, to) == 0) return 0;
     failure = errno;
     unlink(to);  // still this run's, as the look found it

@@ -1,6 +1,5 @@
-// Windows: a handle opened shared for reading and writing, LockFileEx on a
-// byte that no database file reaches for the lock, GetLastError for the error
-// number, and FlushFileBuffers to wait for the disk.
+// Windows: shared handles, LockFileEx on a byte past any database, and
+// FlushFileBuffers.
 #include <windows.h>
 
 #include <cstdio>

@@ -1,6 +1,4 @@
-// The hold on interrupts while the tool writes: from a save's first write
-// until its message is out, and while the original is kept, an interrupt or
-// a signal that would end the process waits, so that no file is left half
+// While the tool writes, an interrupt waits, so that no file is left half
 // written and every message is shown.
 #pragma once
 
@@ -8,10 +6,8 @@
 // the process (Ctrl-C, closing the window, a hang-up, kill) is held back.
 void holdInterrupts();
 
-// Lets what was held back act. A signal on POSIX acts as it would have and
-// ends the process here. Returns true when an interrupt came that waits for
-// the caller, as Ctrl-C does on Windows: the run then stops at once, and
-// endByTheInterrupt ends it once the player has seen what to see.
+// A POSIX signal acts here; true for one that waits for the caller, as
+// Windows' Ctrl-C, which endByTheInterrupt ends once all is shown.
 bool releaseInterrupts();
 
 // Ends the process as the interrupt that came during a hold would have.

@@ -1,7 +1,5 @@
-// Windows: a console control handler of the hold's own, there only while
-// the hold lasts: Ctrl-C and Ctrl-Break wait for releaseInterrupts, and
-// closing the window, which ends the process as soon as the handler
-// returns, waits for the hold to end.
+// A control handler for the hold: Ctrl-C waits for releaseInterrupts, and
+// closing the window, which ends the process once it returns, for the hold.
 #include <windows.h>
 
 #include "interrupts.h"

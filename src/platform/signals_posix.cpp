@@ -1,7 +1,5 @@
-// The handlers of the wait only note a signal; the key wait has it act
-// between reads, with the terminal given back first. No call tells a
-// signal's default action, so every signal that may end the process is
-// caught, rather than a list of them.
+// No call tells a signal's default action, so every signal that may end the
+// process is caught, rather than a list of them.
 #include "signals_posix.h"
 
 #include <signal.h>

@@ -1,7 +1,5 @@
-// POSIX: a stream is a terminal when isatty says so, and bytes go out with
-// write. SIGPIPE is ignored, so that a reader that goes away makes a write
-// fail, as on Windows, rather than end the run; SIGXFSZ too, so that a write
-// past a size limit fails with EFBIG.
+// POSIX: SIGPIPE and SIGXFSZ are ignored, so that a write fails rather than
+// ends the run.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>

@@ -1,7 +1,5 @@
-// Windows: a handle is a console when GetConsoleMode succeeds on it. Text for
-// a console comes as UTF-8 and is written as UTF-16 with WriteConsoleW, which
-// shows it whatever code page the console is set to; everything else gets the
-// bytes as they are, with WriteFile.
+// Windows: text for a console goes out as UTF-16 with WriteConsoleW, whatever
+// its code page; everything else gets the bytes with WriteFile.
 #include <windows.h>
 
 #include "characters.h"
@@ -86,10 +84,8 @@ bool errorStreamIsTheConsole() {
 }
 
 bool standardStreamIsNamedFile(StandardStream stream, const char* name) {
-    // A handle whose path cannot be read, as for a redirection that Wine
-    // made from a Unix shell, counts as no such file.
-    // Room for the longest path Windows has: the \\?\ that the stream's path
-    // begins with takes it past MAX_PATH from a folder of 243 characters.
+    // A path that cannot be read, as Wine's from a Unix shell, is no such file.
+    // The \\?\ before a stream's path takes it past MAX_PATH from 243 characters.
     constexpr DWORD kLongestPath = 32768;
     static wchar_t streamPath[kLongestPath];
     static wchar_t filePath[kLongestPath];

@@ -2,7 +2,5 @@
 // what a person must see there where standard error is elsewhere.
 #pragma once
 
-// Its descriptor, for reading and writing, never made the controlling
-// terminal and never blocking, so that another reader of it can hold up no
-// read; -1 where there is none. Opened at the first call that can.
+// Never blocking, so that another reader can hold up no read; -1 where none.
 int controllingTerminal();
