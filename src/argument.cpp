@@ -24,7 +24,6 @@ bool looksLikeAnOption(const char* argument) {
 
 enum class Option { kNone, kHelp, kVersion, kDryRun, kRestore, kNoBackup };
 
-// Which option the argument is, exactly as written.
 Option optionOf(const char* argument) {
     if (isExactly(argument, "--help") || isExactly(argument, "-h") || isExactly(argument, "/?"))
         return Option::kHelp;

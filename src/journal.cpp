@@ -69,7 +69,6 @@ void putTrailer(std::size_t bodyEnd) {
     journal.length = bodyEnd + kTrailerSize;
 }
 
-// The CRC-32C of block of the image, as far as its length reaches.
 std::uint32_t blockCrc(const unsigned char* bytes, std::size_t length, std::size_t block) {
     std::size_t from = block * kBlockSize;
     if (from >= length) return crc32c(0, bytes, 0);

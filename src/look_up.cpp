@@ -24,6 +24,21 @@ Problem problemOfTheNamedFile(const Needs& needs, const FileNames& names, int fa
     return found.error != 0 ? Problem::kNotReadable : Problem::kNone;
 }
 
+// The folder must take, sync and clear a name made under temporary; error is
+// left at the look-up's of what the temporary's name holds.
+Problem problemOfANewName(const char* temporary, const FileEntry& folder, FileEntry& leftover, int& error) {
+    error = writeAccessTo(kCurrentFolder);
+    if (error == 0) error = pathLimitFor(temporary);
+    if (error != 0) return Problem::kKeptNotMade;
+    error = readAccessTo(kCurrentFolder);
+    if (error != 0) return Problem::kFolderNotReadable;
+    error = lookUpEntry(temporary, Links::kNotFollowed, leftover);
+    if (error != 0) return Problem::kNone;
+    if (leftover.kind == EntryKind::kFolder) return Problem::kTemporaryIsAFolder;
+    bool removable = leftover.kind == EntryKind::kMissing || mayRemoveFrom(leftover, folder);
+    return removable ? Problem::kNone : Problem::kTemporaryNotRemovable;
+}
+
 // Where none is kept, the folder must take, sync and clear the temporary, and
 // the disk hold the copy; another user's kept file is left for the question.
 Problem problemOfKeeping(const Needs& needs, const FileNames& names, LookedUp& found) {
@@ -33,16 +48,8 @@ Problem problemOfKeeping(const Needs& needs, const FileNames& names, LookedUp& f
     Problem problem = problemOfTheKeptName(state, keeping);
     if (problem != Problem::kNone || !makesTheKeptCopy(state, keeping)) return problem;
     found.keepsOriginal = true;
-    found.error = writeAccessTo(kCurrentFolder);
-    if (found.error == 0) found.error = pathLimitFor(names.temporary);
-    if (found.error != 0) return Problem::kKeptNotMade;
-    found.error = readAccessTo(kCurrentFolder);
-    if (found.error != 0) return Problem::kFolderNotReadable;
-    if (lookUpEntry(names.temporary, Links::kNotFollowed, found.leftover) == 0) {
-        if (found.leftover.kind == EntryKind::kFolder) return Problem::kTemporaryIsAFolder;
-        if (found.leftover.kind != EntryKind::kMissing && !mayRemoveFrom(found.leftover, found.folder))
-            return Problem::kTemporaryNotRemovable;
-    }
+    problem = problemOfANewName(names.temporary, found.folder, found.leftover, found.error);
+    if (problem != Problem::kNone) return problem;
     found.error = roomFor(found.database.size);
     return found.error != 0 ? Problem::kNoRoomForTheCopy : Problem::kNone;
 }
@@ -70,14 +77,11 @@ Problem problemOfTheWrite(const Needs& needs, const FileNames& names, LookedUp& 
 
 // A write that can keep no journal goes on without one, as the terminal is told.
 bool canKeepJournal(const Needs& needs, const FileNames& names, const LookedUp& found) {
-    if (found.journal == JournalState::kNotTrusted) return false;
-    if (writeAccessTo(kCurrentFolder) != 0 || readAccessTo(kCurrentFolder) != 0 ||
-        pathLimitFor(names.journalTemporary) != 0)
-        return false;
     FileEntry leftover{};
-    if (lookUpEntry(names.journalTemporary, Links::kNotFollowed, leftover) != 0 ||
-        leftover.kind == EntryKind::kFolder ||
-        (leftover.kind != EntryKind::kMissing && !mayRemoveFrom(leftover, found.folder)))
+    int error = 0;
+    if (found.journal == JournalState::kNotTrusted ||
+        problemOfANewName(names.journalTemporary, found.folder, leftover, error) != Problem::kNone ||
+        error != 0)
         return false;
     constexpr std::uint64_t kValuesJournalRoom = 8192;
     std::uint64_t room = kValuesJournalRoom + (needs.restore ? found.keptOriginal.entry.size : 0) +

@@ -42,7 +42,6 @@ bool onTerminal(const Stream& stream) {
     return stream.kind == StreamKind::kTerminal;
 }
 
-// The form of a text that the stream gets.
 const char* formOf(const Stream& stream, const TextForms& text) {
     if (!onTerminal(stream)) return text.codePage932;
     return terminalForm == TerminalForm::kCodePage932 ? text.codePage932OnTerminal : text.utf8;
@@ -54,13 +53,11 @@ void write(Stream& stream, const char* bytes, std::size_t length) {
                                         : writeStreamBytes(stream.which, bytes, length);
 }
 
-// Sends everything held.
 void send(Stream& stream) {
     write(stream, stream.held, stream.heldLength);
     stream.heldLength = 0;
 }
 
-// Sends the whole blocks held, and keeps the rest for the next.
 void sendWholeBlocks(Stream& stream) {
     std::size_t sent = 0;
     for (; stream.heldLength - sent >= kBlockSize; sent += kBlockSize)
@@ -71,7 +68,6 @@ void sendWholeBlocks(Stream& stream) {
     }
 }
 
-// Fills in a printf format straight after what the stream holds.
 void holdFormatted(Stream& stream, const char* format, va_list arguments) {
     std::size_t room = sizeof stream.held - stream.heldLength;
     int length = std::vsnprintf(stream.held + stream.heldLength, room, format, arguments);

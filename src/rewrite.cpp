@@ -200,7 +200,6 @@ void tellWhatTheRestoreAlsoDoes(const FileNames& names, const Images& images) {
         printOnTheTerminal(kOtherBytesDifferLine, names.kept, names.file);
 }
 
-// The kept original's values at the percentage, as a restore writes them.
 void rescaleKept(DatabaseImage& kept, int ratioPercent) {
     if (ratioPercent != 100) rescaleWithoutReport(kept, ratioPercent);
 }

@@ -42,7 +42,6 @@ BOOL WINAPI onEventDuringTheWait(DWORD event) {
     ExitProcess(1);
 }
 
-// The key that an input record presses, if it presses one.
 bool keyOf(const INPUT_RECORD& record, Key& key) {
     if (record.EventType != KEY_EVENT) return false;
     const KEY_EVENT_RECORD& event = record.Event.KeyEvent;

@@ -108,7 +108,6 @@ bool takeTheContinue() {
     return continued;
 }
 
-// The next signal noted and not yet acted on, or 0.
 int takeArrivedSignal() {
     for (int signo = 1; signo < NSIG; ++signo) {
         if (waitSignals.arrived[signo] != 0) {
