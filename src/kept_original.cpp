@@ -54,23 +54,15 @@ KeptState stateOfKept(const FileEntry& kept, const FileNames& names, const FileE
     return kept.linkCount > ownNames ? KeptState::kOtherNames : KeptState::kKept;
 }
 
-enum class Sight { kFirst, kAgainAfterTheQuestion };
-
-// One that the player may look at before the question, as a preview does,
-// though only one that no one else may write is put back.
-bool mayBeRead(KeptState state, Sight sight) {
-    return state == KeptState::kKept || (sight == Sight::kFirst && state == KeptState::kOthersMayWrite);
-}
-
 // What was opened is judged again, since the name may lead elsewhere by now.
 // kNoFile after printing why; for one seen before the question, it changed.
-FileHandle openKeptOriginal(const DatabaseFile& file, Sight sight, FileEntry& opened) {
+FileHandle openKeptOriginal(const DatabaseFile& file, KeptRead read, FileEntry& opened) {
     const char* kept = file.names.kept;
     FileEntry database{};
     FileEntry folder{};
     KeptEntry found = lookUpKeptBeside(file, database);
     FileHandle handle = kNoFile;
-    if (mayBeRead(found.state, sight)) {
+    if (mayBeRead(found.state, read)) {
         found.failure = openFileForReadingAsItIs(kept, handle);
         if (found.failure == 0) found.failure = describeFile(handle, opened);
         if (found.failure == 0) found.failure = lookUpEntry(kCurrentFolder, Links::kNotFollowed, folder);
@@ -78,8 +70,8 @@ FileHandle openKeptOriginal(const DatabaseFile& file, Sight sight, FileEntry& op
             found.failure != 0 ? KeptState::kFailed : stateOfKept(opened, file.names, database, folder);
         found.entry = opened;
     }
-    bool usable = mayBeRead(found.state, sight);
-    if (!usable && sight == Sight::kAgainAfterTheQuestion && found.state != KeptState::kFailed) {
+    bool usable = mayBeRead(found.state, read);
+    if (!usable && read == KeptRead::kToPutBack && found.state != KeptState::kFailed) {
         printMessage(kKeptChangedMessage, kept);
     } else if (!usable) {
         tellKeptState(found, kept, KeptUse::kRestore);
@@ -108,6 +100,10 @@ int holdsTheImage(FileHandle handle, const DatabaseImage& image, bool& same) {
 }
 
 }  // namespace
+
+bool mayBeRead(KeptState state, KeptRead read) {
+    return state == KeptState::kKept || (read == KeptRead::kToShow && state == KeptState::kOthersMayWrite);
+}
 
 KeptEntry lookUpKeptOriginal(const FileNames& names, const FileEntry& database) {
     KeptEntry found{KeptState::kAbsent, {}, 0};
@@ -199,7 +195,7 @@ Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image) {
 bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image) {
     const char* kept = file.names.kept;
     FileEntry opened{};
-    FileHandle handle = openKeptOriginal(file, Sight::kFirst, opened);
+    FileHandle handle = openKeptOriginal(file, KeptRead::kToShow, opened);
     if (handle == kNoFile) return false;
     int failure = readIntoImage(handle, image);
     closeFile(handle);
@@ -219,7 +215,7 @@ bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image) {
 bool keptOriginalIsAsSeen(const DatabaseFile& file, const DatabaseImage& seen) {
     const char* kept = file.names.kept;
     FileEntry opened{};
-    FileHandle handle = openKeptOriginal(file, Sight::kAgainAfterTheQuestion, opened);
+    FileHandle handle = openKeptOriginal(file, KeptRead::kToPutBack, opened);
     if (handle == kNoFile) return false;
     bool same = false;
     int failure = holdsTheImage(handle, seen, same);

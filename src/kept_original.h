@@ -29,6 +29,12 @@ KeptEntry lookUpKeptOriginal(const FileNames& names, const FileEntry& database);
 // The same beside the open file, which database is set to describe.
 KeptEntry lookUpKeptBeside(const DatabaseFile& file, FileEntry& database);
 
+// Only a kept original that no one else may write is put back; one the
+// player may look at before the question, as a preview does, may be the
+// player's own that others may write, for the player to judge.
+enum class KeptRead { kToShow, kToPutBack };
+bool mayBeRead(KeptState state, KeptRead read);
+
 // What the kept original is wanted for decides what its state tells.
 enum class KeptUse {
     kRestore,  // to be put back

@@ -7,8 +7,8 @@ bool stopsTheWriteAlone(Problem problem) {
 }
 
 Problem problemOfTheKeptToRestore(const Needs& needs, KeptState state) {
-    bool shown = state == KeptState::kKept || (needs.preview && state == KeptState::kOthersMayWrite);
-    return shown ? Problem::kNone : Problem::kKeptToRestore;
+    KeptRead read = needs.preview ? KeptRead::kToShow : KeptRead::kToPutBack;
+    return mayBeRead(state, read) ? Problem::kNone : Problem::kKeptToRestore;
 }
 
 Problem problemOfTheFile(const Needs& needs, EntryKind kind, std::uint64_t size, int namesLike) {

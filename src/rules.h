@@ -59,7 +59,7 @@ struct LookedUp {
 // A preview tells these after its report, and goes on to make it.
 bool stopsTheWriteAlone(Problem problem);
 
-// A preview may show the player's own that someone else may write, to judge.
+// As mayBeRead has it, to show for a preview, else to put back.
 Problem problemOfTheKeptToRestore(const Needs& needs, KeptState state);
 
 // By its entry, or by what was loaded; a restore takes any, however short.
