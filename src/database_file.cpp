@@ -29,10 +29,6 @@ int findFileNames(FileNames& names) {
     return namesLike;
 }
 
-void reportOpenFailure(const char* name, int error) {
-    reportFailure(kOpenFailedMessage, FileTask::kUse, name, error);
-}
-
 bool openDatabase(DatabaseFile& file, Access access) {
     bool shared = access == Access::kRead;
     for (;;) {

@@ -30,8 +30,6 @@ struct DatabaseFile {
     FileNames names;
 };
 
-void reportOpenFailure(const char* name, int error);
-
 enum class Access {
     kUpdate,  // to change it: held alone
     kRead,    // to read it: held shared with other readers

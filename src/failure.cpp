@@ -65,3 +65,7 @@ void reportFailure(Text<const char*, int> message, FileTask task, const char* na
     printMessage(message, name, error);
     adviseOn(task, error, name);
 }
+
+void reportOpenFailure(const char* name, int error) {
+    reportFailure(kOpenFailedMessage, FileTask::kUse, name, error);
+}

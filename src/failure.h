@@ -13,3 +13,6 @@ enum class FileTask {
 
 // A link that is not followed, or no regular file, gets its own message.
 void reportFailure(Text<const char*, int> message, FileTask task, const char* name, int error);
+
+// That opening the file of that name failed, as a change or a restore meets it.
+void reportOpenFailure(const char* name, int error);
