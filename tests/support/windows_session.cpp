@@ -99,8 +99,15 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
     if (options.console) {
         // A fresh console for this run, shared with the tool, so that the test
         // can type into it and read its mode, even before the tool starts.
+        // Wine's console host, starting beside a loaded machine's other
+        // suites, now and then refuses the first try.
         FreeConsole();
-        if (!AllocConsole()) throw std::runtime_error("cannot make a console");
+        bool allocated = AllocConsole() != FALSE;
+        for (int tries = 1; !allocated && tries < 20; ++tries) {
+            Sleep(100);
+            allocated = AllocConsole() != FALSE;
+        }
+        if (!allocated) throw std::runtime_error("cannot make a console");
         input_ = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              nullptr, OPEN_EXISTING, 0, nullptr);
         GetConsoleMode(input_, &initialMode_);
