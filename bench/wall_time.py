@@ -3,7 +3,8 @@
 
 Builds the release preset of this checkout and of an earlier commit (1.3.0's
 by default), then times each tool, in turns, through a pseudo-terminal
-answered Y as soon as the question is on it: a first change of a fresh demo
+answered Y as soon as the question is on it and the tool waits for a key
+(a key typed before that is thrown away, as a player's would be): a first change of a fresh demo
 database, which keeps the original, and a later change beside that kept
 file. It prints the median of each. It bounds nothing: wall time follows the
 machine's load and its disk, so the two tools are measured in one run, on one
@@ -19,6 +20,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 QUESTION_END = "(Y/N) ".encode()
@@ -28,6 +30,14 @@ def build(source):
     subprocess.run(["cmake", "--workflow", "--preset", "release"], cwd=source, check=True,
                    stdout=subprocess.DEVNULL)
     return os.path.join(source, "build", "release")
+
+
+def waits_for_a_key(terminal):
+    """The tool has put its terminal in key mode, after throwing away type-ahead."""
+    try:
+        return termios.tcgetattr(terminal)[3] & termios.ICANON == 0
+    except termios.error:
+        return False
 
 
 def timed_run(tool, folder, percent):
@@ -40,9 +50,16 @@ def timed_run(tool, folder, percent):
     seen = b""
     answered = False
     while True:
-        ready, _, _ = select.select([terminal], [], [], 10)
+        asked = QUESTION_END in seen and not answered
+        if asked and waits_for_a_key(terminal):
+            os.write(terminal, b"y")
+            answered = True
+            asked = False
+        ready, _, _ = select.select([terminal], [], [], 0.001 if asked else 60)
         if not ready:
-            raise SystemExit(f"{tool} said nothing for 10 s")
+            if asked:
+                continue
+            raise SystemExit(f"{tool} said nothing for 60 s after:\n{seen.decode(errors='replace')}")
         try:
             chunk = os.read(terminal, 4096)
         except OSError:  # the tool has ended and the terminal is gone
@@ -50,9 +67,6 @@ def timed_run(tool, folder, percent):
         if not chunk:
             break
         seen += chunk
-        if not answered and QUESTION_END in seen:
-            os.write(terminal, b"y")
-            answered = True
     _, status = os.waitpid(pid, 0)
     elapsed = time.perf_counter() - start
     os.close(terminal)
