@@ -105,7 +105,7 @@ TEST_F(Journal, TornJournalIsDroppedAndTold) {
 // Another user's journal could say anything: it is passed over, and left,
 // and the run keeps none of its own.
 TEST_F(Journal, AnotherUsersJournalIsPassedOver) {
-    if (geteuid() != 0) GTEST_SKIP() << "another user's file takes root to make";
+    SKIP_UNLESS_ROOT("to make another user's file");
     killedAtItsWrite({"50"});
     writeBytes(database(), partlyWritten(demo(), expectedFile(demo(), 50), 300));
     const Bytes planted = readBytes(database());

@@ -23,15 +23,6 @@
 
 namespace {
 
-// The tool copied where an unprivileged user may run it, for a run as nobody.
-std::string toolFor(const TempFolder& folder) {
-    std::string binary = folder.file("kelvaro");
-    writeBytes(binary, readBytes(builtTool()));
-    chmod(binary.c_str(), 0755);
-    chmod(folder.path().c_str(), 0755);
-    return binary;
-}
-
 mode_t modeOf(const std::string& path) {
     struct stat status {};
     return lstat(path.c_str(), &status) == 0 ? status.st_mode : 0;
@@ -177,7 +168,7 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
 // read would meet, and what to do: a folder of the player's made writable,
 // another's copied; the run as root drops to nobody.
 TEST_F(KeptOriginal, FolderThatCannotTakeTheKeptFileIsFoundBeforeTheQuestion) {
-    std::string binary = toolFor(folder);
+    SKIP_UNLESS_ROOT("to give the folder to another user");
     constexpr uid_t kNobody = 65534;
     const struct {
         mode_t mode;
@@ -201,7 +192,6 @@ TEST_F(KeptOriginal, FolderThatCannotTakeTheKeptFileIsFoundBeforeTheQuestion) {
         ASSERT_EQ(chmod(game.c_str(), c.mode), 0);
         ToolOptions options;
         options.unprivileged = true;
-        options.binary = binary;
         ToolResult result = ToolProcess(game, {"50"}, options).finish(3000);
         EXPECT_FALSE(result.timedOut) << c.mode << ": nothing asked";
         EXPECT_EQ(result.exitStatus, 1) << c.mode;
@@ -353,7 +343,7 @@ TEST_F(KeptOriginal, StreamThatIsTheKeptFileIsRefused) {
 // file, is found before the question, and a preview tells it last; the
 // file system of its own takes root to mount.
 TEST_F(KeptOriginal, DiskWithoutRoomIsFoundBeforeTheQuestion) {
-    ASSERT_EQ(geteuid(), 0u) << "a small file system of its own takes root to mount";
+    SKIP_UNLESS_ROOT("to mount a small file system of its own");
     TempFolder small;
     std::string mount = "mount -t tmpfs -o size=600k kelvaro-test '" + small.path() + "'";
     ASSERT_EQ(std::system(mount.c_str()), 0);
@@ -779,10 +769,11 @@ TEST_F(KeptOriginal, PreviewShowsTheChangeAndMakesNone) {
     ToolResult preview = ToolProcess(folder.path(), {"-n", "150"}).finish(3000);
     EXPECT_TRUE(sameBytes(preview.out, change.out)) << "the change's own report";
 
-    ASSERT_EQ(chmod(database().c_str(), 0644), 0);
+    // Read-only even to its owner, and as root the run drops to nobody, so
+    // that no user may write it.
+    ASSERT_EQ(chmod(database().c_str(), 0444), 0);
     ToolOptions unprivileged;
     unprivileged.unprivileged = true;
-    unprivileged.binary = toolFor(folder);
     ToolResult readOnly = ToolProcess(folder.path(), {"-n", "50"}, unprivileged).finish(3000);
     EXPECT_EQ(readOnly.exitStatus, 0);
     EXPECT_TRUE(sameBytes(readOnly.out, expectedReport(demo(), 50)));

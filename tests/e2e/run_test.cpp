@@ -319,12 +319,8 @@ TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
 
 // A file this user may not write, or may not read, is found before the
 // question, with the system's code and what to do about that permission; as
-// root the tool runs as nobody, from a copy that user can reach.
+// root the tool runs as nobody.
 TEST_F(Run, ReadOnlyFileIsFoundBeforeTheQuestionAndLeftAlone) {
-    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
-    std::string binary = folder.file("kelvaro");
-    writeBytes(binary, readBytes(builtTool()));
-    ASSERT_EQ(chmod(binary.c_str(), 0755), 0);
     std::string game = folder.file("game");
     ASSERT_EQ(mkdir(game.c_str(), 0777), 0);
     ASSERT_EQ(chmod(game.c_str(), 0777), 0);
@@ -339,7 +335,6 @@ TEST_F(Run, ReadOnlyFileIsFoundBeforeTheQuestionAndLeftAlone) {
         ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
         ToolOptions options;
         options.unprivileged = true;
-        options.binary = binary;
         options.streams = Streams::kStderrOnTerminal;
         ToolResult result = ToolProcess(game, {"50"}, options).finish(3000);
         EXPECT_FALSE(result.timedOut) << c.mode << ": nothing asked";
@@ -354,7 +349,7 @@ TEST_F(Run, ReadOnlyFileIsFoundBeforeTheQuestionAndLeftAlone) {
 // A read-only mount takes no write whatever the permissions: the advice is
 // to copy the game where it can be written.
 TEST_F(Run, ReadOnlyDiskIsFoundBeforeTheQuestion) {
-    ASSERT_EQ(geteuid(), 0u) << "a file system of its own takes root to mount";
+    SKIP_UNLESS_ROOT("to mount a file system of its own");
     TempFolder disk;
     ASSERT_EQ(std::system(("mount -t tmpfs -o size=1m kelvaro-test '" + disk.path() + "'").c_str()), 0);
     writeBytes(disk.file("MONSTERS.DBS"), demo());

@@ -26,22 +26,15 @@ constexpr uid_t kSomeoneElse = 1234;  // a user with no name, who is neither the
 class SharedFolder : public InAFolder {
 protected:
     void SetUp() override {
-        ASSERT_EQ(geteuid(), 0u) << "other users' files take root to make";
+        SKIP_UNLESS_ROOT("to make other users' files");
         InAFolder::SetUp();
     }
-    // A run as nobody of a copy of the tool that nobody may run.
-    ToolOptions asNobody() const {
-        std::string binary = tools.file("kelvaro");
-        writeBytes(binary, readBytes(builtTool()));
-        chmod(binary.c_str(), 0755);
-        chmod(tools.path().c_str(), 0755);
+    static ToolOptions asNobody() {
         ToolOptions options;
         options.unprivileged = true;
-        options.binary = binary;
         options.streams = Streams::kStderrOnTerminal;
         return options;
     }
-    TempFolder tools;
 };
 
 void giveTo(const std::string& path, uid_t owner) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -12,6 +13,11 @@
 #include "e2e_expectations.h"
 #include "files.h"
 #include "tool_process.h"
+
+// A test that needs root, to make another user's files or to mount a file
+// system of its own, says so in one line and is counted as skipped.
+#define SKIP_UNLESS_ROOT(what) \
+    if (geteuid() != 0) GTEST_SKIP() << "skipped: needs root " << what
 
 // A run whose standard output is a pipe of 4 KiB that the test reads.
 ToolOptions smallOutputPipe();

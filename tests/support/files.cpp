@@ -23,13 +23,41 @@
                      std::string(expected.begin(), expected.end()));
 }
 
+namespace {
+
+// Each folder from the root down lets others through it.
+bool anyoneReaches(const std::filesystem::path& folder) {
+    std::error_code failed;
+    for (std::filesystem::path at = std::filesystem::absolute(folder, failed); !failed;
+         at = at.parent_path()) {
+        auto permissions = std::filesystem::status(at, failed).permissions();
+        if (failed || (permissions & std::filesystem::perms::others_exec) == std::filesystem::perms::none)
+            return false;
+        if (at == at.root_path()) return true;
+    }
+    return false;
+}
+
+// The system's temporary folder where every user can reach it, since a test
+// may run the tool as another user in a folder of its own; else /tmp.
+std::filesystem::path baseFolder() {
+    std::filesystem::path preferred = std::filesystem::temp_directory_path();
+    for (const std::filesystem::path& base : {preferred, std::filesystem::path("/tmp")}) {
+        if (anyoneReaches(base)) return base;
+    }
+    return preferred;
+}
+
+}  // namespace
+
 TempFolder::TempFolder() {
-    // Under the system's temporary folder, which every user can reach.
     std::random_device random;
-    std::filesystem::path base = std::filesystem::temp_directory_path();
+    static const std::filesystem::path base = baseFolder();
     for (;;) {
         std::filesystem::path candidate = base / ("kelvaro-test-" + std::to_string(random()));
         if (std::filesystem::create_directory(candidate)) {
+            // As a umask of 022 leaves it, whatever the tests' own umask.
+            std::filesystem::permissions(candidate, std::filesystem::perms(0755));
             path_ = candidate.string();
             return;
         }

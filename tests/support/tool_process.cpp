@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -40,10 +41,45 @@ int openOutput(const std::string& path) {
     return fd;
 }
 
+bool runsAsNobody(const ToolOptions& options) {
+    return options.unprivileged && geteuid() == 0;
+}
+
+// A copy of the file that nobody may read and run, wherever the clone is:
+// made once, in a folder of this test run's that every user can reach.
+std::string reachableCopyOf(const std::string& path) {
+    static TempFolder copies;
+    static std::map<std::string, std::string> made;
+    std::string& copy = made[path];
+    if (copy.empty()) {
+        copy =
+            copies.file(std::to_string(made.size()) + "-" + std::filesystem::path(path).filename().string());
+        writeBytes(copy, readBytes(path));
+        if (chmod(copy.c_str(), 0755) != 0) fail("chmod " + copy);
+    }
+    return copy;
+}
+
+// The sanitizer's suppressions where nobody can read them: else it says it
+// cannot, into the output that the test compares.
+std::string reachableSanitizerOptions(const std::string& options) {
+    constexpr char kKey[] = "suppressions=";
+    std::size_t at = options.find(kKey);
+    if (at == std::string::npos) return options;
+    std::size_t from = at + sizeof kKey - 1;
+    std::size_t end = options.find(':', from);
+    std::string path = options.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    return options.substr(0, from) + reachableCopyOf(path) +
+           (end == std::string::npos ? "" : options.substr(end));
+}
+
 // The tests' environment without its locale settings, with LC_ALL set to the
 // locale asked for and the settings given in place of the tests' own.
 std::vector<std::string> environmentFor(const ToolOptions& options) {
     std::vector<std::string> settings = options.environment;
+    const char* leakOptions = std::getenv("LSAN_OPTIONS");
+    if (runsAsNobody(options) && leakOptions != nullptr)
+        settings.push_back("LSAN_OPTIONS=" + reachableSanitizerOptions(leakOptions));
     if (!options.locale.empty()) settings.push_back("LC_ALL=" + options.locale);
     auto overridden = [&](const std::string& variable) {
         if (variable.rfind("LC_", 0) == 0 || variable.rfind("LANG=", 0) == 0) return true;
@@ -113,7 +149,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
         if (setrlimit(RLIMIT_NOFILE, &limit) < 0) _exit(127);
     }
     if (options.ignoreHangup) signal(SIGHUP, SIG_IGN);
-    if (options.unprivileged && geteuid() == 0) {
+    if (runsAsNobody(options)) {
         if (setgroups(0, nullptr) < 0 || setgid(kNobody) < 0 || setuid(kNobody) < 0) _exit(127);
     }
     execve(binary.c_str(), argv, envp);
@@ -176,6 +212,7 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
 
     if (!options.typeAhead.empty()) type(options.typeAhead);
     std::string binary = options.binary.empty() ? builtTool() : options.binary;
+    if (runsAsNobody(options)) binary = reachableCopyOf(binary);
     std::vector<std::string> argStrings = {options.argv0};
     if (!options.launcher.empty()) {
         argStrings = options.launcher;
