@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -156,10 +157,19 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     _exit(127);
 }
 
+// Where scripts/coverage counts the starts: a line for each, naming its test.
+void countTheStart() {
+    const char* count = std::getenv("KELVARO_TEST_STARTS");
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (count == nullptr || test == nullptr) return;
+    std::ofstream(count, std::ios::app) << test->test_suite_name() << '.' << test->name() << '\n';
+}
+
 }  // namespace
 
 ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::string>& args,
                          const ToolOptions& options) {
+    countTheStart();
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-run-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) fail("mkdtemp");
     scratch_ = pattern;
