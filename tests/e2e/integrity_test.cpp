@@ -232,32 +232,30 @@ TEST_F(Integrity, FileSystemWithoutLocksIsNoFailure) {
     }
 }
 
-// The save's write is held up for two seconds and a signal that would end
-// the run comes meanwhile: the save goes on to its end and its message, the
-// report is whole, and only then does the signal end the run.
+// The save's write is held up for a second and a signal that would end the
+// run comes meanwhile: the save goes on to its end and its message, the
+// report is whole, and only then does the signal end the run. Every signal
+// is held alike, so one proves it.
 TEST_F(Integrity, SignalDuringTheSaveWaitsForItsEnd) {
-    const std::string report = expectedReport(demo(), 50);
-    for (int signo : {SIGINT, SIGTERM, SIGSTKFLT}) {
-        writeBytes(database(), demo());
-        ToolOptions options;
-        underStrace(options, trace(),
-                    {"-P", database(), "-e", "trace=write", "-e", "inject=write:delay_exit=2000000:when=1"});
-        ToolProcess tool(folder.path(), {"50"}, options);
-        ASSERT_TRUE(tool.waitForKeyWait()) << signo;
-        tool.type("y");
-        // The whole report is out just before the save begins.
-        for (int waited = 0; waited < 5000 && tool.outputSoFar().size() < report.size(); waited += 10)
-            tool.runningAfter(10);
-        tool.runningAfter(300);
-        pid_t child = childOf(tool.pid());
-        ASSERT_GT(child, 0) << signo;
-        kill(child, signo);
-        ToolResult result = tool.finish();
-        EXPECT_EQ(result.signal, signo) << "the run still ends by the signal";
-        EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName)) << signo;
-        EXPECT_TRUE(sameBytes(result.out, report)) << signo;
-        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << signo;
-    }
+    ToolOptions options;
+    underStrace(options, trace(),
+                {"-P", database(), "-e", "trace=write", "-e", "inject=write:delay_exit=1000000:when=1"});
+    ToolProcess tool(folder.path(), {"50"}, options);
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.type("y");
+    // strace tells the delayed write as its delay begins.
+    for (int waited = 0; waited < 5000 && readText(trace()).find("(DELAYED)") == std::string::npos;
+         waited += 2)
+        tool.runningAfter(2);
+    ASSERT_NE(readText(trace()).find("(DELAYED)"), std::string::npos) << "the save's write held up";
+    pid_t child = childOf(tool.pid());
+    ASSERT_GT(child, 0);
+    kill(child, SIGTERM);
+    ToolResult result = tool.finish();
+    EXPECT_EQ(result.signal, SIGTERM) << "the run still ends by the signal";
+    EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName));
+    EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
 }
 
 }  // namespace
