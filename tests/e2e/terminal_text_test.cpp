@@ -283,7 +283,7 @@ TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
             ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
             for (const std::string& neither : {ku, a, std::string(kY) + kY}) {
                 tool.type(shownAs(c.shown, neither));
-                EXPECT_TRUE(tool.runningAfter(300)) << c.what << ": " << neither;
+                EXPECT_TRUE(tool.keyIgnored()) << c.what << ": " << neither;
             }
             tool.type(shownAs(c.shown, yes));
             ToolResult result = tool.finish();

@@ -290,6 +290,21 @@ bool ToolProcess::waitForKeyWait(int timeoutMs) {
     return false;
 }
 
+bool ToolProcess::keyIgnored(int timeoutMs) {
+    for (long long end = nowMs() + timeoutMs; nowMs() < end; pump(2)) {
+        int unread = 0;
+        if (ioctl(slave_, FIONREAD, &unread) == 0 && unread == 0) {
+            // Past the 50 ms within which the tool takes keys as one burst,
+            // so that the next key comes alone; an answer would have ended
+            // the key mode by then.
+            constexpr int kPastABurstMs = 100;
+            return runningAfter(kPastABurstMs) && (terminalSettings().c_lflag & ICANON) == 0;
+        }
+        if (reap(WNOHANG)) return false;
+    }
+    return false;
+}
+
 void ToolProcess::type(const std::string& keys) {
     if (write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) fail("type");
 }

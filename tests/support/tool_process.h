@@ -69,6 +69,10 @@ public:
     bool waitForKeyWait(int timeoutMs = 5000);
     // Types bytes at the terminal.
     void type(const std::string& keys);
+    // Waits until the tool has read all that was typed and a burst's time has
+    // passed, and tells whether it still waits for a key, as it does after a
+    // key that answers nothing.
+    bool keyIgnored(int timeoutMs = 5000);
     // What the tool has written so far to standard output, when that is a file.
     std::string outputSoFar() const;
     // True if the tool is still running after ms milliseconds.
