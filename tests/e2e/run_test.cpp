@@ -23,24 +23,37 @@
 
 namespace {
 
-class Run : public InAFolder {};
+class Run : public InAFolder {
+protected:
+    std::string trace() const { return traces.file("trace"); }
+    TempFolder traces;
+};
 
-TEST_F(Run, WithoutArgumentShowsUsageAndOpensNothing) {
-    ASSERT_EQ(std::remove(database().c_str()), 0);
-    ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);  // opening it would hang the tool
-    ToolResult result = ToolProcess(folder.path(), {}).finish(3000);
-    EXPECT_FALSE(result.timedOut);
+// Each of the tool's own names, so that a look at any of them would show.
+class OpensNothing : public Run {
+protected:
+    void SetUp() override {
+        Run::SetUp();
+        writeBytes(kept(), demo());
+    }
+};
+
+TEST_F(OpensNothing, WithoutArgumentShowsUsage) {
+    ToolResult result = ToolProcess(folder.path(), {}, tracingOpens(trace())).finish(3000);
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, cp932(kUsageText, kFileName));
+    EXPECT_EQ(ownNamesOpened(trace()), "");
+    // What the trace shows of a run that does open them.
+    ToolProcess(folder.path(), {"-n", "--restore"}, tracingOpens(trace())).finish(3000);
+    EXPECT_NE(ownNamesOpened(trace()).find("MONSTERS.DBS.orig"), std::string::npos)
+        << "a preview of a restore";
 }
 
 // One command line of each kind, refused as it stands, and on a terminal
 // what to do; an argument that looks like an option and is none is named,
 // wherever it stands. The unit tests hold the rules.
-TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
-    ASSERT_EQ(std::remove(database().c_str()), 0);
-    ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);
+TEST_F(OpensNothing, BadArgumentsAreRefused) {
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -57,8 +70,9 @@ TEST_F(Run, RejectsBadArgumentsWithoutOpeningTheFile) {
         for (Streams streams : {Streams::kSeparateFiles, Streams::kStderrOnTerminal}) {
             ToolOptions options;
             options.streams = streams;
-            ToolResult result = ToolProcess(folder.path(), c.args, options).finish(3000);
-            EXPECT_FALSE(result.timedOut) << c.args[0];
+            ToolResult result =
+                ToolProcess(folder.path(), c.args, tracingOpens(trace(), options)).finish(3000);
+            EXPECT_EQ(ownNamesOpened(trace()), "") << c.args[0];
             EXPECT_EQ(result.exitStatus, 1) << c.args[0];
             EXPECT_EQ(result.out, "") << c.args[0];
             if (streams == Streams::kSeparateFiles) {
@@ -116,11 +130,8 @@ std::string withLf(std::string text) {
 }
 
 // The help and the version are for people: on standard output, in the
-// locale's characters with LF line ends, into a file or a pipe too, and they
-// open nothing (opening the FIFO would hang).
-TEST_F(Run, HelpAndVersionGoToStandardOutputAndOpenNothing) {
-    ASSERT_EQ(std::remove(database().c_str()), 0);
-    ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);
+// locale's characters with LF line ends, into a file or a pipe too.
+TEST_F(OpensNothing, HelpAndVersionGoToStandardOutput) {
     const struct {
         std::vector<std::string> args;
         std::string utf8;
@@ -135,8 +146,9 @@ TEST_F(Run, HelpAndVersionGoToStandardOutputAndOpenNothing) {
                 ToolOptions options;
                 options.locale = locale;
                 options.streams = streams;
-                ToolResult result = ToolProcess(folder.path(), c.args, options).finish(3000);
-                EXPECT_FALSE(result.timedOut) << c.args[0];
+                ToolResult result =
+                    ToolProcess(folder.path(), c.args, tracingOpens(trace(), options)).finish(3000);
+                EXPECT_EQ(ownNamesOpened(trace()), "") << c.args[0];
                 EXPECT_EQ(result.exitStatus, 0) << c.args[0];
                 EXPECT_EQ(result.out, c.utf8) << c.args[0] << " in " << locale;
                 EXPECT_EQ(result.err, "") << c.args[0];

@@ -1,5 +1,9 @@
 #include "e2e_fixture.h"
 
+#include <strings.h>
+
+#include <sstream>
+
 ToolOptions smallOutputPipe() {
     ToolOptions options;
     options.streams = Streams::kStdoutToPipe;
@@ -15,4 +19,28 @@ std::unique_ptr<ToolProcess> InAFolder::changeHoldingTheFile() const {
     change->type("y");
     EXPECT_TRUE(change->waitForFullOutputPipe()) << "the change loaded the file and reports";
     return change;
+}
+
+ToolOptions tracingOpens(const std::string& trace, ToolOptions options) {
+    underStrace(options, trace, {"-e", "trace=open,openat,openat2,creat"});
+    return options;
+}
+
+std::string ownNamesOpened(const std::string& trace) {
+    const char* const ownNames[] = {"MONSTERS.DBS", "MONSTERS.DBS.orig", "MONSTERS.DBS.orig.tmp",
+                                    "MONSTERS.DBS.journal", "MONSTERS.DBS.journal.tmp"};
+    std::istringstream calls(readText(trace));
+    std::string opened;
+    for (std::string call; std::getline(calls, call);) {
+        std::size_t from = call.find('"');
+        std::size_t to = from == std::string::npos ? from : call.find('"', from + 1);
+        if (to == std::string::npos) continue;
+        std::string path = call.substr(from + 1, to - from - 1);
+        std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+        for (const char* own : ownNames) {
+            // The tool finds the file whatever the case of its name.
+            if (strcasecmp(name.c_str(), own) == 0) opened += (opened.empty() ? "" : " ") + name;
+        }
+    }
+    return opened;
 }

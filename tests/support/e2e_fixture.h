@@ -22,6 +22,12 @@
 // A run whose standard output is a pipe of 4 KiB that the test reads.
 ToolOptions smallOutputPipe();
 
+// A run traced for what it opens, into the trace file given.
+ToolOptions tracingOpens(const std::string& trace, ToolOptions options = {});
+// Which of the tool's own names the traced run opened, or tried to: the
+// file, its kept file and their temporaries, and the journal; space apart.
+std::string ownNamesOpened(const std::string& trace);
+
 class InAFolder : public ::testing::Test {
 protected:
     void SetUp() override { writeBytes(database(), demo()); }
