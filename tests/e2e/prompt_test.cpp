@@ -79,11 +79,12 @@ TEST_F(Prompt, IgnoresOtherKeysAndKeysWithoutACharacter) {
         "2",  // Alt+2: 0 then 121, the code of "y"
         "\x1by",
         "\x1bn",  // Alt+y, Alt+n
+        "\x00",   // Ctrl-@, which has no character at all
     };
     ToolProcess tool(folder.path(), {"50"});
     ASSERT_TRUE(tool.waitForKeyWait());
     for (const char* key : keys) {
-        tool.type(key);
+        tool.type(std::string(key, key[0] == '\0' ? 1 : std::strlen(key)));
         EXPECT_TRUE(tool.keyIgnored()) << ::testing::PrintToString(std::string(key));
     }
     tool.type("y");

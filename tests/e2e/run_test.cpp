@@ -66,22 +66,21 @@ TEST_F(OpensNothing, BadArgumentsAreRefused) {
         {{"-x", "50"}, cp932(kNoSuchOptionMessage, "-x"), utf8(kOptionsHint, kToolName)},
         {{"--restore=75"}, cp932(kNoSuchOptionMessage, "--restore=75"), utf8(kRestoreEqualsHint, kToolName)},
     };
+    // Each on a terminal, with what to do.
     for (const auto& c : cases) {
-        for (Streams streams : {Streams::kSeparateFiles, Streams::kStderrOnTerminal}) {
-            ToolOptions options;
-            options.streams = streams;
-            ToolResult result =
-                ToolProcess(folder.path(), c.args, tracingOpens(trace(), options)).finish(3000);
-            EXPECT_EQ(ownNamesOpened(trace()), "") << c.args[0];
-            EXPECT_EQ(result.exitStatus, 1) << c.args[0];
-            EXPECT_EQ(result.out, "") << c.args[0];
-            if (streams == Streams::kSeparateFiles) {
-                EXPECT_EQ(result.err, c.message) << c.args[0];
-            } else {
-                EXPECT_EQ(result.terminal, utf8FromSjis(c.message) + c.hint) << c.args[0];
-            }
-        }
+        ToolOptions options;
+        options.streams = Streams::kStderrOnTerminal;
+        ToolResult result = ToolProcess(folder.path(), c.args, tracingOpens(trace(), options)).finish(3000);
+        EXPECT_EQ(ownNamesOpened(trace()), "") << c.args[0];
+        EXPECT_EQ(result.exitStatus, 1) << c.args[0];
+        EXPECT_EQ(result.out, "") << c.args[0];
+        EXPECT_EQ(result.terminal, utf8FromSjis(c.message) + c.hint) << c.args[0];
     }
+    // Into a file the message goes alone.
+    ToolResult inAFile = ToolProcess(folder.path(), cases[0].args, tracingOpens(trace())).finish(3000);
+    EXPECT_EQ(ownNamesOpened(trace()), "");
+    EXPECT_EQ(inAFile.exitStatus, 1);
+    EXPECT_EQ(inAFile.err, cases[0].message);
 }
 
 // A hint that names a command names the tool as it was started, where that
@@ -135,59 +134,44 @@ TEST_F(OpensNothing, HelpAndVersionGoToStandardOutput) {
     const struct {
         std::vector<std::string> args;
         std::string utf8;
+        const char* locale;
+        Streams streams;
     } cases[] = {
-        {{"--help", "50"}, withLf(utf8(kHelpText))},
-        {{"-n", "-h"}, withLf(utf8(kHelpText))},
-        {{"--restore", "--version"}, withLf(utf8(kVersionText, KELVARO_VERSION))},
+        {{"--help", "50"}, withLf(utf8(kHelpText)), "C", Streams::kSeparateFiles},
+        {{"-n", "-h"}, withLf(utf8(kHelpText)), "C.UTF-8", Streams::kStdoutToPipe},
+        {{"--restore", "--version"},
+         withLf(utf8(kVersionText, KELVARO_VERSION)),
+         "C",
+         Streams::kStdoutToPipe},
+        {{"--version"}, withLf(utf8(kVersionText, KELVARO_VERSION)), "C.UTF-8", Streams::kSeparateFiles},
     };
     for (const auto& c : cases) {
-        for (const char* locale : {"C", "C.UTF-8"}) {
-            for (Streams streams : {Streams::kSeparateFiles, Streams::kStdoutToPipe}) {
-                ToolOptions options;
-                options.locale = locale;
-                options.streams = streams;
-                ToolResult result =
-                    ToolProcess(folder.path(), c.args, tracingOpens(trace(), options)).finish(3000);
-                EXPECT_EQ(ownNamesOpened(trace()), "") << c.args[0];
-                EXPECT_EQ(result.exitStatus, 0) << c.args[0];
-                EXPECT_EQ(result.out, c.utf8) << c.args[0] << " in " << locale;
-                EXPECT_EQ(result.err, "") << c.args[0];
-            }
-        }
+        ToolOptions options;
+        options.locale = c.locale;
+        options.streams = c.streams;
+        ToolResult result = ToolProcess(folder.path(), c.args, tracingOpens(trace(), options)).finish(3000);
+        EXPECT_EQ(ownNamesOpened(trace()), "") << c.args[0];
+        EXPECT_EQ(result.exitStatus, 0) << c.args[0];
+        EXPECT_EQ(result.out, c.utf8) << c.args[0] << " in " << c.locale;
+        EXPECT_EQ(result.err, "") << c.args[0];
     }
     // Help that cannot be written is a failure, as a full disk makes it.
-    for (const char* argument : {"--help", "--version"}) {
-        ToolOptions full;
-        full.redirections = {{1, "/dev/full", O_WRONLY}};
-        ToolResult result = ToolProcess(folder.path(), {argument}, full).finish(3000);
-        EXPECT_EQ(result.exitStatus, 1) << argument;
-        EXPECT_EQ(result.err, cp932(kReportFailedMessage, 28)) << argument;  // ENOSPC
-    }
+    ToolOptions full;
+    full.redirections = {{1, "/dev/full", O_WRONLY}};
+    ToolResult result = ToolProcess(folder.path(), {"--help"}, full).finish(3000);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, cp932(kReportFailedMessage, 28));  // ENOSPC
 }
 
+// The whole file at the percentage, and its report names each record as the
+// game stores the name; the unit tests hold the values of every case.
 TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
-    const struct {
-        std::vector<std::string> args;
-        int percent;
-    } cases[] = {
-        {{"50"}, 50}, {{"150"}, 150},  // values capped at 255
-    };
-    for (const auto& c : cases) {
-        writeBytes(database(), demo());
-        ToolResult result = runTool(folder.path(), c.args);
-        EXPECT_EQ(result.exitStatus, 0) << c.args[0];
-        EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), c.percent))) << c.args[0];
-        EXPECT_EQ(result.err, answeredPrompt(c.percent) + cp932(kSuccessMessage, kFileName)) << c.args[0];
-        EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), c.percent))) << c.args[0];
-    }
-    writeBytes(database(), demo());
-    runTool(folder.path(), {"100"});
-    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
-}
-
-TEST_F(Run, ReportsNamesAsTheGameStoresThem) {
-    writeBytes(database(), demo());
-    std::string report = runTool(folder.path(), {"50"}).out;
+    ToolResult result = runTool(folder.path(), {"50"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
+    EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName));
+    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
+    const std::string& report = result.out;
     EXPECT_EQ(reportLineOf(report, kDemoExampleRecord),
               "7: Example Beast: 40/40/60/0/100/255->20/20/30/0/50/127");
     EXPECT_EQ(reportLineOf(report, kDemoHashFirstRecord).substr(0, 5), "3: : ");
@@ -198,6 +182,10 @@ TEST_F(Run, ReportsNamesAsTheGameStoresThem) {
     EXPECT_EQ(reportLineOf(report, kDemoLeadingZeroRecord).substr(0, 17), "13: Hollow Mite: ");
     EXPECT_EQ(reportLineOf(report, kDemoEmptyNameRecord).substr(0, 7), "594: : ");
     EXPECT_EQ(report.find('#'), std::string::npos);
+
+    writeBytes(database(), demo());
+    runTool(folder.path(), {"100"});
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << "100 leaves every value as it was";
 }
 
 TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {

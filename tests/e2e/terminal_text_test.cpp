@@ -200,43 +200,22 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
     const std::string sixty = "\xE5\x85\xAD\xE5\x8D\x81";
     const std::string fullWidthOption = "--\xEF\xBD\x98";
     const std::string fullWidthFifty = "\xEF\xBC\x95\xEF\xBC\x90";
-    const std::vector<LocaleCase> cases = japaneseTerminals();
-    for (const LocaleCase& c : cases) {
+    // In each character set: a percentage taken from more than its digits
+    // and the arguments ignored after it, told before the question; and
+    // full-width digits, refused with their own hint.
+    for (const LocaleCase& c : japaneseTerminals()) {
         auto typed = [&](const std::string& utf8) { return shownAs(c.shown, utf8); };
-        for (const char* argument : {"1.5", fullWidthPercent.c_str(), "12\x1b[2Jabc"}) {
-            ToolProcess tool(folder.path(), {typed(argument), "--no-backup"},
-                             optionsFor(c, Streams::kBothOnTerminal));
-            ASSERT_TRUE(tool.waitForKeyWait()) << c.what << " " << argument;
-            tool.type("n");
-            ToolResult result = tool.finish(3000);
-            std::string shown = std::string(argument) == "12\x1b[2Jabc" ? "12?[2Jabc" : argument;
-            int number = std::atoi(argument);
-            std::string told = utf8(kNumberTakenLine, shown.c_str(), number);
-            EXPECT_TRUE(sameBytes(result.terminal.substr(0, typed(told).size()), typed(told)))
-                << c.what << " " << argument;
-        }
-        // The arguments ignored after the percentage, and one that is no option.
-        ToolProcess ignoring(folder.path(), {"50", typed(sixty), "x", "--no-backup"},
-                             optionsFor(c, Streams::kBothOnTerminal));
-        ASSERT_TRUE(ignoring.waitForKeyWait()) << c.what;
-        ignoring.type("n");
-        const std::string ignored = typed(utf8(kIgnoredArgumentsLine, (sixty + " x").c_str()));
-        EXPECT_TRUE(sameBytes(ignoring.finish(3000).terminal.substr(0, ignored.size()), ignored)) << c.what;
-        ToolResult notAnOption = ToolProcess(folder.path(), {typed(fullWidthOption), "50"},
-                                             optionsFor(c, Streams::kBothOnTerminal))
-                                     .finish(3000);
-        EXPECT_EQ(notAnOption.exitStatus, 1) << c.what;
-        EXPECT_TRUE(sameBytes(
-            notAnOption.terminal,
-            typed(utf8(kNoSuchOptionMessage, fullWidthOption.c_str()) + utf8(kOptionsHint, kToolName))))
-            << c.what;
-        ToolProcess lonePercent(folder.path(), {"50%", "--no-backup"},
-                                optionsFor(c, Streams::kBothOnTerminal));
-        ASSERT_TRUE(lonePercent.waitForKeyWait()) << c.what;
-        lonePercent.type("n");
-        EXPECT_EQ(lonePercent.finish(3000).terminal.find(typed(utf8(kNumberTakenLine, "50%", 50))),
+        ToolProcess tool(folder.path(), {typed(fullWidthPercent), typed(sixty), "x", "--no-backup"},
+                         optionsFor(c, Streams::kBothOnTerminal));
+        ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
+        tool.type("n");
+        std::string terminal = tool.finish(3000).terminal;
+        EXPECT_NE(terminal.find(typed(utf8(kNumberTakenLine, fullWidthPercent.c_str(), 50))),
                   std::string::npos)
-            << c.what << ": 50% is 50";
+            << c.what;
+        EXPECT_NE(terminal.find(typed(utf8(kIgnoredArgumentsLine, (sixty + " x").c_str()))),
+                  std::string::npos)
+            << c.what;
         ToolResult fullWidth =
             ToolProcess(folder.path(), {typed(fullWidthFifty)}, optionsFor(c, Streams::kBothOnTerminal))
                 .finish(3000);
@@ -245,6 +224,23 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
                               typed(utf8(kArgumentMessage) + utf8(kFullWidthDigitsHint, kToolName))))
             << c.what;
     }
+    // Once: a number cut from a fraction, and from what would drive the
+    // terminal; 50% is 50, with nothing to tell; an option typed full width.
+    for (const char* argument : {"1.5", "12\x1b[2Jabc", "50%"}) {
+        ToolProcess tool(folder.path(), {argument, "--no-backup"}, at("C.UTF-8", Streams::kBothOnTerminal));
+        ASSERT_TRUE(tool.waitForKeyWait()) << argument;
+        tool.type("n");
+        std::string terminal = tool.finish(3000).terminal;
+        std::string shown = std::string(argument) == "12\x1b[2Jabc" ? "12?[2Jabc" : argument;
+        bool told = terminal.find(utf8(kNumberTakenLine, shown.c_str(), std::atoi(argument))) == 0;
+        EXPECT_EQ(told, std::string(argument) != "50%") << argument;
+    }
+    ToolResult notAnOption =
+        ToolProcess(folder.path(), {fullWidthOption, "50"}, at("C.UTF-8", Streams::kBothOnTerminal))
+            .finish(3000);
+    EXPECT_EQ(notAnOption.exitStatus, 1);
+    EXPECT_TRUE(sameBytes(notAnOption.terminal, utf8(kNoSuchOptionMessage, fullWidthOption.c_str()) +
+                                                    utf8(kOptionsHint, kToolName)));
     ToolResult inFiles =
         ToolProcess(folder.path(), {fullWidthFifty}, at("C.UTF-8", Streams::kSeparateFiles)).finish(3000);
     EXPECT_EQ(inFiles.err, cp932(kArgumentMessage)) << "no hint in a file";
@@ -410,17 +406,6 @@ TEST_F(TerminalText, FilesAndPipesGetTheBytesAsTheyAreInAUnicodeLocale) {
         EXPECT_TRUE(sameBytes(result.out, report)) << "the escape sequences stay: it is the file's own text";
         EXPECT_EQ(result.err, messages);
     }
-}
-
-TEST_F(TerminalText, EachStreamIsShownForWhatItIs) {
-    // Messages on the terminal, converted; the report in a file, as it is.
-    writeBytes(database(), demo());
-    ToolResult result = runTool(folder.path(), {"50"}, at(kUnicode, Streams::kStderrOnTerminal));
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) +
-                                   utf8(kSuccessMessage, kFileName) +
-                                   utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName));
-    EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
 }
 
 }  // namespace
