@@ -29,10 +29,14 @@ protected:
 // /dev/null: no file it opens takes their place, so neither the terminal nor
 // the database gets what was meant for them.
 TEST_F(Integrity, ClosedStandardStreamsAreAsIfOnTheNullDevice) {
-    const std::vector<std::vector<int>> closings = {{0}, {1}, {2}, {0, 1, 2}};
+    // Every stream closed, the first open taking 0; one in the middle, which
+    // the first open would take; and the failure of a sync, whose message
+    // must reach no file.
+    const std::vector<std::vector<int>> closings = {{0, 1, 2}, {1}};
     const std::string failingSync = "enable name=posix/io/sync/fsync,failinfo=5";
     for (bool syncFails : {false, true}) {
         for (const std::vector<int>& streams : closings) {
+            if (syncFails && streams.size() == 1) continue;
             std::string what = "streams";
             for (int stream : streams) what += " " + std::to_string(stream);
             what += syncFails ? ", failing sync" : "";

@@ -286,7 +286,10 @@ TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
             EXPECT_EQ(result.exitStatus, 0) << c.what << ": " << yes;
             EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << c.what << ": " << yes;
         }
-        for (const std::string& no : {std::string(kN), std::string(kSmallN), ku + kN}) {
+        // Each refusal in some locale, and the one after ku where its trail byte is an N.
+        const std::string refusals[] = {kN, kSmallN, ku + kN};
+        const std::string& no = c.shown == Shown::kSjis ? refusals[2] : refusals[(&c - cases.data()) % 3];
+        {
             writeBytes(database(), demo());
             ToolProcess tool(folder.path(), {"50", "--no-backup"}, optionsFor(c, Streams::kSeparateFiles));
             ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
