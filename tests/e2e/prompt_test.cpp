@@ -76,8 +76,8 @@ TEST_F(Prompt, IgnoresOtherKeysAndKeysWithoutACharacter) {
     // sequence unit tests hold the rest.
     const char* const keys[] = {
         "\x1b[17;2~",  // Shift+F6: 0 then 89, the code of "Y"
-        "\x1b"
-        "2",  // Alt+2: 0 then 121, the code of "y"
+        ("\x1b"
+         "2"),  // Alt+2: 0 then 121, the code of "y"
         "\x1by",
         "\x1bn",  // Alt+y, Alt+n
         "\x00",   // Ctrl-@, which has no character at all
