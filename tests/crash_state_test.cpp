@@ -296,7 +296,7 @@ struct Scenario {
     JournalUse use;
 };
 
-class CrashStates : public ::testing::Test {
+class CrashStates : public ::testing::TestWithParam<size_t> {
 protected:
     void SetUp() override {
         // On a memory file system, where a sync costs nothing, when there is one.
@@ -406,36 +406,51 @@ protected:
     char cwd_[4096] = {};
 };
 
-TEST_F(CrashStates, EveryCutLeavesTheFileWhole) {
-    const Bytes demo = makeDemoDatabase();
-    const Bytes halved = expectedFile(demo, 50);
-    const Bytes quartered = expectedFile(halved, 50);
-    // Restores that put back more than the values, whose journal holds the
-    // whole image: one that cuts the file shorter, and one that makes it longer.
-    Bytes shorterKept = demoPrefix(60000);
-    shorterKept[1] ^= 0xFF;
-    const Bytes longer = demoPrefix(100000);
-    const Bytes shorter = expectedFile(demoPrefix(60000), 50);
-    const Scenario scenarios[] = {
-        {"a first change", {"50"}, false, demo, halved, demo, JournalUse::kChange},
-        {"a later change", {"50"}, true, halved, quartered, demo, JournalUse::kChange},
-        {"a restore", {"--restore"}, true, quartered, demo, demo, JournalUse::kRestore},
-        {"a restore that cuts the file",
-         {"--restore"},
-         true,
-         longer,
-         shorterKept,
-         shorterKept,
-         JournalUse::kRestore},
-        {"a restore that makes it longer",
-         {"--restore"},
-         true,
-         shorter,
-         longer,
-         longer,
-         JournalUse::kRestore},
-    };
-    for (const Scenario& scenario : scenarios) check(scenario);
+// Each run of its own, so that CTest runs them side by side.
+const std::vector<Scenario>& scenarios() {
+    static const std::vector<Scenario> all = [] {
+        const Bytes demo = makeDemoDatabase();
+        const Bytes halved = expectedFile(demo, 50);
+        const Bytes quartered = expectedFile(halved, 50);
+        // Restores that put back more than the values, whose journal holds the
+        // whole image: one that cuts the file shorter, and one that makes it longer.
+        Bytes shorterKept = demoPrefix(60000);
+        shorterKept[1] ^= 0xFF;
+        const Bytes longer = demoPrefix(100000);
+        const Bytes shorter = expectedFile(demoPrefix(60000), 50);
+        return std::vector<Scenario>{
+            {"a first change", {"50"}, false, demo, halved, demo, JournalUse::kChange},
+            {"a later change", {"50"}, true, halved, quartered, demo, JournalUse::kChange},
+            {"a restore", {"--restore"}, true, quartered, demo, demo, JournalUse::kRestore},
+            {"a restore that cuts the file",
+             {"--restore"},
+             true,
+             longer,
+             shorterKept,
+             shorterKept,
+             JournalUse::kRestore},
+            {"a restore that makes it longer",
+             {"--restore"},
+             true,
+             shorter,
+             longer,
+             longer,
+             JournalUse::kRestore},
+        };
+    }();
+    return all;
 }
+
+TEST_P(CrashStates, EveryCutLeavesTheFileWhole) {
+    check(scenarios()[GetParam()]);
+}
+
+std::string nameOf(const ::testing::TestParamInfo<size_t>& info) {
+    const char* const names[] = {"FirstChange", "LaterChange", "Restore", "RestoreThatCutsTheFile",
+                                 "RestoreThatMakesItLonger"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, CrashStates, ::testing::Range<size_t>(0, 5), nameOf);
 
 }  // namespace
