@@ -44,6 +44,27 @@ protected:
     void expectAgreed(const WindowsResult& result, int percent, const std::string& what) const {
         ::expectAgreed(result, database(), percent, what);
     }
+    struct AnswerKey {
+        const char* what;
+        KEY_EVENT_RECORD key;
+    };
+    // Each key alone at the question, with the console's mode given back.
+    void expectAnswers(const std::vector<AnswerKey>& keys, bool agrees) const {
+        for (const AnswerKey& c : keys) {
+            writeBytes(database(), demo());
+            WindowsSession tool(folder.path(), {"50"});
+            ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
+            tool.press({c.key});
+            WindowsResult result = tool.finish();
+            if (agrees) {
+                expectAgreed(result, 50, c.what);
+            } else {
+                expectUntouched(result, refused(), c.what);
+            }
+            EXPECT_EQ(tool.consoleMode(), tool.initialMode()) << c.what << ": console mode restored";
+            EXPECT_NE(tool.consoleMode() & ENABLE_PROCESSED_INPUT, 0u) << c.what;
+        }
+    }
     TempFolder folder;
 };
 
@@ -352,21 +373,17 @@ TEST_F(Windows, WholeFileLockOfAnotherProgramFailsWithinSeconds) {
     ASSERT_TRUE(LockFileEx(holder, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));
     WindowsOptions onConsole;
     onConsole.streams = WindowsStreams::kConsole;
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"50"}, std::vector<std::string>{"-n", "50"}}) {
-        DWORD started = GetTickCount();
-        WindowsSession session(folder.path(), args, onConsole);
-        if (args[0] == "50") {
-            ASSERT_TRUE(session.waitForKeyWait());
-            session.press({keyDown('Y', 21, L'y')});
-        }
-        WindowsResult result = session.finish(15000);
-        std::wstring screen = session.screen();
-        EXPECT_EQ(result.exitStatus, 1) << args[0];
-        EXPECT_LT(GetTickCount() - started, 10000u) << args[0] << ": within a few seconds";
-        expectShown(screen, utf8(kLockWaitLine, kFileName) + utf8(kOpenFailedMessage, kFileName, 33) +
-                                utf8(kInUseHint, kFileName));
-    }
+    // A change, answered; a preview meets the lock on the same path.
+    DWORD started = GetTickCount();
+    WindowsSession session(folder.path(), {"50"}, onConsole);
+    ASSERT_TRUE(session.waitForKeyWait());
+    session.press({keyDown('Y', 21, L'y')});
+    WindowsResult result = session.finish(15000);
+    std::wstring screen = session.screen();
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_LT(GetTickCount() - started, 10000u) << "within a few seconds";
+    expectShown(screen, utf8(kLockWaitLine, kFileName) + utf8(kOpenFailedMessage, kFileName, 33) +
+                            utf8(kInUseHint, kFileName));
     UnlockFileEx(holder, 0, MAXDWORD, MAXDWORD, &whole);
     CloseHandle(holder);
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
@@ -499,39 +516,24 @@ TEST_F(Windows, WithoutAConsoleRefusesAtOnce) {
     expectUntouched(tool.finish(5000), answeredPrompt(50) + cp932(kNoConsoleMessage), "no console");
 }
 
-TEST_F(Windows, AnswerKeys) {
-    const struct {
-        const char* what;
-        KEY_EVENT_RECORD key;
-        bool agrees;
-    } cases[] = {
-        {"y", keyDown('Y', 21, L'y'), true},
-        {"Shift+Y", keyDown('Y', 21, L'Y', SHIFT_PRESSED), true},
-        {"n", keyDown('N', 49, L'n'), false},
-        {"N", keyDown('N', 49, L'N', SHIFT_PRESSED), false},
-        {"Escape", keyDown(VK_ESCAPE, 1, 27), false},
-        {"Escape without a character", keyDown(VK_ESCAPE, 1, 0), false},
-        {"Ctrl-C", keyDown('C', 46, 3, LEFT_CTRL_PRESSED), false},
-        {"Ctrl-Z", keyDown('Z', 44, 26, LEFT_CTRL_PRESSED), false},
-        {"a full-width Y", keyDown('Y', 21, 0xFF39), true},
-        {"a full-width small y", keyDown('Y', 21, 0xFF59), true},
-        {"a full-width N", keyDown('N', 49, 0xFF2E), false},
-        {"a full-width small n", keyDown('N', 49, 0xFF4E), false},
-    };
-    for (const auto& c : cases) {
-        writeBytes(database(), demo());
-        WindowsSession tool(folder.path(), {"50"});
-        ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
-        tool.press({c.key});
-        WindowsResult result = tool.finish();
-        if (c.agrees) {
-            expectAgreed(result, 50, c.what);
-        } else {
-            expectUntouched(result, refused(), c.what);
-        }
-        EXPECT_EQ(tool.consoleMode(), tool.initialMode()) << c.what << ": console mode restored";
-        EXPECT_NE(tool.consoleMode() & ENABLE_PROCESSED_INPUT, 0u) << c.what;
-    }
+TEST_F(Windows, AnswerKeysThatAgree) {
+    expectAnswers({{"y", keyDown('Y', 21, L'y')},
+                   {"Shift+Y", keyDown('Y', 21, L'Y', SHIFT_PRESSED)},
+                   {"a full-width Y", keyDown('Y', 21, 0xFF39)},
+                   {"a full-width small y", keyDown('Y', 21, 0xFF59)}},
+                  true);
+}
+
+TEST_F(Windows, AnswerKeysThatRefuse) {
+    expectAnswers({{"n", keyDown('N', 49, L'n')},
+                   {"N", keyDown('N', 49, L'N', SHIFT_PRESSED)},
+                   {"Escape", keyDown(VK_ESCAPE, 1, 27)},
+                   {"Escape without a character", keyDown(VK_ESCAPE, 1, 0)},
+                   {"Ctrl-C", keyDown('C', 46, 3, LEFT_CTRL_PRESSED)},
+                   {"Ctrl-Z", keyDown('Z', 44, 26, LEFT_CTRL_PRESSED)},
+                   {"a full-width N", keyDown('N', 49, 0xFF2E)},
+                   {"a full-width small n", keyDown('N', 49, 0xFF4E)}},
+                  false);
 }
 
 TEST_F(Windows, IgnoresKeysThatAreNoAnswer) {
@@ -542,23 +544,14 @@ TEST_F(Windows, IgnoresKeysThatAreNoAnswer) {
         const char* what;
         std::vector<KEY_EVENT_RECORD> events;
     } cases[] = {
+        // The keys whose character, code or scan code is a Y's or an N's;
+        // the key event unit tests hold the rest.
         {"a release of y alone", {keyUp(keyDown('Y', 21, L'y'))}},
-        {"Shift alone", {keyDown(VK_SHIFT, 42, 0, SHIFT_PRESSED)}},
-        {"Ctrl alone", {keyDown(VK_CONTROL, 29, 0, LEFT_CTRL_PRESSED)}},
-        {"Alt alone", {keyDown(VK_MENU, 56, 0, LEFT_ALT_PRESSED)}},
-        {"Enter", {keyDown(VK_RETURN, 28, 13)}},
-        {"space", {keyDown(VK_SPACE, 57, L' ')}},
-        {"5", {keyDown('5', 6, L'5')}},
-        {"q", {keyDown('Q', 16, L'q')}},
-        {"a kana", {keyDown(0xE5, 0, 0x3042)}},
         {"katakana ku, whose Shift-JIS trail byte is an N", {keyDown(0xE5, 0, 0x30AF)}},
-        {"F1", {keyDown(VK_F1, 59, 0)}},
         {"Shift+F6, whose code is that of Y", {keyDown(VK_F6, 64, 0, SHIFT_PRESSED)}},
         {"Convert, whose scan code is that of y", {keyDown(VK_CONVERT, 121, 0)}},
         {"Alt+Y", {keyDown('Y', 21, L'y', LEFT_ALT_PRESSED)}},
         {"Alt+2, whose code is that of y", {keyDown('2', 3, L'2', LEFT_ALT_PRESSED)}},
-        {"Up", {keyDown(VK_UP, 72, 0, ENHANCED_KEY)}},
-        {"Delete", {keyDown(VK_DELETE, 83, 0, ENHANCED_KEY)}},
     };
     for (const auto& c : cases) {
         tool.type(c.events);
@@ -650,51 +643,57 @@ TEST_F(Windows, ConsoleAtAnotherCodePageShowsTheJapanese) {
 // program, not hidden. Explorer and any launcher of another name start it
 // so; a shell that shares its console, or a hidden start, does not. The
 // usage is then followed by how to make a shortcut with a number.
-TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
-    const struct {
-        const char* what;
-        const char* launcher;
-        bool hidden;
-        bool gone;
-        bool held;
-    } cases[] = {
-        {"Explorer", "explorer.exe", false, false, true},
-        {"a launcher of another name", "launcher.exe", false, false, true},
-        {"a launcher that ended as the tool started", "launcher.exe", false, true, true},
-        {"a hidden start", "launcher.exe", true, false, false},
-        {"a shell that shares its console", nullptr, false, false, false},
-    };
-    for (const auto& c : cases) {
-        writeBytes(database(), demo());
-        WindowsOptions options;
-        options.launcher = c.launcher;
-        options.hidden = c.hidden;
-        options.launcherGoes = c.gone;
-        WindowsSession tool(folder.path(), {}, options);
-        if (!c.held) {
-            WindowsResult result = tool.finish(5000);
-            EXPECT_FALSE(result.timedOut) << c.what << ": ends as soon as its work is done";
-            EXPECT_EQ(result.exitStatus, 1) << c.what;
-            EXPECT_EQ(result.err, cp932(kUsageText, kFileName)) << c.what;
-            continue;
-        }
-        for (int waited = 0; waited < 10000 &&
-                             tool.errorsSoFar() != cp932(kUsageText, kFileName) + cp932(kPressAnyKeyMessage);
-             waited += 10)
-            Sleep(10);
-        ASSERT_EQ(tool.errorsSoFar(), cp932(kUsageText, kFileName) + cp932(kPressAnyKeyMessage)) << c.what;
-        ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
-        expectShown(tool.screen(), utf8(kShortcutHint));
-        EXPECT_TRUE(tool.runningAfter(300)) << c.what << ": waits for the key";
-        tool.press({keyDown(VK_SPACE, 57, L' ')});
-        WindowsResult result = tool.finish(5000);
-        EXPECT_FALSE(result.timedOut) << c.what;
-        EXPECT_EQ(result.exitStatus, 1) << c.what;
-    }
+struct Start {
+    const char* what;
+    const char* launcher;
+    bool hidden;
+    bool gone;
+    bool held;
+};
 
-    // A change started so: the question answered in the tool's window, an
-    // Enter typed after the Y out of habit, which the window outlives, then
-    // its key, once the result could be read.
+class WindowHeld : public Windows, public ::testing::WithParamInterface<Start> {};
+
+TEST_P(WindowHeld, WheneverItWouldVanish) {
+    const Start& c = GetParam();
+    writeBytes(database(), demo());
+    WindowsOptions options;
+    options.launcher = c.launcher;
+    options.hidden = c.hidden;
+    options.launcherGoes = c.gone;
+    WindowsSession tool(folder.path(), {}, options);
+    if (!c.held) {
+        WindowsResult result = tool.finish(5000);
+        EXPECT_FALSE(result.timedOut) << c.what << ": ends as soon as its work is done";
+        EXPECT_EQ(result.exitStatus, 1) << c.what;
+        EXPECT_EQ(result.err, cp932(kUsageText, kFileName)) << c.what;
+        return;
+    }
+    const std::string held = cp932(kUsageText, kFileName) + cp932(kPressAnyKeyMessage);
+    for (int waited = 0; waited < 10000 && tool.errorsSoFar() != held; waited += 10) Sleep(10);
+    ASSERT_EQ(tool.errorsSoFar(), held) << c.what;
+    ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
+    expectShown(tool.screen(), utf8(kShortcutHint));
+    EXPECT_TRUE(tool.runningAfter(300)) << c.what << ": waits for the key";
+    tool.press({keyDown(VK_SPACE, 57, L' ')});
+    WindowsResult result = tool.finish(5000);
+    EXPECT_FALSE(result.timedOut) << c.what;
+    EXPECT_EQ(result.exitStatus, 1) << c.what;
+}
+
+// Each start a test of its own, so that CTest runs them side by side.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowHeld,
+    ::testing::Values(Start{"Explorer", "explorer.exe", false, false, true},
+                      Start{"a launcher of another name", "launcher.exe", false, false, true},
+                      Start{"a launcher that ended as the tool started", "launcher.exe", false, true, true},
+                      Start{"a hidden start", "launcher.exe", true, false, false},
+                      Start{"a shell that shares its console", nullptr, false, false, false}));
+
+// A change started from Explorer: the question answered in the tool's
+// window, an Enter typed after the Y out of habit, which the window
+// outlives, then its key, once the result could be read.
+TEST_F(Windows, WindowHeldAfterAChangeOutlivesAnEnter) {
+    writeBytes(database(), demo());
     WindowsOptions fromExplorer;
     fromExplorer.launcher = "explorer.exe";
     WindowsSession tool(folder.path(), {"50"}, fromExplorer);
@@ -711,9 +710,14 @@ TEST_F(Windows, WindowIsHeldWheneverItWouldVanish) {
     tool.press({keyDown(VK_SPACE, 57, L' ')});
     EXPECT_EQ(tool.finish(5000).exitStatus, 0);
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
+}
 
-    // A file dropped on the tool in Explorer is no number: the window says
-    // how a shortcut gives one, as for a double-click.
+// A file dropped on the tool in Explorer is no number: the window says how a
+// shortcut gives one, as for a double-click.
+TEST_F(Windows, FileDroppedOnTheToolIsTold) {
+    writeBytes(database(), demo());
+    WindowsOptions fromExplorer;
+    fromExplorer.launcher = "explorer.exe";
     WindowsSession dropped(folder.path(), {database()}, fromExplorer);
     const std::string refused = cp932(kArgumentMessage) + cp932(kPressAnyKeyMessage);
     for (int waited = 0; waited < 10000 && dropped.errorsSoFar() != refused; waited += 10) Sleep(10);

@@ -185,7 +185,8 @@ WindowsSession::WindowsSession(const std::string& folder, const std::vector<std:
     for (HANDLE handle : {in, out, err == out ? nullptr : err}) {
         if (handle != nullptr) CloseHandle(handle);
     }
-    if (!started) throw std::runtime_error("cannot start " + commandLine);
+    if (!started)
+        throw std::runtime_error("cannot start " + commandLine + ": error " + std::to_string(GetLastError()));
     if (options.launcher != nullptr) {
         // The test keeps its handles to the console, and so can type into it.
         HANDLE leftEvent = CreateEventA(nullptr, TRUE, FALSE, left.c_str());
