@@ -17,7 +17,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -62,26 +61,57 @@ std::string baseName(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
+// One line of strace -f -y: "PID name(args) = result<path>", where the
+// first argument may be a descriptor "3</path>" and names come quoted.
+struct TracedCall {
+    std::string name, args, result, resultPath, path;
+    int descriptor = -1;
+    std::vector<std::string> names;
+};
+
+bool parse(const std::string& text, TracedCall& call) {
+    size_t open = text.find('(');
+    size_t equals = text.rfind(" = ");  // after the padding that lines results up
+    size_t close = equals == std::string::npos ? equals : text.find_last_not_of(' ', equals);
+    size_t afterPid = text.find(' ');
+    if (open == std::string::npos || close == std::string::npos || text[close] != ')' || close < open ||
+        afterPid > open)
+        return false;
+    size_t nameFrom = text.find_first_not_of(' ', afterPid);
+    call.name = text.substr(nameFrom, open - nameFrom);
+    call.args = text.substr(open + 1, close - open - 1);
+    size_t from = equals + 3;
+    size_t resultEnd = text.find_first_of("< ", from);
+    call.result = text.substr(from, resultEnd == std::string::npos ? std::string::npos : resultEnd - from);
+    call.resultPath.clear();
+    if (resultEnd != std::string::npos && text[resultEnd] == '<')
+        call.resultPath = text.substr(resultEnd + 1, text.find('>', resultEnd) - resultEnd - 1);
+    size_t digits = call.args.find_first_not_of("0123456789");
+    bool hasFd = digits > 0 && digits != std::string::npos && call.args[digits] == '<';
+    call.descriptor = hasFd ? std::stoi(call.args.substr(0, digits)) : -1;
+    call.path = hasFd ? call.args.substr(digits + 1, call.args.find('>', digits) - digits - 1) : "";
+    call.names.clear();
+    for (size_t from = call.args.find('"'); from != std::string::npos;) {
+        size_t to = call.args.find('"', from + 1);
+        if (to == std::string::npos) break;
+        call.names.push_back(call.args.substr(from + 1, to - from - 1));
+        from = call.args.find('"', to + 1);
+    }
+    return !call.result.empty() && call.result[0] != '-';
+}
+
 // The calls of the trace, in order, that succeeded and touch names in folder.
 std::vector<Call> callsOf(const std::string& trace, const std::string& folder) {
     std::vector<Call> calls;
     std::map<int, size_t> positions;
-    const std::regex line(R"(^\d+ +(\w+)\((.*)\) += (-?\d+)(<([^>]*)>)?)");
-    const std::regex fd(R"(^(\d+)<([^>]*)>)");
-    const std::regex quoted("\"([^\"]*)\"");
     std::ifstream in(trace);
+    TracedCall traced;
     for (std::string text; std::getline(in, text);) {
-        std::smatch m;
-        if (!std::regex_search(text, m, line) || m[3].str()[0] == '-') continue;
-        std::string name = m[1], args = m[2], result = m[3], resultPath = m[5];
-        std::smatch f;
-        bool hasFd = std::regex_search(args, f, fd);
-        std::string path = hasFd ? f[2].str() : "";
-        int descriptor = hasFd ? std::stoi(f[1]) : -1;
-        std::vector<std::string> names;
-        for (auto it = std::sregex_iterator(args.begin(), args.end(), quoted); it != std::sregex_iterator();
-             ++it)
-            names.push_back((*it)[1]);
+        if (!parse(text, traced)) continue;
+        const std::string &name = traced.name, &args = traced.args, &result = traced.result;
+        const std::string &resultPath = traced.resultPath, &path = traced.path;
+        const std::vector<std::string>& names = traced.names;
+        int descriptor = traced.descriptor;
         bool inFolder = path.rfind(folder + "/", 0) == 0;
         if (name == "openat" && args.find("O_CREAT") != std::string::npos &&
             resultPath.rfind(folder + "/", 0) == 0) {
