@@ -421,7 +421,7 @@ TEST_F(KeptOriginal, CopyThatFailsLeavesNothingAndChangesNothing) {
 TEST_F(KeptOriginal, RunKilledDuringTheCopyLeavesNoKeptFile) {
     TempFolder scratch;
     std::unique_ptr<ToolProcess> tool =
-        changeInTheMiddleOfTheCopy(scratch, "inject=write:delay_enter=3000000");
+        changeInTheMiddleOfTheCopy(scratch, "inject=write:delay_enter=1000000");
     pid_t child = childOf(tool->pid());
     ASSERT_GT(child, 0);
     kill(child, SIGKILL);
@@ -441,8 +441,13 @@ TEST_F(KeptOriginal, RunKilledDuringTheCopyLeavesNoKeptFile) {
 TEST_F(KeptOriginal, SignalDuringTheCopyActsOnceTheKeptFileIsWhole) {
     TempFolder scratch;
     std::unique_ptr<ToolProcess> tool =
-        changeInTheMiddleOfTheCopy(scratch, "inject=write:delay_exit=2000000");
-    tool->runningAfter(300);
+        changeInTheMiddleOfTheCopy(scratch, "inject=write:delay_exit=1000000");
+    // strace tells the delayed write as its delay begins.
+    for (int waited = 0;
+         waited < 5000 && readText(scratch.file("trace")).find("(DELAYED)") == std::string::npos; waited += 2)
+        tool->runningAfter(2);
+    ASSERT_NE(readText(scratch.file("trace")).find("(DELAYED)"), std::string::npos)
+        << "the copy's write held up";
     pid_t child = childOf(tool->pid());
     ASSERT_GT(child, 0);
     kill(child, SIGTERM);
