@@ -2,9 +2,30 @@
 
 #include <string>
 
+#include "oracle.h"
 #include "records.h"
 
 namespace {
+
+// A record is held once the file reaches to the end of its six values.
+TEST(HeldRecordCount, CountsTheRecordsWhoseValuesTheFileReaches) {
+    const struct {
+        size_t length;
+        size_t held;
+    } cases[] = {
+        {383, 0},
+        {384, 1},
+        {1046, 1},
+        {1047, 2},
+        {lengthHolding(8) - 1, 7},
+        {lengthHolding(8), 8},
+        {lengthHolding(595) - 1, 594},
+        {394488, 595},
+        {kTestFileSize, 595},
+        {kTestFileSize + 1000, 595},
+    };
+    for (const auto& c : cases) EXPECT_EQ(heldRecordCount(c.length), c.held) << c.length;
+}
 
 std::string decode(const std::string& field) {
     unsigned char bytes[kNameSize] = {};

@@ -432,13 +432,10 @@ TEST_F(Run, ShortFileRescalesTheRecordsItHolds) {
         size_t length;
         int held;
     } cases[] = {
+        // The least file, one short of the whole, and the whole; the unit
+        // tests hold the count at each record's edge.
         {384, 1},
-        {1046, 1},
-        {1047, 2},
-        {lengthHolding(8) - 1, 7},
-        {lengthHolding(8), 8},
         {lengthHolding(595) - 1, 594},
-        {394488, 595},
         {kTestFileSize, 595},
     };
     for (const auto& c : cases) {

@@ -309,8 +309,7 @@ TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
     const std::string report = utf8FromSjis(expectedReport(demo(), 50));
     const std::vector<LocaleCase> cases = {
         {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
-        {"C", "C", {}, Shown::kUtf8},
-        {"POSIX", "POSIX", {}, Shown::kUtf8},
+        {"C", "C", {}, Shown::kUtf8},  // as POSIX, its other name
         {"no locale at all", "", {}, Shown::kUtf8},
         {"a LANG that is not installed", "", {"LANG=xx_YY.UTF-8"}, Shown::kUtf8},
         made("Shift-JIS", "ja_JP.SJIS", Shown::kSjis),
