@@ -14,6 +14,7 @@
 #include "e2e_fixture.h"
 #include "expected_texts.h"
 #include "oracle.h"
+#include "scenarios.h"
 #include "tool_process.h"
 
 namespace {
@@ -192,15 +193,8 @@ TEST_F(Integrity, StreamIntoTheFileStopsTheRunAtOnce) {
     }
 }
 
-// The report is whole before the file is touched: a standard output that
-// cannot take it, here /dev/full, stops the change with the system's code.
 TEST_F(Integrity, ReportThatCannotBeWrittenStopsTheChange) {
-    ToolOptions options;
-    options.redirections = {{1, "/dev/full", O_WRONLY}};
-    ToolResult result = runTool(folder.path(), {"50"}, options);
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kReportFailedMessage, 28));  // ENOSPC
-    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+    reportThatCannotBeWrittenStopsTheChange(platformHarness(), folder.path());
 }
 
 // A pipe set not to block, by the reader or a program before it, is waited

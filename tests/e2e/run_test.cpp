@@ -18,6 +18,7 @@
 #include "e2e_fixture.h"
 #include "expected_texts.h"
 #include "oracle.h"
+#include "scenarios.h"
 #include "sjis.h"
 #include "tool_process.h"
 
@@ -162,29 +163,8 @@ TEST_F(OpensNothing, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(result.err, cp932(kReportFailedMessage, 28));  // ENOSPC
 }
 
-// The whole file at the percentage, and its report names each record as the
-// game stores the name; the unit tests hold the values of every case.
 TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
-    ToolResult result = runTool(folder.path(), {"50"});
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(result.out, expectedReport(demo(), 50)));
-    EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName));
-    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
-    const std::string& report = result.out;
-    EXPECT_EQ(reportLineOf(report, kDemoExampleRecord),
-              "7: Example Beast: 40/40/60/0/100/255->20/20/30/0/50/127");
-    EXPECT_EQ(reportLineOf(report, kDemoHashFirstRecord).substr(0, 5), "3: : ");
-    EXPECT_EQ(reportLineOf(report, kDemoSinglePairsRecord).substr(0, 30), "11: Abyssal Night Devourer K: ");
-    std::string katakana;
-    for (int i = 0; i < 24; ++i) katakana += std::string("\x83") + static_cast<char>(0x41 + i);
-    EXPECT_EQ(reportLineOf(report, kDemoDoubleByteRecord).substr(0, 54), "12: " + katakana + ": ");
-    EXPECT_EQ(reportLineOf(report, kDemoLeadingZeroRecord).substr(0, 17), "13: Hollow Mite: ");
-    EXPECT_EQ(reportLineOf(report, kDemoEmptyNameRecord).substr(0, 7), "594: : ");
-    EXPECT_EQ(report.find('#'), std::string::npos);
-
-    writeBytes(database(), demo());
-    runTool(folder.path(), {"100"});
-    EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << "100 leaves every value as it was";
+    rescalesTheWholeFileAtThePercentageGiven(platformHarness(), folder.path());
 }
 
 TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
@@ -199,16 +179,8 @@ TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
     EXPECT_EQ(result.err, answeredPrompt(150) + cp932(kSuccessMessage, kFileName));
 }
 
-// Sent to one file with the messages, the report is whole before the file is
-// touched, and the success message after it, never inside one of its lines.
 TEST_F(Run, PutsTheSuccessMessageAfterTheWholeReport) {
-    writeBytes(database(), demo());
-    ToolOptions options;
-    options.streams = Streams::kOneFile;
-    ToolResult result = runTool(folder.path(), {"50"}, options);
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(
-        result.err, answeredPrompt(50) + expectedReport(demo(), 50) + cp932(kSuccessMessage, kFileName)));
+    putsTheSuccessMessageAfterTheWholeReport(platformHarness(), folder.path());
 }
 
 // Before the question the file is looked up, by the same name rule as the

@@ -15,7 +15,7 @@ wine reg add "$key" /v RelayInclude /f \
     /d 'KERNEL32.CreateFileA;KERNEL32.CreateFileW;KERNEL32.WriteFile;KERNEL32.FlushFileBuffers;KERNEL32.CloseHandle' >/dev/null 2>&1
 
 # One run that answers Y and rewrites the file.
-WINEDEBUG=+relay wine "$driver" --gtest_filter=Windows.SuccessMessageFollowsTheWholeReport \
+WINEDEBUG=+relay wine "$driver" --gtest_filter=Windows.PutsTheSuccessMessageAfterTheWholeReport \
     >/dev/null 2>"$trace"
 
 awk '

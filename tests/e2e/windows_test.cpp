@@ -12,6 +12,7 @@
 #include "e2e_expectations.h"
 #include "expected_texts.h"
 #include "oracle.h"
+#include "scenarios.h"
 #include "windows_session.h"
 
 namespace {
@@ -158,22 +159,14 @@ TEST_F(Windows, CarriesItsVersionAndAManifest) {
     EXPECT_EQ(manifest.find("activeCodePage"), std::string::npos);
 }
 
-TEST_F(Windows, RescalesAtThePercentageGiven) {
-    for (int percent : {50, 150}) {
-        writeBytes(database(), demo());
-        expectAgreed(runWindowsTool(folder.path(), {std::to_string(percent)}), percent,
-                     std::to_string(percent));
-    }
+TEST_F(Windows, RescalesTheWholeFileAtThePercentageGiven) {
+    writeBytes(database(), demo());
+    rescalesTheWholeFileAtThePercentageGiven(platformHarness(), folder.path());
 }
 
-TEST_F(Windows, SuccessMessageFollowsTheWholeReport) {
+TEST_F(Windows, PutsTheSuccessMessageAfterTheWholeReport) {
     writeBytes(database(), demo());
-    WindowsOptions options;
-    options.streams = WindowsStreams::kOneFile;
-    WindowsResult result = runWindowsTool(folder.path(), {"50"}, options);
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(
-        result.err, answeredPrompt(50) + expectedReport(demo(), 50) + cp932(kSuccessMessage, kFileName)));
+    putsTheSuccessMessageAfterTheWholeReport(platformHarness(), folder.path());
 }
 
 // A standard stream that leads into the database or its kept original gets
@@ -219,17 +212,9 @@ TEST_F(Windows, StreamIntoTheFileIsFoundInADeepFolder) {
     EXPECT_EQ(result.err, cp932(kOutputIsTheFileMessage, kFileName));
 }
 
-// The report is whole before the file is touched: a standard output that
-// takes no writes stops the change with the system's code.
 TEST_F(Windows, ReportThatCannotBeWrittenStopsTheChange) {
     writeBytes(database(), demo());
-    WindowsOptions options;
-    options.outputFile = folder.file("report.txt");
-    options.outputAccess = GENERIC_READ;
-    WindowsResult result = runWindowsTool(folder.path(), {"50"}, options);
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kReportFailedMessage, 5));  // ERROR_ACCESS_DENIED
-    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+    reportThatCannotBeWrittenStopsTheChange(platformHarness(), folder.path());
 }
 
 // What stands in the way is found before the question where the look-up can

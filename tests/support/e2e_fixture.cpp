@@ -1,8 +1,14 @@
 #include "e2e_fixture.h"
 
+#include <fcntl.h>
+
 #include <strings.h>
 
+#include <cerrno>
+
 #include <sstream>
+
+#include "scenarios.h"
 
 ToolOptions smallOutputPipe() {
     ToolOptions options;
@@ -43,4 +49,26 @@ std::string ownNamesOpened(const std::string& trace) {
         }
     }
     return opened;
+}
+
+namespace {
+
+// The tool at a pseudo-terminal, its standard streams as the output asks.
+class TerminalHarness : public Harness {
+public:
+    RunResult run(const std::string& folder, const std::vector<std::string>& args,
+                  Output output) const override {
+        ToolOptions options;
+        if (output == Output::kOneFile) options.streams = Streams::kOneFile;
+        if (output == Output::kUnwritableReport) options.redirections = {{1, "/dev/full", O_WRONLY}};
+        return runTool(folder, args, options);
+    }
+    int unwritableReportCode() const override { return ENOSPC; }
+};
+
+}  // namespace
+
+const Harness& platformHarness() {
+    static const TerminalHarness harness;
+    return harness;
 }

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "scenarios.h"
+
 namespace {
 
 // The folder of the test programs; kelvaro.exe is built one folder above.
@@ -368,4 +370,29 @@ WindowsResult runWindowsTool(const std::string& folder, const std::vector<std::s
     WindowsSession tool(folder, args, options);
     if (options.console && tool.waitForKeyWait()) tool.press({keyDown('Y', 21, L'y')});
     return tool.finish();
+}
+
+namespace {
+
+// The tool in a console of its own, its standard handles as the output asks.
+class ConsoleHarness : public Harness {
+public:
+    RunResult run(const std::string& folder, const std::vector<std::string>& args,
+                  Output output) const override {
+        WindowsOptions options;
+        if (output == Output::kOneFile) options.streams = WindowsStreams::kOneFile;
+        if (output == Output::kUnwritableReport) {
+            options.outputFile = folder + "/report.txt";
+            options.outputAccess = GENERIC_READ;
+        }
+        return runWindowsTool(folder, args, options);
+    }
+    int unwritableReportCode() const override { return ERROR_ACCESS_DENIED; }
+};
+
+}  // namespace
+
+const Harness& platformHarness() {
+    static const ConsoleHarness harness;
+    return harness;
 }

@@ -1,0 +1,58 @@
+#include "scenarios.h"
+
+#include <gtest/gtest.h>
+
+#include "demo_database.h"
+#include "e2e_expectations.h"
+#include "expected_texts.h"
+#include "files.h"
+#include "oracle.h"
+
+namespace {
+
+std::string databaseIn(const std::string& folder) {
+    return folder + "/MONSTERS.DBS";
+}
+
+}  // namespace
+
+// The whole file at the percentage, and its report names each record as the
+// game stores the name; the unit tests hold the values of every case.
+void rescalesTheWholeFileAtThePercentageGiven(const Harness& harness, const std::string& folder) {
+    RunResult result = harness.run(folder, {"50"}, Output::kSeparateFiles);
+    expectAgreed(result, databaseIn(folder), 50, "50");
+    const std::string& report = result.out;
+    EXPECT_EQ(reportLineOf(report, kDemoExampleRecord),
+              "7: Example Beast: 40/40/60/0/100/255->20/20/30/0/50/127");
+    EXPECT_EQ(reportLineOf(report, kDemoHashFirstRecord).substr(0, 5), "3: : ");
+    EXPECT_EQ(reportLineOf(report, kDemoSinglePairsRecord).substr(0, 30), "11: Abyssal Night Devourer K: ");
+    std::string katakana;
+    for (int i = 0; i < 24; ++i) katakana += std::string("\x83") + static_cast<char>(0x41 + i);
+    EXPECT_EQ(reportLineOf(report, kDemoDoubleByteRecord).substr(0, 54), "12: " + katakana + ": ");
+    EXPECT_EQ(reportLineOf(report, kDemoLeadingZeroRecord).substr(0, 17), "13: Hollow Mite: ");
+    EXPECT_EQ(reportLineOf(report, kDemoEmptyNameRecord).substr(0, 7), "594: : ");
+    EXPECT_EQ(report.find('#'), std::string::npos);
+
+    writeBytes(databaseIn(folder), demo());
+    harness.run(folder, {"100"}, Output::kSeparateFiles);
+    EXPECT_TRUE(sameBytes(readBytes(databaseIn(folder)), demo())) << "100 leaves every value as it was";
+}
+
+// Sent to one file with the messages, the report is whole before the file is
+// touched, and the success message after it, never inside one of its lines.
+void putsTheSuccessMessageAfterTheWholeReport(const Harness& harness, const std::string& folder) {
+    RunResult result = harness.run(folder, {"50"}, Output::kOneFile);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(
+        result.err, answeredPrompt(50) + expectedReport(demo(), 50) + cp932(kSuccessMessage, kFileName)));
+    EXPECT_TRUE(sameBytes(readBytes(databaseIn(folder)), expectedFile(demo(), 50)));
+}
+
+// The report is whole before the file is touched: one that cannot be
+// written stops the change with the system's code.
+void reportThatCannotBeWrittenStopsTheChange(const Harness& harness, const std::string& folder) {
+    RunResult result = harness.run(folder, {"50"}, Output::kUnwritableReport);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kReportFailedMessage, harness.unwritableReportCode()));
+    EXPECT_TRUE(sameBytes(readBytes(databaseIn(folder)), demo()));
+}
