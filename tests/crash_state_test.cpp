@@ -329,6 +329,11 @@ struct Scenario {
 class CrashStates : public ::testing::TestWithParam<size_t> {
 protected:
     void SetUp() override {
+        // The look at the journal tells a person on the terminal what it
+        // finds, which here is the terminal of whoever runs the tests: a
+        // session of its own has none. As ctest starts it, it may make one;
+        // started by hand at a shell, as a job's leader, it may not.
+        setsid();
         // On a memory file system, where a sync costs nothing, when there is one.
         const char* memory = "/dev/shm";
         struct stat status {};
