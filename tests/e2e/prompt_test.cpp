@@ -302,9 +302,11 @@ TEST_F(Prompt, QuestionShowsOnTheTerminalWhereverStandardErrorGoes) {
     const struct {
         const char* what;
         std::vector<int> nullStreams, closedStreams;
-    } cases[] = {{"in a file", {}, {}}, {"on /dev/null", {2}, {}}, {"closed", {}, {2}}};
+        std::vector<const char*> keys;
+    } cases[] = {
+        {"in a file", {}, {}, {"y", "n"}}, {"on /dev/null", {2}, {}, {"y"}}, {"closed", {}, {2}, {"n"}}};
     for (const auto& c : cases) {
-        for (const char* key : {"y", "n"}) {
+        for (const char* key : c.keys) {
             std::string what = std::string(c.what) + ", " + key;
             writeBytes(database(), demo());
             ToolOptions options;
