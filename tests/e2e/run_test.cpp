@@ -87,25 +87,13 @@ TEST_F(OpensNothing, BadArgumentsAreRefused) {
 // A hint that names a command names the tool as it was started, where that
 // works typed again at the same prompt, and kelvaro otherwise.
 TEST_F(Run, HintsNameTheToolAsItWasStarted) {
-    const struct {
-        const char* startedAs;
-        const char* named;
-    } cases[] = {
-        {"../game/kelvaro", "../game/kelvaro"},  // and ./kelvaro after the change below
-        {"./my game/kelvaro", "'./my game/kelvaro'"},
-        {"kelvaro", "kelvaro"},                                         // found on the PATH
-        {"/usr/local/games/bin/kelvaro", "kelvaro"},                    // wider than 20 columns
-        {"./kelvaro\x1b[2J", "kelvaro"},                                // not all printable
-        {"./it's/kelvaro", "kelvaro"},                                  // a quote inside
-        {"./\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0/kelvaro", "kelvaro"},  // not ASCII
-    };
-    for (const auto& c : cases) {
-        ToolOptions options;
-        options.streams = Streams::kStderrOnTerminal;
-        options.argv0 = c.startedAs;
-        ToolResult result = ToolProcess(folder.path(), {"abc"}, options).finish(3000);
-        EXPECT_EQ(result.terminal, utf8(kArgumentMessage) + utf8(kDigitsHint, c.named)) << c.startedAs;
-    }
+    // One name that the shell takes back only quoted; the unit tests hold
+    // the rest of the rule.
+    ToolOptions refused;
+    refused.streams = Streams::kStderrOnTerminal;
+    refused.argv0 = "./my game/kelvaro";
+    EXPECT_EQ(ToolProcess(folder.path(), {"abc"}, refused).finish(3000).terminal,
+              utf8(kArgumentMessage) + utf8(kDigitsHint, "'./my game/kelvaro'"));
     // The way back after a change, on the terminal.
     ToolOptions options;
     options.streams = Streams::kBothOnTerminal;

@@ -165,6 +165,17 @@ void countTheStart() {
     std::ofstream(count, std::ios::app) << test->test_suite_name() << '.' << test->name() << '\n';
 }
 
+// Under scripts/coverage, each start keeps its branch counts in a folder of
+// its own, so that a run whose counts cannot be written, as under a file
+// size limit, spoils no other run's.
+std::vector<std::string> countsOfTheStart() {
+    const char* counts = std::getenv("KELVARO_TEST_COUNTS");
+    if (counts == nullptr) return {};
+    static int starts = 0;
+    return {"GCOV_PREFIX=" + std::string(counts) + "/" + std::to_string(getpid()) + "-" +
+            std::to_string(++starts)};
+}
+
 }  // namespace
 
 ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::string>& args,
@@ -231,6 +242,7 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
     }
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<std::string> environment = environmentFor(options);
+    for (const std::string& setting : countsOfTheStart()) environment.push_back(setting);
     std::vector<char*> argv = pointersTo(argStrings), envp = pointersTo(environment);
     pid_ = fork();
     if (pid_ < 0) fail("fork");
