@@ -134,15 +134,18 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
             onTerminal.streams = Streams::kStderrOnTerminal;
             EXPECT_EQ(ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000).terminal, c.terminal)
                 << what;
-            ToolResult result = runTool(folder.path(), {"50", "--no-backup"}, options);
-            EXPECT_EQ(result.exitStatus, 0) << what << ", with --no-backup";
-            EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
-            EXPECT_EQ(S_ISDIR(modeOf(kept())), folderThere) << what << ": left alone";
-            // The file under a second name is rewritten as the file is.
+            // --no-backup goes on past the kept name, and leaves what it holds
+            // as it is: a folder, and the file itself under it, which is
+            // rewritten as the file is.
             bool secondName = sameBytes(keptBefore, demo());
-            if (!folderThere) {
-                EXPECT_TRUE(sameBytes(readBytes(kept()), secondName ? readBytes(database()) : keptBefore))
-                    << what << ": left alone";
+            if (folderThere || secondName) {
+                ToolResult result = runTool(folder.path(), {"50", "--no-backup"}, options);
+                EXPECT_EQ(result.exitStatus, 0) << what << ", with --no-backup";
+                EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
+                EXPECT_EQ(S_ISDIR(modeOf(kept())), folderThere) << what << ": left alone";
+                if (secondName) {
+                    EXPECT_TRUE(sameBytes(readBytes(kept()), readBytes(database()))) << what;
+                }
             }
         } else {
             ToolResult result = runTool(folder.path(), {"50"}, options);

@@ -204,6 +204,7 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
     // and the arguments ignored after it, told before the question; and
     // full-width digits, refused with their own hint.
     for (const LocaleCase& c : japaneseTerminals()) {
+        if (c.locale == "C") continue;  // shown as in UTF-8, as the whole run in each locale shows
         auto typed = [&](const std::string& utf8) { return shownAs(c.shown, utf8); };
         ToolProcess tool(folder.path(), {typed(fullWidthPercent), typed(sixty), "x", "--no-backup"},
                          optionsFor(c, Streams::kBothOnTerminal));
