@@ -241,11 +241,7 @@ TEST_F(Integrity, SignalDuringTheSaveWaitsForItsEnd) {
     ToolProcess tool(folder.path(), {"50"}, options);
     ASSERT_TRUE(tool.waitForKeyWait());
     tool.type("y");
-    // strace tells the delayed write as its delay begins.
-    for (int waited = 0; waited < 5000 && readText(trace()).find("(DELAYED)") == std::string::npos;
-         waited += 2)
-        tool.runningAfter(2);
-    ASSERT_NE(readText(trace()).find("(DELAYED)"), std::string::npos) << "the save's write held up";
+    ASSERT_TRUE(waitForTheDelay(tool, trace())) << "the save's write held up";
     pid_t child = childOf(tool.pid());
     ASSERT_GT(child, 0);
     kill(child, SIGTERM);

@@ -71,9 +71,8 @@ TEST_F(Journal, WriteStoppedPartMadeIsFinishedBeforeTheQuestion) {
     refused.type("n");
     ToolResult result = refused.finish();
     EXPECT_EQ(result.exitStatus, 1) << "this run's own answer";
-    EXPECT_EQ(result.terminal.substr(
-                  0, utf8(kJournalPartlyDoneLine, kFileName).size() + utf8(kJournalFinishedLine).size()),
-              utf8(kJournalPartlyDoneLine, kFileName) + utf8(kJournalFinishedLine));
+    EXPECT_TRUE(
+        beginsWith(result.terminal, utf8(kJournalPartlyDoneLine, kFileName) + utf8(kJournalFinishedLine)));
     EXPECT_TRUE(sameBytes(readBytes(database()), halved)) << "finished on the earlier Y";
     EXPECT_FALSE(fileExists(journal()));
 }
@@ -82,8 +81,7 @@ TEST_F(Journal, WriteThatNeverBeganIsToldAndTheChangeGoesOn) {
     killedAtItsWrite({"50"});
     ToolResult result = runTool(folder.path(), {"40"}, onTerminal());
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.terminal.substr(0, utf8(kJournalNotDoneLine, kFileName).size()),
-              utf8(kJournalNotDoneLine, kFileName));
+    EXPECT_TRUE(beginsWith(result.terminal, utf8(kJournalNotDoneLine, kFileName)));
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 40)));
     EXPECT_FALSE(fileExists(journal()));
 }
@@ -96,8 +94,7 @@ TEST_F(Journal, TornJournalIsDroppedAndTold) {
     writeBytes(journal(), Bytes(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)));
     ToolResult result = runTool(folder.path(), {"50"}, onTerminal());
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.terminal.substr(0, utf8(kJournalCutShortLine, kJournalName).size()),
-              utf8(kJournalCutShortLine, kJournalName));
+    EXPECT_TRUE(beginsWith(result.terminal, utf8(kJournalCutShortLine, kJournalName)));
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
     EXPECT_FALSE(fileExists(journal()));
 }
@@ -114,7 +111,7 @@ TEST_F(Journal, AnotherUsersJournalIsPassedOver) {
     EXPECT_EQ(result.exitStatus, 0);
     const std::string told =
         utf8(kJournalPassedOverLine, kJournalName) + utf8(kNoJournalLine, kJournalName, kFileName);
-    EXPECT_EQ(result.terminal.substr(0, told.size()), told);
+    EXPECT_TRUE(beginsWith(result.terminal, told));
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(planted, 50))) << "nothing finished";
     EXPECT_TRUE(fileExists(journal())) << "left as it was";
 }
@@ -140,7 +137,7 @@ TEST_F(Journal, JournalThatFitsNeitherSideStopsAChangeAndGoesWithARestore) {
     ToolResult restored = restore.finish();
     EXPECT_EQ(restored.exitStatus, 0);
     const std::string told = utf8(kRestoreClearsJournalLine, kJournalName, kFileName);
-    EXPECT_EQ(restored.terminal.substr(0, told.size()), told);
+    EXPECT_TRUE(beginsWith(restored.terminal, told));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
     EXPECT_FALSE(fileExists(journal()));
 }

@@ -447,12 +447,7 @@ TEST_F(KeptOriginal, SignalDuringTheCopyActsOnceTheKeptFileIsWhole) {
     TempFolder scratch;
     std::unique_ptr<ToolProcess> tool =
         changeInTheMiddleOfTheCopy(scratch, "inject=write:delay_exit=1000000");
-    // strace tells the delayed write as its delay begins.
-    for (int waited = 0;
-         waited < 5000 && readText(scratch.file("trace")).find("(DELAYED)") == std::string::npos; waited += 2)
-        tool->runningAfter(2);
-    ASSERT_NE(readText(scratch.file("trace")).find("(DELAYED)"), std::string::npos)
-        << "the copy's write held up";
+    ASSERT_TRUE(waitForTheDelay(*tool, scratch.file("trace"))) << "the copy's write held up";
     pid_t child = childOf(tool->pid());
     ASSERT_GT(child, 0);
     kill(child, SIGTERM);

@@ -535,9 +535,7 @@ TEST_F(Run, FifoPutInPlaceAfterTheLookUpIsToldAndNotWaitedFor) {
     underStrace(options, trace,
                 {"-e", "trace=faccessat2", "-e", "inject=faccessat2:delay_exit=1500000:when=1"});
     ToolProcess tool(folder.path(), {"-n", "50"}, options);
-    for (int waited = 0; readText(trace).find("DELAYED") == std::string::npos && waited < 5000; waited += 20)
-        usleep(20000);
-    ASSERT_NE(readText(trace).find("DELAYED"), std::string::npos) << "the look-up was slowed";
+    ASSERT_TRUE(waitForTheDelay(tool, trace)) << "the look-up was slowed";
     ASSERT_EQ(std::remove(database().c_str()), 0);
     ASSERT_EQ(mkfifo(database().c_str(), 0644), 0);
     ToolResult result = tool.finish(5000);

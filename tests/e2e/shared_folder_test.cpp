@@ -405,8 +405,7 @@ TEST_F(OwnerlessMount, KeepsAndRestoresTheOriginalWhereNoOwnersAreKept) {
 
     ToolResult preview = runTool(mountPoint, {"-n", "--restore"}, player);
     EXPECT_EQ(preview.exitStatus, 0);
-    EXPECT_EQ(preview.terminal.substr(0, utf8(kAnyoneCouldHaveWrittenLine, kKeptName).size()),
-              utf8(kAnyoneCouldHaveWrittenLine, kKeptName));
+    EXPECT_TRUE(beginsWith(preview.terminal, utf8(kAnyoneCouldHaveWrittenLine, kKeptName)));
     EXPECT_EQ(runTool(mountPoint, {"--restore"}, player).exitStatus, 0);
     EXPECT_TRUE(sameBytes(readBytes(file), demo()));
 }

@@ -18,6 +18,10 @@
            << "\n  expected: " << ::testing::PrintToString(expected.substr(from, 80));
 }
 
+::testing::AssertionResult beginsWith(const std::string& actual, const std::string& start) {
+    return sameBytes(actual.substr(0, start.size()), start);
+}
+
 ::testing::AssertionResult sameBytes(const Bytes& actual, const Bytes& expected) {
     return sameBytes(std::string(actual.begin(), actual.end()),
                      std::string(expected.begin(), expected.end()));

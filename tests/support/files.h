@@ -11,6 +11,8 @@
 // than both in full.
 ::testing::AssertionResult sameBytes(const std::string& actual, const std::string& expected);
 ::testing::AssertionResult sameBytes(const Bytes& actual, const Bytes& expected);
+// The same for what comes first in actual, as lines told before others.
+::testing::AssertionResult beginsWith(const std::string& actual, const std::string& start);
 
 // Files and folders for the tests.
 class TempFolder {

@@ -420,6 +420,14 @@ void underStrace(ToolOptions& options, const std::string& tracePath,
                                   ":detect_leaks=0");
 }
 
+bool waitForTheDelay(ToolProcess& tool, const std::string& tracePath, int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 2) {
+        if (readText(tracePath).find("(DELAYED)") != std::string::npos) return true;
+        tool.runningAfter(2);
+    }
+    return readText(tracePath).find("(DELAYED)") != std::string::npos;
+}
+
 pid_t childOf(pid_t parent) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::string name = entry.path().filename().string();

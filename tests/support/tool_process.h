@@ -125,6 +125,10 @@ std::string builtTool();
 void underStrace(ToolOptions& options, const std::string& tracePath,
                  const std::vector<std::string>& arguments);
 
+// Waits, while the tool runs, until strace says in the trace that a call's
+// injected delay has begun, as it writes "(DELAYED)" then; false if it does not.
+bool waitForTheDelay(ToolProcess& tool, const std::string& tracePath, int timeoutMs = 5000);
+
 // The process whose parent is the one given, such as the tool under a
 // launcher, or -1.
 pid_t childOf(pid_t parent);
