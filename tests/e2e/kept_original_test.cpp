@@ -48,18 +48,16 @@ protected:
     }
 };
 
-// What the kept name may already hold, and what each run leaves: only a
-// name that holds nothing gets the original, and anything else there that
-// is no kept original stops the change, unless --no-backup is given; so
-// does a disk that cannot tell what the name holds, with no advice to
-// remove what may be the one good copy.
+// What each run leaves of what the kept name may already hold: only a name
+// that holds nothing gets the original; --no-backup goes on past anything
+// else and leaves it as it is, the file itself under a second name
+// rewritten as the file is; a disk that cannot tell what the name holds
+// stops the change, with no advice to remove what may be the one good
+// copy. The unit tests hold what each state lets go on, and its words.
 TEST_F(KeptOriginal, EachStateOfTheKeptName) {
     const Bytes earlier = expectedFile(demo(), 200);  // an original kept before this one
-    const std::string notKept = cp932(kKeptUnusableMessage, kKeptName);
-    const std::string notKeptOnTerminal =
-        utf8(kKeptUnusableMessage, kKeptName) + utf8(kKeptUnusableHint, kKeptName) + utf8(kNoBackupHint);
     // Each makes what the kept name holds in the folder given; a refusal
-    // gives err, and on a terminal what terminal says.
+    // gives err, and on a terminal what terminal says where it is given.
     const struct {
         const char* what;
         void (*make)(const std::string& folder, const Bytes& earlier);
@@ -75,28 +73,15 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
          {}},
         {"a folder",
          [](const std::string& f, const Bytes&) { mkdir((f + "/MONSTERS.DBS.orig").c_str(), 0755); },
-         notKept,
-         notKeptOnTerminal,
-         {}},
-        {"a symbolic link to a whole database",
-         [](const std::string& f, const Bytes& earlier) {
-             writeBytes(f + "/elsewhere", earlier);
-             symlink("elsewhere", (f + "/MONSTERS.DBS.orig").c_str());
-         },
-         notKept,
-         notKeptOnTerminal,
+         cp932(kKeptUnusableMessage, kKeptName),
+         "",
          {}},
         {"the file under a second name",
          [](const std::string& f, const Bytes&) {
              link((f + "/MONSTERS.DBS").c_str(), (f + "/MONSTERS.DBS.orig").c_str());
          },
-         notKept,
-         notKeptOnTerminal,
-         {}},
-        {"an empty file, as `kelvaro 50 > MONSTERS.DBS.orig` or a placeholder left by a kill leaves it",
-         [](const std::string& f, const Bytes&) { writeBytes(f + "/MONSTERS.DBS.orig", {}); },
-         notKept,
-         notKeptOnTerminal,
+         cp932(kKeptUnusableMessage, kKeptName),
+         "",
          {}},
         {"a leftover of a run that was killed",
          [](const std::string& f, const Bytes& earlier) {
@@ -126,26 +111,22 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
             arguments.insert(arguments.end(), c.injection.begin(), c.injection.end());
             underStrace(options, scratch.file("trace"), arguments);
         }
-        if (!c.err.empty()) {
-            // Into a file the message goes alone, as the first refusal shows.
-            if (&c == cases + 2)
-                expectUntouched(ToolProcess(folder.path(), {"50"}, options).finish(3000), c.err, what);
+        if (!c.terminal.empty()) {
             ToolOptions onTerminal = options;
             onTerminal.streams = Streams::kStderrOnTerminal;
             EXPECT_EQ(ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000).terminal, c.terminal)
                 << what;
-            // --no-backup goes on past the kept name, and leaves what it holds
-            // as it is: a folder, and the file itself under it, which is
-            // rewritten as the file is.
+        } else if (!c.err.empty()) {
+            // Into a file the message goes alone, as the first refusal shows.
+            if (folderThere)
+                expectUntouched(ToolProcess(folder.path(), {"50"}, options).finish(3000), c.err, what);
             bool secondName = sameBytes(keptBefore, demo());
-            if (folderThere || secondName) {
-                ToolResult result = runTool(folder.path(), {"50", "--no-backup"}, options);
-                EXPECT_EQ(result.exitStatus, 0) << what << ", with --no-backup";
-                EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
-                EXPECT_EQ(S_ISDIR(modeOf(kept())), folderThere) << what << ": left alone";
-                if (secondName) {
-                    EXPECT_TRUE(sameBytes(readBytes(kept()), readBytes(database()))) << what;
-                }
+            ToolResult result = runTool(folder.path(), {"50", "--no-backup"}, options);
+            EXPECT_EQ(result.exitStatus, 0) << what << ", with --no-backup";
+            EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << what;
+            EXPECT_EQ(S_ISDIR(modeOf(kept())), folderThere) << what << ": left alone";
+            if (secondName) {
+                EXPECT_TRUE(sameBytes(readBytes(kept()), readBytes(database()))) << what;
             }
         } else {
             ToolResult result = runTool(folder.path(), {"50"}, options);
@@ -168,53 +149,29 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
     }
 }
 
-// A folder this user may not create a file in, or may not read, and so not
-// sync, is found before the question, with the code the creation or the
-// read would meet, and what to do: a folder of the player's made writable,
-// another's copied; the run as root drops to nobody.
+// A folder that takes no new file stops a change that would keep the
+// original before the question, the message alone in a file, and no
+// change without the copy; the run as root drops to nobody. The unit tests
+// hold each such folder and what to do about it.
 TEST_F(KeptOriginal, FolderThatCannotTakeTheKeptFileIsFoundBeforeTheQuestion) {
-    SKIP_UNLESS_ROOT("to give the folder to another user");
-    constexpr uid_t kNobody = 65534;
-    const struct {
-        mode_t mode;
-        uid_t owner;
-        std::string err;
-        std::string hint;
-    } cases[] = {
-        {0555, 0, cp932(kKeptFailedMessage, kKeptName, 13), utf8(kCopyTheFolderHint) + utf8(kNoBackupHint)},
-        {0555, kNobody, cp932(kKeptFailedMessage, kKeptName, 13),
-         utf8(kFolderNotWritableHint) + utf8(kNoBackupHint)},  // EACCES
-        {0333, 0, cp932(kFolderNotReadableMessage, kFileName, 13),
-         utf8(kFolderNotReadableHint) + utf8(kNoBackupHint)},
-    };
-    for (const auto& c : cases) {
-        std::string game = folder.file("game");
-        ASSERT_EQ(std::system(("rm -rf '" + game + "'").c_str()), 0);
-        ASSERT_EQ(mkdir(game.c_str(), 0755), 0);
-        writeBytes(game + "/MONSTERS.DBS", demo());
-        ASSERT_EQ(chmod((game + "/MONSTERS.DBS").c_str(), 0666), 0);
-        ASSERT_EQ(chown(game.c_str(), c.owner, c.owner), 0);
-        ASSERT_EQ(chmod(game.c_str(), c.mode), 0);
-        ToolOptions options;
-        options.unprivileged = true;
-        if (&c == cases) {  // into a file the message goes alone, as for every refusal
-            ToolResult result = ToolProcess(game, {"50"}, options).finish(3000);
-            EXPECT_FALSE(result.timedOut) << c.mode << ": nothing asked";
-            EXPECT_EQ(result.exitStatus, 1) << c.mode;
-            EXPECT_EQ(result.err, c.err) << c.mode;
-        }
-        ToolOptions onTerminal = options;
-        onTerminal.streams = Streams::kStderrOnTerminal;
-        EXPECT_EQ(ToolProcess(game, {"50"}, onTerminal).finish(3000).terminal, utf8FromSjis(c.err) + c.hint)
-            << c.mode << ", the folder " << (c.owner == 0 ? "root's" : "the player's");
-        EXPECT_TRUE(sameBytes(readBytes(game + "/MONSTERS.DBS"), demo())) << c.mode;
+    std::string game = folder.file("game");
+    ASSERT_EQ(mkdir(game.c_str(), 0755), 0);
+    writeBytes(game + "/MONSTERS.DBS", demo());
+    ASSERT_EQ(chmod((game + "/MONSTERS.DBS").c_str(), 0666), 0);
+    ASSERT_EQ(chmod(game.c_str(), 0555), 0);
+    ToolOptions options;
+    options.unprivileged = true;
+    ToolResult result = ToolProcess(game, {"50"}, options).finish(3000);
+    EXPECT_FALSE(result.timedOut) << "nothing asked";
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, cp932(kKeptFailedMessage, kKeptName, 13));  // EACCES
+    EXPECT_TRUE(sameBytes(readBytes(game + "/MONSTERS.DBS"), demo()));
 
-        ToolResult withoutCopy = runTool(game, {"50", "--no-backup"}, options);
-        EXPECT_EQ(withoutCopy.exitStatus, 0) << c.mode;
-        EXPECT_TRUE(sameBytes(readBytes(game + "/MONSTERS.DBS"), expectedFile(demo(), 50))) << c.mode;
-        ASSERT_EQ(chmod(game.c_str(), 0755), 0);
-        EXPECT_FALSE(fileExists(game + "/MONSTERS.DBS.orig")) << c.mode;
-    }
+    ToolResult withoutCopy = runTool(game, {"50", "--no-backup"}, options);
+    EXPECT_EQ(withoutCopy.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(readBytes(game + "/MONSTERS.DBS"), expectedFile(demo(), 50)));
+    ASSERT_EQ(chmod(game.c_str(), 0755), 0);
+    EXPECT_FALSE(fileExists(game + "/MONSTERS.DBS.orig"));
 }
 
 // Where the file system has no hard links and no rename that refuses to
@@ -591,47 +548,18 @@ TEST_F(KeptOriginal, RestorePutsTheOriginalBack) {
     EXPECT_TRUE(sameBytes(readBytes(database()), changed));
 }
 
+// A restore without the file creates none, and one with nothing kept
+// says so, the message alone in a file. The unit tests hold what each
+// missing file is told with on a terminal.
 TEST_F(KeptOriginal, RestoreNeedsAKeptOriginal) {
-    // Where the file itself is missing, the kept original is copied by hand;
-    // where both are, the folder is the wrong one.
     writeBytes(kept(), demo());
     std::remove(database().c_str());
-    ToolOptions onTerminal;
-    onTerminal.streams = Streams::kStderrOnTerminal;
-    EXPECT_EQ(ToolProcess(folder.path(), {"--restore"}, onTerminal).finish(3000).terminal,
-              utf8(kOpenFailedMessage, kFileName, 2) + utf8(kCopyKeptHint, kKeptName, kFileName));
+    EXPECT_EQ(ToolProcess(folder.path(), {"--restore"}).finish(3000).exitStatus, 1);
     EXPECT_FALSE(fileExists(database())) << "never created";
     std::remove(kept().c_str());
-    EXPECT_EQ(ToolProcess(folder.path(), {"--restore"}, onTerminal).finish(3000).terminal,
-              utf8(kOpenFailedMessage, kFileName, 2) + utf8(kNoFileHint, kFileName))
-        << "in the wrong folder";
     writeBytes(database(), demo());
-
-    // Nothing kept, as after --no-backup, or a kept name that holds no kept
-    // original: what else to do is told on the terminal.
-    const struct {
-        const char* what;
-        Bytes kept;
-        std::string err;
-        std::string hint;
-    } cases[] = {
-        {"none kept", {}, cp932(kOpenFailedMessage, kKeptName, 2), utf8(kNothingKeptHint)},
-        {"too short", Bytes(100, 7), cp932(kKeptUnusableMessage, kKeptName),
-         utf8(kKeptUnusableHint, kKeptName)},
-    };
-    for (const auto& c : cases) {
-        if (!c.kept.empty()) writeBytes(kept(), c.kept);
-        for (const char* preview : {"--restore", "-n"}) {
-            std::vector<std::string> args = {"--restore"};
-            if (std::string(preview) == "-n") args.push_back(preview);
-            // Into a file the message goes alone, as the first shows.
-            if (&c == cases && args.size() == 1)
-                expectUntouched(ToolProcess(folder.path(), args).finish(3000), c.err, c.what);
-            EXPECT_EQ(ToolProcess(folder.path(), args, onTerminal).finish(3000).terminal,
-                      utf8FromSjis(c.err) + c.hint)
-                << c.what;
-        }
-    }
+    expectUntouched(ToolProcess(folder.path(), {"--restore"}).finish(3000),
+                    cp932(kOpenFailedMessage, kKeptName, 2), "none kept");
 }
 
 // A preview says, in its last lines, what a change or a restore with the

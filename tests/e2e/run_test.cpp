@@ -173,67 +173,24 @@ TEST_F(Run, PutsTheSuccessMessageAfterTheWholeReport) {
 
 // Before the question the file is looked up, by the same name rule as the
 // open and without opening it: whatever stands in the way is said at once,
-// nothing is asked, and what to do follows on a terminal only.
+// nothing is asked, and into a file the message goes alone. The unit tests
+// hold each state of the name and what a terminal is told of it.
 TEST_F(Run, LookUpSaysWhatStandsInTheWayBeforeTheQuestion) {
-    const struct {
-        const char* what;
-        void (*make)(const std::string& file);
-        std::string message;
-        std::string shown;  // on a terminal, with its hint
-    } cases[] = {
-        {"no file", [](const std::string&) {}, cp932(kOpenFailedMessage, kFileName, 2),
-         utf8(kOpenFailedMessage, kFileName, 2) + utf8(kNoFileHint, kFileName)},
-        {"a folder", [](const std::string& file) { mkdir(file.c_str(), 0755); },
-         cp932(kOpenFailedMessage, kFileName, 21),  // EISDIR
-         utf8(kOpenFailedMessage, kFileName, 21) + utf8(kFolderHint, kFileName)},
-        {"a FIFO", [](const std::string& file) { mkfifo(file.c_str(), 0644); },
-         cp932(kNotTheGameFileMessage, kFileName),
-         utf8(kNotTheGameFileMessage, kFileName) + utf8(kNotTheGameFileHint, kFileName)},
-        {"an empty file", [](const std::string& file) { writeBytes(file, {}); },
-         cp932(kTooShortMessage, kFileName, 0),
-         utf8(kTooShortMessage, kFileName, 0) + utf8(kNotTheGameFileHint, kFileName)},
-        {"383 bytes, too few for one record",
-         [](const std::string& file) { writeBytes(file, Bytes(demo().begin(), demo().begin() + 383)); },
-         cp932(kTooShortMessage, kFileName, 383),
-         utf8(kTooShortMessage, kFileName, 383) + utf8(kNotTheGameFileHint, kFileName)},
-        {"394,493 bytes, too many",
-         [](const std::string& file) {
-             Bytes bytes = demo();
-             bytes.insert(bytes.end(), 4, 0);
-             writeBytes(file, bytes);
-         },
-         cp932(kTooLargeMessage, kFileName),
-         utf8(kTooLargeMessage, kFileName) + utf8(kNotTheGameFileHint, kFileName)},
-    };
-    for (const auto& c : cases) {
-        std::string clear = "rm -rf '" + database() + "'";
-        ASSERT_EQ(std::system(clear.c_str()), 0);
-        c.make(database());
-        // Into a file the message goes alone, as the first case shows.
-        for (Streams streams : {Streams::kStderrOnTerminal, Streams::kSeparateFiles}) {
-            bool onTerminal = streams == Streams::kStderrOnTerminal;
-            if (!onTerminal && &c != cases) continue;
-            ToolOptions options;
-            options.streams = streams;
-            ToolResult result = ToolProcess(folder.path(), {"50"}, options).finish(3000);
-            EXPECT_FALSE(result.timedOut) << c.what << ": nothing asked";
-            EXPECT_EQ(result.exitStatus, 1) << c.what;
-            EXPECT_EQ(result.out, "") << c.what;
-            if (onTerminal) {
-                EXPECT_EQ(result.terminal, c.shown) << c.what;
-            } else {
-                EXPECT_EQ(result.err, c.message) << c.what << ": no hint in a file";
-                EXPECT_EQ(result.terminal, "") << c.what;
-            }
-        }
-        EXPECT_FALSE(fileExists(folder.file("MONSTERS.DBS.orig"))) << c.what;
-    }
+    ASSERT_EQ(std::remove(database().c_str()), 0);
+    ASSERT_EQ(mkdir(database().c_str(), 0755), 0);
+    ToolResult result = ToolProcess(folder.path(), {"50"}).finish(3000);
+    EXPECT_FALSE(result.timedOut) << "nothing asked";
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, cp932(kOpenFailedMessage, kFileName, 21));  // EISDIR
+    EXPECT_EQ(result.terminal, "");
+    EXPECT_FALSE(fileExists(folder.file("MONSTERS.DBS.orig")));
 }
 
 // A game folder copied from a CD-ROM often holds monsters.dbs, as Linux
 // shows such names: the one entry that is MONSTERS.DBS but for ASCII case is
 // the file, and every message, the question's among them, names it as the
-// folder has it. Of two such, the tool takes neither, and names them.
+// folder has it.
 TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
     ASSERT_EQ(std::remove(database().c_str()), 0);
     const std::string lower = folder.file("monsters.dbs");
@@ -247,64 +204,15 @@ TEST_F(Run, FindsTheFileWhateverItsCaseWhenOnlyOneMatches) {
     EXPECT_TRUE(sameBytes(readBytes(folder.file("monsters.dbs.orig")), demo())) << "kept by the same name";
     EXPECT_FALSE(fileExists(database()));
 
-    // With two such entries and none named exactly, neither is taken.
+    // With two such entries and none named exactly, neither is taken, as
+    // the unit tests hold; the exact name comes first.
     writeBytes(lower, demo());
     writeBytes(folder.file("Monsters.Dbs"), demo());
-    ToolOptions onTerminal;
-    onTerminal.streams = Streams::kStderrOnTerminal;
-    ToolResult twoOfThem = ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000);
-    EXPECT_EQ(twoOfThem.exitStatus, 1);
-    // In the order the folder lists them.
-    EXPECT_TRUE(twoOfThem.terminal ==
-                    utf8(kSeveralNamesMessage, "monsters.dbs Monsters.Dbs") + utf8(kSeveralNamesHint) ||
-                twoOfThem.terminal ==
-                    utf8(kSeveralNamesMessage, "Monsters.Dbs monsters.dbs") + utf8(kSeveralNamesHint))
-        << twoOfThem.terminal;
-    EXPECT_TRUE(sameBytes(readBytes(lower), demo()));
-
-    // The exact name comes first.
     writeBytes(database(), demo());
     ToolResult exact = runTool(folder.path(), {"50"});
     EXPECT_EQ(exact.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50)));
     EXPECT_TRUE(sameBytes(readBytes(lower), demo()));
-
-    // A folder so named is named as the folder has it.
-    std::string clear = "rm -rf '" + folder.path() + "'/*";
-    ASSERT_EQ(std::system(clear.c_str()), 0);
-    ASSERT_EQ(mkdir(folder.file("Monsters.dbs").c_str(), 0755), 0);
-    ToolResult named = ToolProcess(folder.path(), {"50"}).finish(3000);
-    EXPECT_EQ(named.exitStatus, 1);
-    EXPECT_EQ(named.err, cp932(kOpenFailedMessage, "Monsters.dbs", 21));
-}
-
-// A file this user may not write, or may not read, is found before the
-// question, with the system's code and what to do about that permission; as
-// root the tool runs as nobody.
-TEST_F(Run, ReadOnlyFileIsFoundBeforeTheQuestionAndLeftAlone) {
-    std::string game = folder.file("game");
-    ASSERT_EQ(mkdir(game.c_str(), 0777), 0);
-    ASSERT_EQ(chmod(game.c_str(), 0777), 0);
-    std::string file = game + "/MONSTERS.DBS";
-    writeBytes(file, demo());
-    const struct {
-        mode_t mode;
-        std::string hint;
-    } cases[] = {{0444, utf8(kNotWritableHint, kFileName, kFileName)},
-                 {0200, utf8(kNotReadableHint, kFileName)}};
-    for (const auto& c : cases) {
-        ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
-        ToolOptions options;
-        options.unprivileged = true;
-        options.streams = Streams::kStderrOnTerminal;
-        ToolResult result = ToolProcess(game, {"50"}, options).finish(3000);
-        EXPECT_FALSE(result.timedOut) << c.mode << ": nothing asked";
-        EXPECT_EQ(result.exitStatus, 1) << c.mode;
-        EXPECT_EQ(result.out, "") << c.mode;
-        EXPECT_EQ(result.terminal, utf8(kOpenFailedMessage, kFileName, 13) + c.hint) << c.mode;  // EACCES
-        ASSERT_EQ(chmod(file.c_str(), 0644), 0);
-        EXPECT_TRUE(sameBytes(readBytes(file), demo())) << c.mode;
-    }
 }
 
 // A read-only mount takes no write whatever the permissions: the advice is

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -157,22 +158,28 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     _exit(127);
 }
 
+// The test that starts the tool, as scripts/coverage names it.
+std::string currentTest() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return test == nullptr ? "outside" : std::string(test->test_suite_name()) + '.' + test->name();
+}
+
 // Where scripts/coverage counts the starts: a line for each, naming its test.
 void countTheStart() {
     const char* count = std::getenv("KELVARO_TEST_STARTS");
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    if (count == nullptr || test == nullptr) return;
-    std::ofstream(count, std::ios::app) << test->test_suite_name() << '.' << test->name() << '\n';
+    if (count != nullptr) std::ofstream(count, std::ios::app) << currentTest() << '\n';
 }
 
 // Under scripts/coverage, each start keeps its branch counts in a folder of
-// its own, so that a run whose counts cannot be written, as under a file
-// size limit, spoils no other run's.
+// its own, named by its test, so that a run whose counts cannot be written,
+// as under a file size limit, spoils no other run's.
 std::vector<std::string> countsOfTheStart() {
     const char* counts = std::getenv("KELVARO_TEST_COUNTS");
     if (counts == nullptr) return {};
     static int starts = 0;
-    return {"GCOV_PREFIX=" + std::string(counts) + "/" + std::to_string(getpid()) + "-" +
+    std::string test = currentTest();
+    std::replace(test.begin(), test.end(), '/', '_');
+    return {"GCOV_PREFIX=" + std::string(counts) + "/" + test + "-" + std::to_string(getpid()) + "-" +
             std::to_string(++starts)};
 }
 

@@ -1,0 +1,499 @@
+// The look-up before the question, as the tool makes it: what stops a run
+// in each state of the folder, and what the player is told, message and
+// hint. Each look runs in a child of the test's own, in the folder, with
+// standard error on a terminal of its own, as nobody where asked, so that
+// the rules are held here without starting the tool each time.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "argument.h"
+#include "command_name.h"
+#include "demo_database.h"
+#include "e2e_fixture.h"
+#include "expected_texts.h"
+#include "look_up.h"
+#include "oracle.h"
+#include "output.h"
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+struct Look {
+    bool goesOn;
+    Problem problem;
+    std::string terminal;  // standard error, as a UTF-8 terminal shows it
+};
+
+// What the look-up makes of the folder for the arguments given.
+Look lookIn(const std::string& folder, std::vector<const char*> args, bool asNobody = false) {
+    int master = -1, slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) < 0) throw std::runtime_error("openpty");
+    termios settings{};  // the bytes as written, with no output processing
+    tcgetattr(slave, &settings);
+    settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(slave, TCSANOW, &settings);
+    int verdict[2];
+    if (pipe(verdict) < 0) throw std::runtime_error("pipe");
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        close(master);
+        close(verdict[0]);
+        if (chdir(folder.c_str()) < 0) _exit(127);
+        if (asNobody && (setgroups(0, nullptr) < 0 || setgid(kNobody) < 0 || setuid(kNobody) < 0)) _exit(127);
+        dup2(slave, STDERR_FILENO);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        setupOutput();
+        rememberHowTheToolWasStarted("kelvaro");
+        FileNames names{};
+        int namesLike = findFileNames(names);
+        Arguments arguments{};
+        if (readArguments(static_cast<int>(args.size()), args.data(), arguments) != ArgumentProblem::kNone)
+            _exit(126);
+        LookedUp found{};
+        bool goesOn = lookUp(needsOf(arguments), names, namesLike, found);
+        flushReport();
+        Look look{goesOn, found.problem, ""};
+        (void)!write(verdict[1], &look, sizeof look.goesOn + sizeof look.problem);
+        _exit(0);
+    }
+    close(slave);
+    close(verdict[1]);
+    Look look{};
+    std::string terminal;
+    char buffer[4096];
+    for (ssize_t got; (got = read(master, buffer, sizeof buffer)) > 0;) terminal.append(buffer, got);
+    int status = 0;
+    waitpid(child, &status, 0);
+    bool told = read(verdict[0], &look, sizeof look.goesOn + sizeof look.problem) > 0;
+    close(master);
+    close(verdict[0]);
+    if (!told || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the look in " + folder + " ended with " + std::to_string(status));
+    look.terminal = terminal;
+    return look;
+}
+
+class LookUp : public ::testing::Test {
+protected:
+    std::string database() const { return folder.file("MONSTERS.DBS"); }
+    std::string kept() const { return folder.file("MONSTERS.DBS.orig"); }
+    // Empties the folder for the next case.
+    void clear() const { ASSERT_EQ(std::system(("rm -rf '" + folder.path() + "'/*").c_str()), 0); }
+    TempFolder folder;
+};
+
+// What the file's name holds, told at once, and what to do.
+TEST_F(LookUp, WhatStandsInTheWayOfTheFile) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& file)> make;
+        Problem problem;
+        std::string shown;
+    } cases[] = {
+        {"no file", [](const std::string&) {}, Problem::kMissing,
+         utf8(kOpenFailedMessage, kFileName, 2) + utf8(kNoFileHint, kFileName)},
+        {"a folder", [](const std::string& file) { mkdir(file.c_str(), 0755); }, Problem::kFolder,
+         utf8(kOpenFailedMessage, kFileName, 21) + utf8(kFolderHint, kFileName)},  // EISDIR
+        {"a FIFO", [](const std::string& file) { mkfifo(file.c_str(), 0644); }, Problem::kNotAFile,
+         utf8(kNotTheGameFileMessage, kFileName) + utf8(kNotTheGameFileHint, kFileName)},
+        {"an empty file", [](const std::string& file) { writeBytes(file, {}); }, Problem::kTooShort,
+         utf8(kTooShortMessage, kFileName, 0) + utf8(kNotTheGameFileHint, kFileName)},
+        {"383 bytes, too few for one record",
+         [](const std::string& file) { writeBytes(file, Bytes(demo().begin(), demo().begin() + 383)); },
+         Problem::kTooShort, utf8(kTooShortMessage, kFileName, 383) + utf8(kNotTheGameFileHint, kFileName)},
+        {"394,493 bytes, too many",
+         [](const std::string& file) {
+             Bytes bytes = demo();
+             bytes.insert(bytes.end(), 4, 0);
+             writeBytes(file, bytes);
+         },
+         Problem::kTooLarge, utf8(kTooLargeMessage, kFileName) + utf8(kNotTheGameFileHint, kFileName)},
+    };
+    for (const auto& c : cases) {
+        clear();
+        c.make(database());
+        Look look = lookIn(folder.path(), {"50"});
+        EXPECT_FALSE(look.goesOn) << c.what;
+        EXPECT_EQ(look.problem, c.problem) << c.what;
+        EXPECT_EQ(look.terminal, c.shown) << c.what;
+    }
+    clear();
+    writeBytes(database(), demo());
+    Look fine = lookIn(folder.path(), {"50"});
+    EXPECT_TRUE(fine.goesOn);
+    EXPECT_EQ(fine.terminal, "");
+}
+
+// What the kept name holds: only nothing, a kept original, or a leftover
+// temporary lets a change go on that keeps the original; --no-backup goes
+// on past anything else, and leaves it as it is.
+TEST_F(LookUp, WhatTheKeptNameHolds) {
+    const Bytes earlier = expectedFile(demo(), 200);  // an original kept before this one
+    const std::string notKept =
+        utf8(kKeptUnusableMessage, kKeptName) + utf8(kKeptUnusableHint, kKeptName) + utf8(kNoBackupHint);
+    const struct {
+        const char* what;
+        std::function<void(const std::string& folder, const Bytes& earlier)> make;
+        bool goesOn;
+    } cases[] = {
+        {"nothing", [](const std::string&, const Bytes&) {}, true},
+        {"a kept original",
+         [](const std::string& f, const Bytes& earlier) { writeBytes(f + "/MONSTERS.DBS.orig", earlier); },
+         true},
+        {"a leftover of a run that was killed",
+         [](const std::string& f, const Bytes& earlier) {
+             writeBytes(f + "/MONSTERS.DBS.orig.tmp", Bytes(earlier.begin(), earlier.begin() + 100));
+         },
+         true},
+        {"a folder",
+         [](const std::string& f, const Bytes&) { mkdir((f + "/MONSTERS.DBS.orig").c_str(), 0755); }, false},
+        {"a symbolic link to a whole database",
+         [](const std::string& f, const Bytes& earlier) {
+             writeBytes(f + "/elsewhere", earlier);
+             symlink("elsewhere", (f + "/MONSTERS.DBS.orig").c_str());
+         },
+         false},
+        {"the file under a second name",
+         [](const std::string& f, const Bytes&) {
+             link((f + "/MONSTERS.DBS").c_str(), (f + "/MONSTERS.DBS.orig").c_str());
+         },
+         false},
+        {"an empty file, as `kelvaro 50 > MONSTERS.DBS.orig` or a placeholder left by a kill leaves it",
+         [](const std::string& f, const Bytes&) { writeBytes(f + "/MONSTERS.DBS.orig", {}); }, false},
+    };
+    for (const auto& c : cases) {
+        clear();
+        writeBytes(database(), demo());
+        c.make(folder.path(), earlier);
+        Look change = lookIn(folder.path(), {"50"});
+        EXPECT_EQ(change.goesOn, c.goesOn) << c.what;
+        EXPECT_EQ(change.problem, c.goesOn ? Problem::kNone : Problem::kKeptState) << c.what;
+        EXPECT_EQ(change.terminal, c.goesOn ? "" : notKept) << c.what;
+        Look withoutCopy = lookIn(folder.path(), {"50", "--no-backup"});
+        EXPECT_TRUE(withoutCopy.goesOn) << c.what << ", with --no-backup";
+        EXPECT_EQ(withoutCopy.terminal, "") << c.what << ", with --no-backup";
+    }
+}
+
+// A restore needs the file and a kept original that may be put back, and a
+// preview of one the same; what else to do is told by what is missing.
+TEST_F(LookUp, WhatARestoreNeeds) {
+    const struct {
+        const char* what;
+        bool file;
+        Bytes kept;  // none where empty
+        std::string shown;
+    } cases[] = {
+        {"the file missing", false, demo(),
+         utf8(kOpenFailedMessage, kFileName, 2) + utf8(kCopyKeptHint, kKeptName, kFileName)},
+        {"both missing, as in the wrong folder",
+         false,
+         {},
+         utf8(kOpenFailedMessage, kFileName, 2) + utf8(kNoFileHint, kFileName)},
+        {"none kept, as after --no-backup",
+         true,
+         {},
+         utf8(kOpenFailedMessage, kKeptName, 2) + utf8(kNothingKeptHint)},
+        {"a kept file too short", true, Bytes(100, 7),
+         utf8(kKeptUnusableMessage, kKeptName) + utf8(kKeptUnusableHint, kKeptName)},
+    };
+    for (const auto& c : cases) {
+        clear();
+        if (c.file) writeBytes(database(), demo());
+        if (!c.kept.empty()) writeBytes(kept(), c.kept);
+        for (std::vector<const char*> args : {std::vector<const char*>{"--restore"}, {"-n", "--restore"}}) {
+            Look look = lookIn(folder.path(), args);
+            EXPECT_FALSE(look.goesOn) << c.what << ", " << args[0];
+            EXPECT_EQ(look.terminal, c.shown) << c.what << ", " << args[0];
+        }
+    }
+}
+
+// Of two names that are MONSTERS.DBS but for ASCII case, and none that is
+// it exactly, neither is taken, and both are named as the folder lists
+// them; a folder so named is named as the folder has it.
+TEST_F(LookUp, NamesThatAreTheFileButForCase) {
+    writeBytes(folder.file("monsters.dbs"), demo());
+    writeBytes(folder.file("Monsters.Dbs"), demo());
+    Look two = lookIn(folder.path(), {"50"});
+    EXPECT_FALSE(two.goesOn);
+    EXPECT_EQ(two.problem, Problem::kSeveralNames);
+    EXPECT_TRUE(
+        two.terminal == utf8(kSeveralNamesMessage, "monsters.dbs Monsters.Dbs") + utf8(kSeveralNamesHint) ||
+        two.terminal == utf8(kSeveralNamesMessage, "Monsters.Dbs monsters.dbs") + utf8(kSeveralNamesHint))
+        << two.terminal;
+    clear();
+    ASSERT_EQ(mkdir(folder.file("Monsters.dbs").c_str(), 0755), 0);
+    EXPECT_EQ(lookIn(folder.path(), {"50"}).terminal,
+              utf8(kOpenFailedMessage, "Monsters.dbs", 21) + utf8(kFolderHint, "Monsters.dbs"));
+}
+
+// Files and folders of other users, made as root; the player is root, or
+// nobody where the player must not be root.
+class LookUpAmongOthers : public LookUp {
+protected:
+    void SetUp() override { SKIP_UNLESS_ROOT("to make other users' files"); }
+    static void giveTo(const std::string& path, uid_t owner) {
+        ASSERT_EQ(lchown(path.c_str(), owner, owner), 0) << path;
+    }
+    void TearDown() override {
+        lchown(folder.path().c_str(), 0, 0);
+        chmod(folder.path().c_str(), 0755);
+    }
+};
+
+constexpr uid_t kSomeoneElse = 1234;  // a user with no name, who is neither the player nor root
+
+// In a folder that another user owns or may write, a link named as the
+// file is followed only where the player or root made it, every link of a
+// chain so; in the player's own folder that nobody else may write, every
+// link is. Write by the player's own group, named as the player and with no
+// other member, is the player's.
+TEST_F(LookUpAmongOthers, OnlyThePlayersAndRootsLinksAreFollowedInOthersFolders) {
+    TempFolder elsewhere;
+    const std::string target = elsewhere.file("MONSTERS.DBS");
+    const std::string hop = folder.file("hop");
+    constexpr gid_t kRootsGroup = 0;  // root's own, with no other member
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        gid_t folderGroup;
+        uid_t linkOwner;
+        uid_t hopOwner;  // with a chain: the link's own link to the target, in the folder
+        bool asNobody;   // the player is nobody, whose folder and target they are where the folder is root's
+        const char* request;
+        bool followed;
+    } cases[] = {
+        {"another user's link, to restore over", 0777, 0, 0, kNobody, 0, false, "--restore", false},
+        {"another user's link, to change", 01777, 0, 0, kNobody, 0, false, "50", false},
+        {"the player's own link", 0777, 0, 0, 0, 0, false, "50", true},
+        {"the player's link to another user's", 0777, 0, 0, 0, kNobody, false, "50", false},
+        {"another user's link in the player's own folder", 0755, 0, 0, kNobody, 0, false, "50", true},
+        {"the folder owner's link in their folder, to change", 0755, kSomeoneElse, 0, kSomeoneElse, 0, false,
+         "50", false},
+        {"the folder owner's link in their folder, to restore over", 0755, kSomeoneElse, 0, kSomeoneElse, 0,
+         false, "--restore", false},
+        {"root's link in the player's group folder", 0775, kNobody, kSomeoneElse, 0, 0, true, "50", true},
+        {"another user's link in the player's own-group folder", 0775, 0, kRootsGroup, kNobody, 0, false,
+         "50", true},
+        {"another user's link in a folder of another group", 0775, 0, kSomeoneElse, kNobody, 0, false, "50",
+         false},
+    };
+    for (const auto& c : cases) {
+        clear();
+        writeBytes(target, expectedFile(demo(), 50));
+        ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+        giveTo(target, c.asNobody ? kNobody : 0);
+        bool chain = c.hopOwner != 0;
+        ASSERT_EQ(symlink(chain ? "hop" : target.c_str(), database().c_str()), 0);
+        giveTo(database(), c.linkOwner);
+        if (chain) {
+            ASSERT_EQ(symlink(target.c_str(), hop.c_str()), 0);
+            giveTo(hop, c.hopOwner);
+        }
+        if (std::string(c.request) == "--restore") writeBytes(kept(), demo());
+        ASSERT_EQ(lchown(folder.path().c_str(), c.folderOwner, c.folderGroup), 0);
+        ASSERT_EQ(chmod(folder.path().c_str(), c.folderMode), 0);
+        Look look = lookIn(folder.path(), {c.request}, c.asNobody);
+        EXPECT_EQ(look.goesOn, c.followed) << c.what;
+        EXPECT_EQ(look.terminal,
+                  c.followed ? "" : utf8(kLinkNotFollowedMessage, kFileName) + utf8(kLinkNotFollowedHint))
+            << c.what;
+        ASSERT_EQ(lchown(folder.path().c_str(), 0, 0), 0);
+        ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+    }
+}
+
+// Whose each name is, and who else may write it, as what stops a run before
+// the question: a second name in a folder that others may write, a kept
+// file with one anywhere, a kept file that another user could have put
+// there or that others may write, another user's temporary that the player
+// cannot remove, and folders that the player may not search, write or read.
+TEST_F(LookUpAmongOthers, OthersNamesStopARunBeforeTheQuestion) {
+    TempFolder elsewhere;
+    const std::string privateFile = elsewhere.file("private.bin");
+    const std::string temporary = folder.file("MONSTERS.DBS.orig.tmp");
+    const std::string game = folder.file("game");  // a folder of its own inside, for the folder's cases
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::vector<const char*> args;
+        bool asNobody;
+        const char* in;  // the folder it runs in, the test's own where empty
+        std::string shown;
+    } cases[] = {
+        {"a file with a second name in a folder that others may write",
+         [&] {
+             writeBytes(privateFile, demo());
+             ASSERT_EQ(link(privateFile.c_str(), database().c_str()), 0);
+             ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+         },
+         {"50"},
+         false,
+         "",
+         utf8(kOtherNamesMessage, kFileName) + utf8(kOtherNamesHint)},
+        {"a kept file with a second name, in a folder that others may write",
+         [&] {
+             writeBytes(database(), demo());
+             writeBytes(kept(), demo());
+             ASSERT_EQ(link(kept().c_str(), folder.file("other").c_str()), 0);
+             ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+         },
+         {"--restore"},
+         false,
+         "",
+         utf8(kOtherNamesMessage, kKeptName) + utf8(kKeptUnusableHint, kKeptName)},
+        {"a kept file with a second name, in the player's own folder",
+         [&] {
+             writeBytes(database(), demo());
+             writeBytes(kept(), demo());
+             ASSERT_EQ(link(kept().c_str(), folder.file("other").c_str()), 0);
+         },
+         {"--restore"},
+         false,
+         "",
+         utf8(kOtherNamesMessage, kKeptName) + utf8(kKeptUnusableHint, kKeptName)},
+        {"another user's kept file in a sticky folder",
+         [&] {
+             ASSERT_EQ(chmod(folder.path().c_str(), 01777), 0);
+             writeBytes(database(), demo());
+             giveTo(database(), kNobody);
+             writeBytes(kept(), expectedFile(demo(), 255));
+             giveTo(kept(), kSomeoneElse);
+             ASSERT_EQ(chmod(kept().c_str(), 0644), 0);
+         },
+         {"--restore"},
+         true,
+         "",
+         utf8(kKeptNotTrustedMessage, kKeptName) + utf8(kKeptNotTrustedHint, kKeptName, "1234")},
+        {"root's kept file there that its group may write",
+         [&] {
+             ASSERT_EQ(chmod(folder.path().c_str(), 01777), 0);
+             writeBytes(database(), demo());
+             giveTo(database(), kNobody);
+             writeBytes(kept(), demo());
+             ASSERT_EQ(chmod(kept().c_str(), 0664), 0);
+         },
+         {"-n", "--restore"},
+         true,
+         "",
+         utf8(kKeptNotTrustedMessage, kKeptName) + utf8(kKeptNotTrustedHint, kKeptName, "root")},
+        {"the player's kept file that a group not the player's own may write",
+         [&] {
+             writeBytes(database(), demo());
+             writeBytes(kept(), demo());
+             ASSERT_EQ(lchown(kept().c_str(), 0, kSomeoneElse), 0);
+             ASSERT_EQ(chmod(kept().c_str(), 0664), 0);
+         },
+         {"--restore"},
+         false,
+         "",
+         utf8(kKeptWritableByOthersMessage, kKeptName) +
+             utf8(kKeptWritableByOthersHint, kToolName, kKeptName)},
+        {"another user's temporary in a sticky folder not the player's",
+         [&] {
+             ASSERT_EQ(chmod(folder.path().c_str(), 01777), 0);
+             writeBytes(database(), demo());
+             giveTo(database(), kNobody);
+             writeBytes(temporary, demoPrefix(100));
+             giveTo(temporary, kSomeoneElse);
+         },
+         {"50"},
+         true,
+         "",
+         utf8(kTemporaryNotRemovableMessage, kTemporaryName) +
+             utf8(kTemporaryNotRemovableHint, kTemporaryName, "1234") + utf8(kNoBackupHint)},
+        {"a folder that the player may not search",
+         [&] {
+             writeBytes(database(), demo());
+             giveTo(database(), kNobody);
+             giveTo(folder.path(), kNobody);
+             ASSERT_EQ(chmod(folder.path().c_str(), 0644), 0);
+         },
+         {"50"},
+         true,
+         "",
+         utf8(kOpenFailedMessage, kFileName, 13) + utf8(kFolderNotSearchableHint)},
+        {"a file that the player may not write",
+         [&] {
+             writeBytes(database(), demo());
+             ASSERT_EQ(chmod(database().c_str(), 0444), 0);
+         },
+         {"50"},
+         true,
+         "",
+         utf8(kOpenFailedMessage, kFileName, 13) + utf8(kNotWritableHint, kFileName, kFileName)},
+        {"a file that the player may not read",
+         [&] {
+             writeBytes(database(), demo());
+             ASSERT_EQ(chmod(database().c_str(), 0200), 0);
+         },
+         {"50"},
+         true,
+         "",
+         utf8(kOpenFailedMessage, kFileName, 13) + utf8(kNotReadableHint, kFileName)},
+        {"root's folder that takes no new file",
+         [&] {
+             ASSERT_EQ(mkdir(game.c_str(), 0555), 0);
+             writeBytes(game + "/MONSTERS.DBS", demo());
+             ASSERT_EQ(chmod((game + "/MONSTERS.DBS").c_str(), 0666), 0);
+         },
+         {"50"},
+         true,
+         "game",
+         utf8(kKeptFailedMessage, kKeptName, 13) + utf8(kCopyTheFolderHint) + utf8(kNoBackupHint)},
+        {"the player's folder that takes no new file",
+         [&] {
+             ASSERT_EQ(mkdir(game.c_str(), 0755), 0);
+             writeBytes(game + "/MONSTERS.DBS", demo());
+             giveTo(game, kNobody);
+             giveTo(game + "/MONSTERS.DBS", kNobody);
+             ASSERT_EQ(chmod(game.c_str(), 0555), 0);
+         },
+         {"50"},
+         true,
+         "game",
+         utf8(kKeptFailedMessage, kKeptName, 13) + utf8(kFolderNotWritableHint) + utf8(kNoBackupHint)},
+        {"a folder that the player may not read, and so not sync",
+         [&] {
+             ASSERT_EQ(mkdir(game.c_str(), 0755), 0);
+             writeBytes(game + "/MONSTERS.DBS", demo());
+             ASSERT_EQ(chmod((game + "/MONSTERS.DBS").c_str(), 0666), 0);
+             ASSERT_EQ(chmod(game.c_str(), 0333), 0);
+         },
+         {"50"},
+         true,
+         "game",
+         utf8(kFolderNotReadableMessage, kFileName, 13) + utf8(kFolderNotReadableHint) + utf8(kNoBackupHint)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(std::system(("chmod -R u+rwx '" + folder.path() + "'").c_str()), 0);
+        ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+        ASSERT_EQ(lchown(folder.path().c_str(), 0, 0), 0);
+        clear();
+        c.make();
+        std::string in = *c.in == '\0' ? folder.path() : folder.file(c.in);
+        Look look = lookIn(in, c.args, c.asNobody);
+        EXPECT_FALSE(look.goesOn) << c.what;
+        EXPECT_EQ(look.terminal, c.shown) << c.what;
+        lchown(folder.path().c_str(), 0, 0);
+        chmod(folder.path().c_str(), 0755);
+    }
+}
+
+}  // namespace
