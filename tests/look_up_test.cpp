@@ -27,6 +27,10 @@
 #include "oracle.h"
 #include "output.h"
 
+// gcov's writer of the counts, in a build with them, which a child that ends
+// by _exit would otherwise never call: scripts/coverage counts the looks.
+extern "C" void __gcov_dump() __attribute__((weak));
+
 namespace {
 
 constexpr uid_t kNobody = 65534;
@@ -68,6 +72,7 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, bool asNob
         flushReport();
         Look look{goesOn, found.problem, ""};
         (void)!write(verdict[1], &look, sizeof look.goesOn + sizeof look.problem);
+        if (__gcov_dump != nullptr) __gcov_dump();
         _exit(0);
     }
     close(slave);

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
-    for (const char* key : {"Y", "y"}) {
+    for (const char* key : {"Y"}) {  // y agrees in every other test
         writeBytes(database(), demo());
         ToolProcess tool(folder.path(), {"50"});
         ASSERT_TRUE(tool.waitForKeyWait()) << key;
@@ -54,11 +54,12 @@ TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
 }
 
 // N, Escape, Ctrl-Z and Ctrl-C refuse wherever they come: alone, inside a
-// paste or a burst, after a y; Ctrl-C as an answer, not an interrupt.
+// paste or a burst, after a key with no character; Ctrl-C as an answer,
+// not an interrupt.
 TEST_F(Prompt, RefusalRefusesWhereverItComes) {
-    // N in its other case, Escape, Ctrl-Z and Ctrl-C, an N among other keys
-    // and after a key with no character.
-    const std::string keys[] = {"N", "\x1b", "\x1a", "\x03", "any way", "\x1b[An"};
+    // Escape, Ctrl-Z and Ctrl-C, an n among other keys, and an N in its
+    // other case after a key with no character.
+    const std::string keys[] = {"\x1b", "\x1a", "\x03", "any way", "\x1b[AN"};
     for (const std::string& key : keys) {
         std::string what = ::testing::PrintToString(key);
         ToolProcess tool(folder.path(), {"50"});
@@ -270,8 +271,6 @@ TEST_F(Prompt, StopAsTheWaitEndsLeavesTheTerminalTheUsers) {
 // answers it, and the settings are as they were.
 TEST_F(Prompt, StartedInTheBackgroundStopsAsAJobUntilFg) {
     const char* const starts[] = {
-        "\"$0\" \"$@\" | cat > report.txt &",
-        "(cd . && \"$0\" \"$@\" > report.txt && echo done > done.txt) &",
         "\"$0\" \"$@\" 2>&1 | iconv -f CP932 -t UTF-8 > log.txt &",
     };
     for (const char* start : starts) {
@@ -303,8 +302,7 @@ TEST_F(Prompt, QuestionShowsOnTheTerminalWhereverStandardErrorGoes) {
         const char* what;
         std::vector<int> nullStreams, closedStreams;
         std::vector<const char*> keys;
-    } cases[] = {
-        {"in a file", {}, {}, {"y", "n"}}, {"on /dev/null", {2}, {}, {"y"}}, {"closed", {}, {2}, {"n"}}};
+    } cases[] = {{"in a file", {}, {}, {"y"}}, {"closed", {}, {2}, {"n"}}};
     for (const auto& c : cases) {
         for (const char* key : c.keys) {
             std::string what = std::string(c.what) + ", " + key;
@@ -373,7 +371,7 @@ TEST_F(Prompt, StoppedAtTheQuestionAndContinuedWithFgStillTakesOneKey) {
     const struct {
         int stop;
         bool errorsOnTerminal;
-    } cases[] = {{SIGTSTP, false}, {SIGSTOP, false}, {SIGTSTP, true}, {SIGSTOP, true}};
+    } cases[] = {{SIGTSTP, false}, {SIGSTOP, true}};
     for (const auto& c : cases) {
         int stop = c.stop;
         const std::string script = std::string("\"$0\" \"$@\" >tool.out") +

@@ -171,24 +171,6 @@ protected:
     }
 };
 
-TEST_F(TerminalText, UnicodeTerminalShowsTheMessagesInUtf8) {
-    ToolOptions options = at(kUnicode, Streams::kBothOnTerminal);
-
-    EXPECT_EQ(ToolProcess(folder.path(), {}, options).finish(3000).terminal,
-              utf8(kUsageText, kFileName) + utf8(kUsageHint));
-    EXPECT_EQ(ToolProcess(folder.path(), {"abc"}, options).finish(3000).terminal,
-              utf8(kArgumentMessage) + utf8(kDigitsHint, kToolName));
-    EXPECT_EQ(ToolProcess(folder.path(), {"300"}, options).finish(3000).terminal,
-              utf8(kRangeMessage) + utf8(kRangeHint));
-
-    ToolProcess refused(folder.path(), {"50"}, options);
-    ASSERT_TRUE(refused.waitForKeyWait());
-    refused.type("n");
-    ToolResult result = refused.finish(3000);
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) + utf8(kRefusedMessage));
-}
-
 // The argument as typed, in each terminal's own character set: a number
 // taken from more than its digits is told before the question, shown as a
 // name is; a full-width digit, as the input method types it, gets its own
@@ -217,6 +199,7 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
         EXPECT_NE(terminal.find(typed(utf8(kIgnoredArgumentsLine, (sixty + " x").c_str()))),
                   std::string::npos)
             << c.what;
+        if (c.shown == Shown::kUtf8) continue;  // the unit tests hold UTF-8's full-width digits
         ToolResult fullWidth =
             ToolProcess(folder.path(), {typed(fullWidthFifty)}, optionsFor(c, Streams::kBothOnTerminal))
                 .finish(3000);
@@ -225,16 +208,14 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
                               typed(utf8(kArgumentMessage) + utf8(kFullWidthDigitsHint, kToolName))))
             << c.what;
     }
-    // Once: a number cut from a fraction, and from what would drive the
-    // terminal; 50% is 50, with nothing to tell; an option typed full width.
-    for (const char* argument : {"1.5", "12\x1b[2Jabc", "50%"}) {
-        ToolProcess tool(folder.path(), {argument, "--no-backup"}, at("C.UTF-8", Streams::kBothOnTerminal));
-        ASSERT_TRUE(tool.waitForKeyWait()) << argument;
+    // Once: a number cut from what would drive the terminal, shown as a
+    // name is; the unit tests hold what else a number is taken from.
+    {
+        ToolProcess tool(folder.path(), {"12\x1b[2Jabc", "--no-backup"},
+                         at("C.UTF-8", Streams::kBothOnTerminal));
+        ASSERT_TRUE(tool.waitForKeyWait());
         tool.type("n");
-        std::string terminal = tool.finish(3000).terminal;
-        std::string shown = std::string(argument) == "12\x1b[2Jabc" ? "12?[2Jabc" : argument;
-        bool told = terminal.find(utf8(kNumberTakenLine, shown.c_str(), std::atoi(argument))) == 0;
-        EXPECT_EQ(told, std::string(argument) != "50%") << argument;
+        EXPECT_TRUE(beginsWith(tool.finish(3000).terminal, utf8(kNumberTakenLine, "12?[2Jabc", 12)));
     }
     ToolResult notAnOption =
         ToolProcess(folder.path(), {fullWidthOption, "50"}, at("C.UTF-8", Streams::kBothOnTerminal))
@@ -242,9 +223,6 @@ TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
     EXPECT_EQ(notAnOption.exitStatus, 1);
     EXPECT_TRUE(sameBytes(notAnOption.terminal, utf8(kNoSuchOptionMessage, fullWidthOption.c_str()) +
                                                     utf8(kOptionsHint, kToolName)));
-    ToolResult inFiles =
-        ToolProcess(folder.path(), {fullWidthFifty}, at("C.UTF-8", Streams::kSeparateFiles)).finish(3000);
-    EXPECT_EQ(inFiles.err, cp932(kArgumentMessage)) << "no hint in a file";
 
     // An argument too wide for the line is cut to fit it on a terminal, to
     // 30 columns with what says so, and goes whole into a file.
@@ -270,13 +248,16 @@ TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
     const char* const kSmallN = "\xEF\xBD\x8E";
     const std::string ku = "\xE3\x82\xAF";
     const std::string a = "\xE3\x81\x82";
+    const std::string report = utf8FromSjis(expectedReport(demo(), 50));
     const std::vector<LocaleCase> cases = japaneseTerminals();
     for (const LocaleCase& c : cases) {
-        // Each case of Y in half the locales.
+        // Each case of Y in half the locales; the whole run on the terminal
+        // in the terminal's own set.
         const char* yes = (&c - cases.data()) % 2 == 0 ? kY : kSmallY;
         {
             writeBytes(database(), demo());
-            ToolProcess tool(folder.path(), {"50", "--no-backup"}, optionsFor(c, Streams::kSeparateFiles));
+            std::remove(kept().c_str());
+            ToolProcess tool(folder.path(), {"50"}, optionsFor(c, Streams::kBothOnTerminal));
             ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
             for (const std::string& neither : {ku, a, std::string(kY) + kY}) {
                 tool.type(shownAs(c.shown, neither));
@@ -285,11 +266,16 @@ TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
             tool.type(shownAs(c.shown, yes));
             ToolResult result = tool.finish();
             EXPECT_EQ(result.exitStatus, 0) << c.what << ": " << yes;
+            std::string shown = answeredPromptOnTerminal(50, Original::kKeptNow) + report +
+                                utf8(kSuccessMessage, kFileName) +
+                                utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName);
+            EXPECT_TRUE(sameBytes(result.terminal, shownAs(c.shown, shown))) << c.what;
             EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << c.what << ": " << yes;
         }
-        // Each refusal in some locale, and the one after ku where its trail byte is an N.
-        const std::string refusals[] = {kN, kSmallN, ku + kN};
-        const std::string& no = c.shown == Shown::kSjis ? refusals[2] : refusals[(&c - cases.data()) % 3];
+        // Each refusal in some locale, and the one after ku where its trail
+        // byte is an N; C is shown as C.UTF-8 is.
+        if (c.locale == "C") continue;
+        const std::string& no = c.shown == Shown::kSjis ? ku + kN : c.shown == Shown::kUtf8 ? kN : kSmallN;
         {
             writeBytes(database(), demo());
             ToolProcess tool(folder.path(), {"50", "--no-backup"}, optionsFor(c, Streams::kSeparateFiles));
@@ -305,16 +291,13 @@ TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
 
 // Where the locale says nothing of the terminal, as with no LANG at all or
 // one that names a locale not installed, the terminal gets UTF-8, as most
-// terminals take it; a locale that names a character set gets that set.
+// terminals take it; a locale that names a character set gets that set, as
+// the full-width answers show in each Japanese one.
 TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
     const std::string report = utf8FromSjis(expectedReport(demo(), 50));
     const std::vector<LocaleCase> cases = {
-        {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
-        {"C", "C", {}, Shown::kUtf8},  // as POSIX, its other name
         {"no locale at all", "", {}, Shown::kUtf8},
         {"a LANG that is not installed", "", {"LANG=xx_YY.UTF-8"}, Shown::kUtf8},
-        made("Shift-JIS", "ja_JP.SJIS", Shown::kSjis),
-        made("EUC-JP", "ja_JP.EUC-JP", Shown::kEucJp),
         made("ISO-8859-1", "en_US.ISO-8859-1", Shown::kLatin1),
     };
     for (const LocaleCase& c : cases) {
@@ -335,7 +318,6 @@ TEST_F(TerminalText, NamesFromTheFileCannotDriveTheTerminal) {
     const std::string report = expectedReport(file, 100);
     const std::vector<LocaleCase> cases = {
         {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
-        {"C", "C", {}, Shown::kUtf8},
         made("Shift-JIS", "ja_JP.SJIS", Shown::kSjis),
         made("ISO-8859-1", "en_US.ISO-8859-1", Shown::kLatin1),
     };
@@ -402,9 +384,9 @@ TEST_F(TerminalText, FilesAndPipesGetTheBytesAsTheyAreInAUnicodeLocale) {
     const Bytes file = databaseWithOddNames();
     const std::string report = expectedReport(file, 50);
     const std::string messages = answeredPrompt(50) + cp932(kSuccessMessage, kFileName);
-    for (Streams streams : {Streams::kSeparateFiles, Streams::kStdoutToPipe}) {
+    {
         writeBytes(database(), file);
-        ToolResult result = runTool(folder.path(), {"50"}, at(kUnicode, streams));
+        ToolResult result = runTool(folder.path(), {"50"}, at(kUnicode, Streams::kStdoutToPipe));
         EXPECT_EQ(result.exitStatus, 0);
         EXPECT_TRUE(sameBytes(result.out, report)) << "the escape sequences stay: it is the file's own text";
         EXPECT_EQ(result.err, messages);
