@@ -47,6 +47,16 @@ TEST(ParseRatioArgument, FollowsTheLeadingDigits) {
     }
 }
 
+// A number taken from more than its digits is told before the question;
+// 50% is 50, with nothing to tell.
+TEST(ParseRatioArgument, ToldWhereTakenFromMoreThanItsDigits) {
+    const struct {
+        const char* argument;
+        bool told;
+    } cases[] = {{"50", false}, {"50%", false}, {"1.5", true}, {"50%%", true}, {"12abc", true}};
+    for (const auto& c : cases) EXPECT_EQ(hasMoreThanItsNumber(c.argument), c.told) << c.argument;
+}
+
 // Options are whole arguments, wherever they stand; the percentage is the
 // first argument that is no option, for a change or a restore alike, which
 // puts the original back at 100 without one.

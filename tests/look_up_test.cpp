@@ -57,7 +57,9 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, bool asNob
         close(master);
         close(verdict[0]);
         if (chdir(folder.c_str()) < 0) _exit(127);
-        if (asNobody && (setgroups(0, nullptr) < 0 || setgid(kNobody) < 0 || setuid(kNobody) < 0)) _exit(127);
+        // Nobody for every check of the look, and root again after it, to write the counts.
+        if (asNobody && (setgroups(0, nullptr) < 0 || setegid(kNobody) < 0 || seteuid(kNobody) < 0))
+            _exit(127);
         dup2(slave, STDERR_FILENO);
         setenv("LC_ALL", "C.UTF-8", 1);
         setupOutput();
@@ -72,6 +74,7 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, bool asNob
         flushReport();
         Look look{goesOn, found.problem, ""};
         (void)!write(verdict[1], &look, sizeof look.goesOn + sizeof look.problem);
+        if (asNobody && (seteuid(0) < 0 || setegid(0) < 0)) _exit(127);
         if (__gcov_dump != nullptr) __gcov_dump();
         _exit(0);
     }
