@@ -1,12 +1,14 @@
-// The look-up before the question, as the tool makes it: what stops a run
-// in each state of the folder, and what the player is told, message and
-// hint. Each look runs in a child of the test's own, in the folder, with
-// standard error on a terminal of its own, as nobody where asked, so that
-// the rules are held here without starting the tool each time.
+// What a run tells before its question, as the tool's own steps tell it:
+// what stops it in each state of the folder and of its arguments, and what
+// the player is told, message and hint, in the terminal's own characters.
+// Each look runs in a child of the test's own, in the folder, on a terminal
+// of its own, as nobody where asked, so that the rules are held here
+// without starting the tool each time.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "advice.h"
 #include "argument.h"
 #include "command_name.h"
 #include "demo_database.h"
@@ -26,6 +29,8 @@
 #include "look_up.h"
 #include "oracle.h"
 #include "output.h"
+#include "platform/console.h"
+#include "sjis.h"
 
 // gcov's writer of the counts, in a build with them, which a child that ends
 // by _exit would otherwise never call: scripts/coverage counts the looks.
@@ -36,13 +41,22 @@ namespace {
 constexpr uid_t kNobody = 65534;
 
 struct Look {
-    bool goesOn;
-    Problem problem;
-    std::string terminal;  // standard error, as a UTF-8 terminal shows it
+    bool goesOn;           // to the question
+    Problem problem;       // what the look-up found, kNone where it found nothing or was not made
+    std::string terminal;  // what the terminal showed, standard error on it
 };
 
-// What the look-up makes of the folder for the arguments given.
-Look lookIn(const std::string& folder, std::vector<const char*> args, bool asNobody = false) {
+struct LookOptions {
+    bool asNobody = false;
+    std::string locale = "C.UTF-8";  // LC_ALL, one of testLocales() where it is none of the system's
+};
+
+// What a run with the arguments given tells before its question, as the
+// tool's own steps tell it: a stream into the file refused, the arguments
+// read, the look-up, and what it tells before the question.
+Look lookIn(const std::string& folder, std::vector<const char*> args, const LookOptions& options = {}) {
+    const bool madeLocale = options.locale != "C" && options.locale != "C.UTF-8";
+    const std::string locales = madeLocale ? testLocales() : "";
     int master = -1, slave = -1;
     if (openpty(&master, &slave, nullptr, nullptr, nullptr) < 0) throw std::runtime_error("openpty");
     termios settings{};  // the bytes as written, with no output processing
@@ -56,25 +70,38 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, bool asNob
     if (child == 0) {
         close(master);
         close(verdict[0]);
+        // The terminal of its own, for keys and for standard error, as a
+        // player's; never the terminal of whoever runs the tests.
+        if (setsid() < 0 || ioctl(slave, TIOCSCTTY, 0) < 0) _exit(127);
+        dup2(slave, STDIN_FILENO);
+        dup2(slave, STDERR_FILENO);
         if (chdir(folder.c_str()) < 0) _exit(127);
         // Nobody for every check of the look, and root again after it, to write the counts.
-        if (asNobody && (setgroups(0, nullptr) < 0 || setegid(kNobody) < 0 || seteuid(kNobody) < 0))
+        if (options.asNobody && (setgroups(0, nullptr) < 0 || setegid(kNobody) < 0 || seteuid(kNobody) < 0))
             _exit(127);
-        dup2(slave, STDERR_FILENO);
-        setenv("LC_ALL", "C.UTF-8", 1);
+        setenv("LC_ALL", options.locale.c_str(), 1);
+        if (madeLocale) setenv("LOCPATH", locales.c_str(), 1);
+        takeNoteOfTheConsole();
         setupOutput();
         rememberHowTheToolWasStarted("kelvaro");
+        Look look{false, Problem::kNone, ""};
         FileNames names{};
         int namesLike = findFileNames(names);
         Arguments arguments{};
-        if (readArguments(static_cast<int>(args.size()), args.data(), arguments) != ArgumentProblem::kNone)
-            _exit(126);
-        LookedUp found{};
-        bool goesOn = lookUp(needsOf(arguments), names, namesLike, found);
+        ArgumentProblem problem = ArgumentProblem::kNone;
+        if (streamsLeadElsewhere(names)) {
+            problem = readArguments(static_cast<int>(args.size()), args.data(), arguments);
+            if (problem != ArgumentProblem::kNone) tellArgumentProblem(problem, arguments);
+        }
+        if (problem == ArgumentProblem::kNone) {
+            LookedUp found{};
+            look.goesOn = lookUp(needsOf(arguments), names, namesLike, found);
+            look.problem = found.problem;
+            if (look.goesOn) tellBeforeTheQuestion(arguments, names, found);
+        }
         flushReport();
-        Look look{goesOn, found.problem, ""};
         (void)!write(verdict[1], &look, sizeof look.goesOn + sizeof look.problem);
-        if (asNobody && (seteuid(0) < 0 || setegid(0) < 0)) _exit(127);
+        if (options.asNobody && (seteuid(0) < 0 || setegid(0) < 0)) _exit(127);
         if (__gcov_dump != nullptr) __gcov_dump();
         _exit(0);
     }
@@ -250,6 +277,73 @@ TEST_F(LookUp, NamesThatAreTheFileButForCase) {
               utf8(kOpenFailedMessage, "Monsters.dbs", 21) + utf8(kFolderHint, "Monsters.dbs"));
 }
 
+// One command line of each kind, refused as it stands, with what to do; an
+// argument that looks like an option and is none is named, wherever it
+// stands, and cut to fit the line where it is too wide for it.
+TEST_F(LookUp, ArgumentsRefusedWithWhatToDo) {
+    const std::string fullWidthOption = "--\xEF\xBD\x98";  // --x, typed full width
+    const std::string wide = "--" + std::string(40, 'w');
+    const struct {
+        std::vector<const char*> args;
+        std::string shown;
+    } cases[] = {
+        {{"abc"}, utf8(kArgumentMessage) + utf8(kDigitsHint, kToolName)},
+        {{"256"}, utf8(kRangeMessage) + utf8(kRangeHint)},
+        {{"-5"}, utf8(kArgumentMessage) + utf8(kDigitsHint, kToolName)},
+        {{"50", "--dry-rum"}, utf8(kNoSuchOptionMessage, "--dry-rum") + utf8(kOptionsHint, kToolName)},
+        {{"-x", "50"}, utf8(kNoSuchOptionMessage, "-x") + utf8(kOptionsHint, kToolName)},
+        {{"--restore=75"}, utf8(kNoSuchOptionMessage, "--restore=75") + utf8(kRestoreEqualsHint, kToolName)},
+        {{fullWidthOption.c_str(), "50"},
+         utf8(kNoSuchOptionMessage, fullWidthOption.c_str()) + utf8(kOptionsHint, kToolName)},
+        {{wide.c_str()},
+         utf8(kNoSuchOptionMessage, (wide.substr(0, 27) + "...").c_str()) +
+             utf8(kOptionsHint, kToolName)},  // 30 columns, with what says so
+    };
+    writeBytes(database(), demo());
+    for (const auto& c : cases) {
+        Look look = lookIn(folder.path(), c.args);
+        EXPECT_FALSE(look.goesOn) << c.args[0];
+        EXPECT_EQ(look.terminal, c.shown) << c.args[0];
+    }
+}
+
+// The argument as typed, in each Japanese terminal's own character set: a
+// number taken from more than its digits is told before the question, shown
+// as a name is, and so are the arguments ignored after it; full-width
+// digits, as the input method types them, are refused with their own hint.
+TEST_F(LookUp, ArgumentAsTypedInEachLocale) {
+    // In UTF-8: a full-width percent sign, the kanji for sixty, and full-width 50.
+    const std::string fullWidthPercent = "50\xEF\xBC\x85";
+    const std::string sixty = "\xE5\x85\xAD\xE5\x8D\x81";
+    const std::string fullWidthFifty = "\xEF\xBC\x95\xEF\xBC\x90";
+    const struct {
+        const char* locale;
+        std::function<std::string(const std::string& utf8)> shown;
+    } cases[] = {
+        {"C.UTF-8", [](const std::string& utf8) { return utf8; }},
+        {"ja_JP.SJIS", [](const std::string& utf8) { return sjis(utf8); }},
+        {"ja_JP.EUC-JP", [](const std::string& utf8) { return recode(utf8, "UTF-8", "EUC-JP"); }},
+    };
+    writeBytes(database(), demo());
+    for (const auto& c : cases) {
+        LookOptions options;
+        options.locale = c.locale;
+        std::string percent = c.shown(fullWidthPercent), kanji = c.shown(sixty);
+        Look taken = lookIn(folder.path(), {percent.c_str(), kanji.c_str(), "x", "--no-backup"}, options);
+        EXPECT_TRUE(taken.goesOn) << c.locale;
+        EXPECT_EQ(taken.terminal, c.shown(utf8(kNumberTakenLine, fullWidthPercent.c_str(), 50) +
+                                          utf8(kIgnoredArgumentsLine, (sixty + " x").c_str())))
+            << c.locale;
+        std::string fifty = c.shown(fullWidthFifty);
+        EXPECT_EQ(lookIn(folder.path(), {fifty.c_str()}, options).terminal,
+                  c.shown(utf8(kArgumentMessage) + utf8(kFullWidthDigitsHint, kToolName)))
+            << c.locale;
+    }
+    // A number cut from what would drive the terminal is shown as a name is.
+    EXPECT_EQ(lookIn(folder.path(), {"12\x1b[2Jabc", "--no-backup"}).terminal,
+              utf8(kNumberTakenLine, "12?[2Jabc", 12));
+}
+
 // Files and folders of other users, made as root; the player is root, or
 // nobody where the player must not be root.
 class LookUpAmongOthers : public LookUp {
@@ -317,7 +411,7 @@ TEST_F(LookUpAmongOthers, OnlyThePlayersAndRootsLinksAreFollowedInOthersFolders)
         if (std::string(c.request) == "--restore") writeBytes(kept(), demo());
         ASSERT_EQ(lchown(folder.path().c_str(), c.folderOwner, c.folderGroup), 0);
         ASSERT_EQ(chmod(folder.path().c_str(), c.folderMode), 0);
-        Look look = lookIn(folder.path(), {c.request}, c.asNobody);
+        Look look = lookIn(folder.path(), {c.request}, {c.asNobody});
         EXPECT_EQ(look.goesOn, c.followed) << c.what;
         EXPECT_EQ(look.terminal,
                   c.followed ? "" : utf8(kLinkNotFollowedMessage, kFileName) + utf8(kLinkNotFollowedHint))
@@ -496,7 +590,7 @@ TEST_F(LookUpAmongOthers, OthersNamesStopARunBeforeTheQuestion) {
         clear();
         c.make();
         std::string in = *c.in == '\0' ? folder.path() : folder.file(c.in);
-        Look look = lookIn(in, c.args, c.asNobody);
+        Look look = lookIn(in, c.args, {c.asNobody});
         EXPECT_FALSE(look.goesOn) << c.what;
         EXPECT_EQ(look.terminal, c.shown) << c.what;
         lchown(folder.path().c_str(), 0, 0);

@@ -51,37 +51,23 @@ TEST_F(OpensNothing, WithoutArgumentShowsUsage) {
         << "a preview of a restore";
 }
 
-// One command line of each kind, refused as it stands, and on a terminal
-// what to do; an argument that looks like an option and is none is named,
-// wherever it stands. The unit tests hold the rules.
+// A command line refused as it stands opens nothing: on a terminal what to
+// do follows, into a file the message goes alone. The unit tests hold
+// each kind of command line and what it is told with.
 TEST_F(OpensNothing, BadArgumentsAreRefused) {
-    const struct {
-        std::vector<std::string> args;
-        std::string message;
-        std::string hint;
-    } cases[] = {
-        {{"abc"}, cp932(kArgumentMessage), utf8(kDigitsHint, kToolName)},
-        {{"256"}, cp932(kRangeMessage), utf8(kRangeHint)},
-        {{"-5"}, cp932(kArgumentMessage), utf8(kDigitsHint, kToolName)},
-        {{"50", "--dry-rum"}, cp932(kNoSuchOptionMessage, "--dry-rum"), utf8(kOptionsHint, kToolName)},
-        {{"-x", "50"}, cp932(kNoSuchOptionMessage, "-x"), utf8(kOptionsHint, kToolName)},
-        {{"--restore=75"}, cp932(kNoSuchOptionMessage, "--restore=75"), utf8(kRestoreEqualsHint, kToolName)},
-    };
-    // Each on a terminal, with what to do.
-    for (const auto& c : cases) {
-        ToolOptions options;
-        options.streams = Streams::kStderrOnTerminal;
-        ToolResult result = ToolProcess(folder.path(), c.args, tracingOpens(trace(), options)).finish(3000);
-        EXPECT_EQ(ownNamesOpened(trace()), "") << c.args[0];
-        EXPECT_EQ(result.exitStatus, 1) << c.args[0];
-        EXPECT_EQ(result.out, "") << c.args[0];
-        EXPECT_EQ(result.terminal, utf8FromSjis(c.message) + c.hint) << c.args[0];
-    }
-    // Into a file the message goes alone.
-    ToolResult inAFile = ToolProcess(folder.path(), cases[0].args, tracingOpens(trace())).finish(3000);
+    ToolOptions options;
+    options.streams = Streams::kStderrOnTerminal;
+    ToolResult onTerminal =
+        ToolProcess(folder.path(), {"-x", "50"}, tracingOpens(trace(), options)).finish(3000);
+    EXPECT_EQ(ownNamesOpened(trace()), "");
+    EXPECT_EQ(onTerminal.exitStatus, 1);
+    EXPECT_EQ(onTerminal.out, "");
+    EXPECT_EQ(onTerminal.terminal, utf8(kNoSuchOptionMessage, "-x") + utf8(kOptionsHint, kToolName));
+
+    ToolResult inAFile = ToolProcess(folder.path(), {"abc"}, tracingOpens(trace())).finish(3000);
     EXPECT_EQ(ownNamesOpened(trace()), "");
     EXPECT_EQ(inAFile.exitStatus, 1);
-    EXPECT_EQ(inAFile.err, cases[0].message);
+    EXPECT_EQ(inAFile.err, cp932(kArgumentMessage));
 }
 
 // A hint that names a command names the tool as it was started, where that
@@ -125,13 +111,11 @@ TEST_F(OpensNothing, HelpAndVersionGoToStandardOutput) {
         const char* locale;
         Streams streams;
     } cases[] = {
-        {{"--help", "50"}, withLf(utf8(kHelpText)), "C", Streams::kSeparateFiles},
-        {{"-n", "-h"}, withLf(utf8(kHelpText)), "C.UTF-8", Streams::kStdoutToPipe},
+        {{"--help", "50"}, withLf(utf8(kHelpText)), "C.UTF-8", Streams::kStdoutToPipe},
         {{"--restore", "--version"},
          withLf(utf8(kVersionText, KELVARO_VERSION)),
          "C",
-         Streams::kStdoutToPipe},
-        {{"--version"}, withLf(utf8(kVersionText, KELVARO_VERSION)), "C.UTF-8", Streams::kSeparateFiles},
+         Streams::kSeparateFiles},
     };
     for (const auto& c : cases) {
         ToolOptions options;

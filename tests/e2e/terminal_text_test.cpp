@@ -52,31 +52,6 @@ std::string shownAs(Shown shown, const std::string& utf8) {
     return utf8;
 }
 
-// Locales made for these tests alone, with localedef, in a folder of their
-// own that the tool is pointed at with LOCPATH.
-const std::string& testLocales() {
-    static TempFolder folder;
-    static const bool made = [] {
-        const char* const locales[][3] = {
-            {"SHIFT_JIS", "ja_JP", "ja_JP.SJIS"},
-            {"EUC-JP", "ja_JP", "ja_JP.EUC-JP"},
-            {"ISO-8859-1", "en_US", "en_US.ISO-8859-1"},
-        };
-        for (const auto& locale : locales) {
-            // localedef warns, and exits with 1, of a set that is not like ASCII.
-            std::string command = std::string("localedef -c -f ") + locale[0] + " -i " + locale[1] + " " +
-                                  folder.file(locale[2]) + " >/dev/null 2>&1";
-            (void)std::system(command.c_str());
-            if (!fileExists(folder.file(locale[2]) + "/LC_CTYPE")) {
-                throw std::runtime_error(std::string("localedef could not make ") + locale[2]);
-            }
-        }
-        return true;
-    }();
-    (void)made;
-    return folder.path();
-}
-
 struct LocaleCase {
     const char* what;
     std::string locale;  // LC_ALL, none when empty
@@ -171,67 +146,21 @@ protected:
     }
 };
 
-// The argument as typed, in each terminal's own character set: a number
-// taken from more than its digits is told before the question, shown as a
-// name is; a full-width digit, as the input method types it, gets its own
-// hint. Neither reaches a file.
+// The argument as typed is told on the terminal before the question, and
+// never reaches a file, where an argument too wide for a terminal's line
+// goes whole. The unit tests hold each terminal's character set, and what
+// a terminal is told of each argument.
 TEST_F(TerminalText, ArgumentAsTypedIsToldOnTheTerminal) {
-    // In UTF-8: a full-width percent sign, the kanji for sixty, a
-    // full-width x, and full-width 50.
-    const std::string fullWidthPercent = "50\xEF\xBC\x85";
-    const std::string sixty = "\xE5\x85\xAD\xE5\x8D\x81";
-    const std::string fullWidthOption = "--\xEF\xBD\x98";
-    const std::string fullWidthFifty = "\xEF\xBC\x95\xEF\xBC\x90";
-    // In each character set: a percentage taken from more than its digits
-    // and the arguments ignored after it, told before the question; and
-    // full-width digits, refused with their own hint.
-    for (const LocaleCase& c : japaneseTerminals()) {
-        if (c.locale == "C") continue;  // shown as in UTF-8, as the whole run in each locale shows
-        auto typed = [&](const std::string& utf8) { return shownAs(c.shown, utf8); };
-        ToolProcess tool(folder.path(), {typed(fullWidthPercent), typed(sixty), "x", "--no-backup"},
-                         optionsFor(c, Streams::kBothOnTerminal));
-        ASSERT_TRUE(tool.waitForKeyWait()) << c.what;
-        tool.type("n");
-        std::string terminal = tool.finish(3000).terminal;
-        EXPECT_NE(terminal.find(typed(utf8(kNumberTakenLine, fullWidthPercent.c_str(), 50))),
-                  std::string::npos)
-            << c.what;
-        EXPECT_NE(terminal.find(typed(utf8(kIgnoredArgumentsLine, (sixty + " x").c_str()))),
-                  std::string::npos)
-            << c.what;
-        if (c.shown == Shown::kUtf8) continue;  // the unit tests hold UTF-8's full-width digits
-        ToolResult fullWidth =
-            ToolProcess(folder.path(), {typed(fullWidthFifty)}, optionsFor(c, Streams::kBothOnTerminal))
-                .finish(3000);
-        EXPECT_EQ(fullWidth.exitStatus, 1);
-        EXPECT_TRUE(sameBytes(fullWidth.terminal,
-                              typed(utf8(kArgumentMessage) + utf8(kFullWidthDigitsHint, kToolName))))
-            << c.what;
-    }
-    // Once: a number cut from what would drive the terminal, shown as a
-    // name is; the unit tests hold what else a number is taken from.
-    {
-        ToolProcess tool(folder.path(), {"12\x1b[2Jabc", "--no-backup"},
-                         at("C.UTF-8", Streams::kBothOnTerminal));
-        ASSERT_TRUE(tool.waitForKeyWait());
-        tool.type("n");
-        EXPECT_TRUE(beginsWith(tool.finish(3000).terminal, utf8(kNumberTakenLine, "12?[2Jabc", 12)));
-    }
-    ToolResult notAnOption =
-        ToolProcess(folder.path(), {fullWidthOption, "50"}, at("C.UTF-8", Streams::kBothOnTerminal))
-            .finish(3000);
-    EXPECT_EQ(notAnOption.exitStatus, 1);
-    EXPECT_TRUE(sameBytes(notAnOption.terminal, utf8(kNoSuchOptionMessage, fullWidthOption.c_str()) +
-                                                    utf8(kOptionsHint, kToolName)));
+    const std::string fullWidthPercent = "50\xEF\xBC\x85";  // in UTF-8
+    ToolProcess tool(folder.path(), {fullWidthPercent, "--no-backup"}, at(kUnicode, Streams::kSeparateFiles));
+    ASSERT_TRUE(tool.waitForKeyWait());
+    tool.type("n");
+    ToolResult taken = tool.finish(3000);
+    EXPECT_TRUE(beginsWith(taken.terminal, utf8(kNumberTakenLine, fullWidthPercent.c_str(), 50)));
+    EXPECT_EQ(taken.err, answeredPrompt(50) + cp932(kRefusedMessage)) << "nothing of it in a file";
 
-    // An argument too wide for the line is cut to fit it on a terminal, to
-    // 30 columns with what says so, and goes whole into a file.
     const std::string wide = "--" + std::string(40, 'w');
-    const std::string cut = wide.substr(0, 27) + "...";
-    EXPECT_EQ(
-        ToolProcess(folder.path(), {wide}, at("C.UTF-8", Streams::kBothOnTerminal)).finish(3000).terminal,
-        utf8(kNoSuchOptionMessage, cut.c_str()) + utf8(kOptionsHint, kToolName));
-    EXPECT_EQ(ToolProcess(folder.path(), {wide}, at("C.UTF-8", Streams::kSeparateFiles)).finish(3000).err,
+    EXPECT_EQ(ToolProcess(folder.path(), {wide}, at(kUnicode, Streams::kSeparateFiles)).finish(3000).err,
               cp932(kNoSuchOptionMessage, wide.c_str()));
 }
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 
 #include <sstream>
+#include <stdexcept>
+#include <cstdlib>
 
 #include "scenarios.h"
 
@@ -72,3 +74,27 @@ const Harness& platformHarness() {
     static const TerminalHarness harness;
     return harness;
 }
+
+const std::string& testLocales() {
+    static TempFolder folder;
+    static const bool made = [] {
+        const char* const locales[][3] = {
+            {"SHIFT_JIS", "ja_JP", "ja_JP.SJIS"},
+            {"EUC-JP", "ja_JP", "ja_JP.EUC-JP"},
+            {"ISO-8859-1", "en_US", "en_US.ISO-8859-1"},
+        };
+        for (const auto& locale : locales) {
+            // localedef warns, and exits with 1, of a set that is not like ASCII.
+            std::string command = std::string("localedef -c -f ") + locale[0] + " -i " + locale[1] + " " +
+                                  folder.file(locale[2]) + " >/dev/null 2>&1";
+            (void)std::system(command.c_str());
+            if (!fileExists(folder.file(locale[2]) + "/LC_CTYPE")) {
+                throw std::runtime_error(std::string("localedef could not make ") + locale[2]);
+            }
+        }
+        return true;
+    }();
+    (void)made;
+    return folder.path();
+}
+

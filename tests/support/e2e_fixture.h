@@ -19,6 +19,11 @@
 #define SKIP_UNLESS_ROOT(what) \
     if (geteuid() != 0) GTEST_SKIP() << "skipped: needs root " << what
 
+// Locales made for these tests alone, with localedef, in a folder of their
+// own that the tool is pointed at with LOCPATH: ja_JP.SJIS, ja_JP.EUC-JP
+// and en_US.ISO-8859-1.
+const std::string& testLocales();
+
 // A run whose standard output is a pipe of 4 KiB that the test reads.
 ToolOptions smallOutputPipe();
 
