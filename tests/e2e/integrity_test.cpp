@@ -30,34 +30,37 @@ protected:
 // /dev/null: no file it opens takes their place, so neither the terminal nor
 // the database gets what was meant for them.
 TEST_F(Integrity, ClosedStandardStreamsAreAsIfOnTheNullDevice) {
-    // Every stream closed, the first open taking 0; one in the middle, which
-    // the first open would take; and the failure of a sync, whose message
-    // must reach no file.
-    const std::vector<std::vector<int>> closings = {{0, 1, 2}, {1}};
+    // Every stream closed, the first open taking 0, and the failure of a
+    // sync, whose message must reach no file, each against the same run on
+    // /dev/null; and one in the middle, which the first open would take.
     const std::string failingSync = "enable name=posix/io/sync/fsync,failinfo=5";
-    for (bool syncFails : {false, true}) {
-        for (const std::vector<int>& streams : closings) {
-            if (syncFails && streams.size() == 1) continue;
-            std::string what = "streams";
-            for (int stream : streams) what += " " + std::to_string(stream);
-            what += syncFails ? ", failing sync" : "";
-            ToolResult runs[2];
-            for (int closed = 0; closed < 2; ++closed) {
-                writeBytes(database(), demo());
-                std::remove(folder.file("MONSTERS.DBS.orig").c_str());
-                ToolOptions options;
-                options.streams = Streams::kBothOnTerminal;
-                (closed ? options.closedStreams : options.nullStreams) = streams;
-                if (syncFails) options.launcher = {"fiu-run", "-x", "-f", "", "-c", failingSync};
-                // The copy of the original would meet the failing sync first.
-                std::vector<std::string> args = {"50"};
-                if (syncFails) args.push_back("--no-backup");
-                runs[closed] = runTool(folder.path(), args, options);
-                EXPECT_EQ(runs[closed].exitStatus, syncFails ? 1 : 0) << what;
-                // A failing sync meets the journal's first, and the file is untouched.
-                EXPECT_TRUE(sameBytes(readBytes(database()), syncFails ? demo() : expectedFile(demo(), 50)))
-                    << what << (closed ? ", closed" : ", on /dev/null");
-            }
+    const struct {
+        std::vector<int> streams;
+        bool againstTheNullDevice;
+        bool syncFails;
+    } cases[] = {{{0, 1, 2}, true, false}, {{1}, false, false}, {{0, 1, 2}, true, true}};
+    for (const auto& c : cases) {
+        std::string what = "streams";
+        for (int stream : c.streams) what += " " + std::to_string(stream);
+        what += c.syncFails ? ", failing sync" : "";
+        ToolResult runs[2];
+        for (int closed = c.againstTheNullDevice ? 0 : 1; closed < 2; ++closed) {
+            writeBytes(database(), demo());
+            std::remove(folder.file("MONSTERS.DBS.orig").c_str());
+            ToolOptions options;
+            options.streams = Streams::kBothOnTerminal;
+            (closed ? options.closedStreams : options.nullStreams) = c.streams;
+            if (c.syncFails) options.launcher = {"fiu-run", "-x", "-f", "", "-c", failingSync};
+            // The copy of the original would meet the failing sync first.
+            std::vector<std::string> args = {"50"};
+            if (c.syncFails) args.push_back("--no-backup");
+            runs[closed] = runTool(folder.path(), args, options);
+            EXPECT_EQ(runs[closed].exitStatus, c.syncFails ? 1 : 0) << what;
+            // A failing sync meets the journal's first, and the file is untouched.
+            EXPECT_TRUE(sameBytes(readBytes(database()), c.syncFails ? demo() : expectedFile(demo(), 50)))
+                << what << (closed ? ", closed" : ", on /dev/null");
+        }
+        if (c.againstTheNullDevice) {
             EXPECT_TRUE(sameBytes(runs[1].terminal, runs[0].terminal)) << what;
         }
     }

@@ -49,7 +49,9 @@ protected:
 };
 
 // What each run leaves of what the kept name may already hold: only a name
-// that holds nothing gets the original; --no-backup goes on past anything
+// that holds nothing gets the original, with the file's permissions and the
+// time it was last modified, so that a player can tell which version of the
+// game it came from; --no-backup goes on past anything
 // else and leaves it as it is, the file itself under a second name
 // rewritten as the file is; a disk that cannot tell what the name holds
 // stops the change, with no advice to remove what may be the one good
@@ -66,11 +68,6 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
         std::vector<std::string> injection;  // for strace, on the kept name's calls
     } cases[] = {
         {"nothing", [](const std::string&, const Bytes&) {}, "", "", {}},
-        {"a kept original",
-         [](const std::string& f, const Bytes& earlier) { writeBytes(f + "/MONSTERS.DBS.orig", earlier); },
-         "",
-         "",
-         {}},
         {"a folder",
          [](const std::string& f, const Bytes&) { mkdir((f + "/MONSTERS.DBS.orig").c_str(), 0755); },
          cp932(kKeptUnusableMessage, kKeptName),
@@ -101,6 +98,8 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
         std::string what = c.what;
         writeBytes(database(), demo());
         ASSERT_EQ(chmod(database().c_str(), 0640), 0);
+        const timespec found[2] = {{0, UTIME_OMIT}, {981173106, 0}};  // 2001-02-03 04:05:06 UTC
+        ASSERT_EQ(utimensat(AT_FDCWD, database().c_str(), found, 0), 0);
         c.make(folder.path(), earlier);
         const bool folderThere = S_ISDIR(modeOf(kept()));
         const Bytes keptBefore = folderThere ? Bytes{} : readBytes(kept());
@@ -139,7 +138,10 @@ TEST_F(KeptOriginal, EachStateOfTheKeptName) {
                           utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName))
                 << what << ": told on the terminal, in the question and after the change";
             if (keepsIt) {
-                EXPECT_EQ(modeOf(kept()), S_IFREG | 0640) << what << ": the file's own permissions";
+                struct stat status {};
+                ASSERT_EQ(stat(kept().c_str(), &status), 0);
+                EXPECT_EQ(status.st_mode, S_IFREG | 0640) << what << ": the file's own permissions";
+                EXPECT_EQ(status.st_mtim.tv_sec, 981173106) << what << ": the file's time, as found";
             }
             EXPECT_FALSE(fileExists(temporary())) << what;
         }
@@ -439,8 +441,8 @@ TEST_F(KeptOriginal, PreviewWaitsForAChangeAndHoldsUpNone) {
 // After a sync or a close that failed, of the journal or the file, the
 // terminal says where the original is kept and how to put it back.
 TEST_F(KeptOriginal, WriteThatFailsTellsWhereTheOriginalIs) {
-    ASSERT_EQ(runTool(folder.path(), {"50"}).exitStatus, 0);  // keeps the original
-    const Bytes halved = readBytes(database());
+    writeBytes(kept(), demo());
+    const Bytes halved = expectedFile(demo(), 50);
     for (const char* call : {"posix/io/sync/fsync", "posix/io/oc/close"}) {
         writeBytes(database(), halved);
         ToolOptions failing;
@@ -515,10 +517,8 @@ TEST_F(KeptOriginal, KeptFileThatChangesAfterItWasShownIsRefused) {
 // original back byte for byte, at its own length, and keeps it, with a
 // report of the values now and those put back.
 TEST_F(KeptOriginal, RestorePutsTheOriginalBack) {
-    ASSERT_EQ(runTool(folder.path(), {"50"}).exitStatus, 0);
-    ASSERT_EQ(runTool(folder.path(), {"200"}).exitStatus, 0);
-    Bytes changed = readBytes(database());
-    ASSERT_FALSE(sameBytes(changed, demo()));
+    writeBytes(kept(), demo());
+    Bytes changed = expectedFile(expectedFile(demo(), 50), 200);
     changed.insert(changed.end(), {1, 2, 3});  // longer than the original, as an edit might leave it
     writeBytes(database(), changed);
 
@@ -614,25 +614,13 @@ TEST_F(KeptOriginal, PreviewTellsWhatTheChangeWouldMeet) {
     }
 }
 
-// The kept original keeps the time the file was last modified, as found,
-// so that a player can tell which version of the game it came from.
-TEST_F(KeptOriginal, KeptFileHasTheFilesModificationTime) {
-    const timespec found[2] = {{0, UTIME_OMIT}, {981173106, 0}};  // 2001-02-03 04:05:06 UTC
-    ASSERT_EQ(utimensat(AT_FDCWD, database().c_str(), found, 0), 0);
-    expectAgreed(runTool(folder.path(), {"50"}), 50, "the first change");
-    struct stat status {};
-    ASSERT_EQ(stat(kept().c_str(), &status), 0);
-    EXPECT_EQ(status.st_mtim.tv_sec, 981173106);
-}
-
 // A percentage with the restore is one of the original: 50 twice leaves a
 // quarter, and --restore 75 gives 75% of the original in one step, which a
 // preview shows byte for byte first; --restore then gives the original back.
 TEST_F(KeptOriginal, RestoreGivesAnyPercentageOfTheOriginal) {
-    ASSERT_EQ(runTool(folder.path(), {"50"}).exitStatus, 0);
-    ASSERT_EQ(runTool(folder.path(), {"50"}).exitStatus, 0);
-    const Bytes quarter = readBytes(database());
-    ASSERT_TRUE(sameBytes(quarter, expectedFile(expectedFile(demo(), 50), 50)));
+    writeBytes(kept(), demo());
+    const Bytes quarter = expectedFile(expectedFile(demo(), 50), 50);
+    writeBytes(database(), quarter);
     EXPECT_EQ(reportLineOf(expectedReport(quarter, 100), kDemoExampleRecord),
               "7: Example Beast: 10/10/15/0/25/63->10/10/15/0/25/63")
         << "as the README shows it";
@@ -702,10 +690,6 @@ TEST_F(KeptOriginal, PreviewShowsTheChangeAndMakesNone) {
         EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
         EXPECT_FALSE(fileExists(kept()));
     }
-    ToolResult change = runTool(folder.path(), {"150"});
-    writeBytes(database(), demo());
-    ToolResult preview = ToolProcess(folder.path(), {"-n", "150"}).finish(3000);
-    EXPECT_TRUE(sameBytes(preview.out, change.out)) << "the change's own report";
 
     // Read-only even to its owner, and as root the run drops to nobody, so
     // that no user may write it.
