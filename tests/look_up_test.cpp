@@ -157,6 +157,9 @@ TEST_F(LookUp, WhatStandsInTheWayOfTheFile) {
              writeBytes(file, bytes);
          },
          Problem::kTooLarge, utf8(kTooLargeMessage, kFileName) + utf8(kNotTheGameFileHint, kFileName)},
+        {"a name that leads to the terminal",
+         [](const std::string& file) { symlink("/proc/self/fd/2", file.c_str()); }, Problem::kNotAFile,
+         utf8(kNotTheGameFileMessage, kFileName) + utf8(kNotTheGameFileHint, kFileName)},
     };
     for (const auto& c : cases) {
         clear();
@@ -222,8 +225,15 @@ TEST_F(LookUp, WhatTheKeptNameHolds) {
         EXPECT_TRUE(withoutCopy.goesOn) << c.what << ", with --no-backup";
         EXPECT_EQ(withoutCopy.terminal, "") << c.what << ", with --no-backup";
     }
+    // A folder of the temporary's name, which a copy cannot be made under.
+    clear();
+    writeBytes(database(), demo());
+    ASSERT_EQ(mkdir(folder.file("MONSTERS.DBS.orig.tmp").c_str(), 0755), 0);
+    Look folderAsTemporary = lookIn(folder.path(), {"50"});
+    EXPECT_FALSE(folderAsTemporary.goesOn);
+    EXPECT_EQ(folderAsTemporary.terminal, utf8(kTemporaryIsAFolderMessage, kTemporaryName) +
+                                              utf8(kKeptUnusableHint, kTemporaryName) + utf8(kNoBackupHint));
 }
-
 // A restore needs the file and a kept original that may be put back, and a
 // preview of one the same; what else to do is told by what is missing.
 TEST_F(LookUp, WhatARestoreNeeds) {
@@ -339,6 +349,9 @@ TEST_F(LookUp, ArgumentAsTypedInEachLocale) {
                   c.shown(utf8(kArgumentMessage) + utf8(kFullWidthDigitsHint, kToolName)))
             << c.locale;
     }
+    // More ignored arguments than are named: the line says that more came.
+    EXPECT_EQ(lookIn(folder.path(), {"-n", "50", "a", "b", "c", "d", "e"}).terminal,
+              utf8(kIgnoredArgumentsLine, "a b c d ..."));
     // A number cut from what would drive the terminal is shown as a name is.
     EXPECT_EQ(lookIn(folder.path(), {"12\x1b[2Jabc", "--no-backup"}).terminal,
               utf8(kNumberTakenLine, "12?[2Jabc", 12));
@@ -596,6 +609,49 @@ TEST_F(LookUpAmongOthers, OthersNamesStopARunBeforeTheQuestion) {
         lchown(folder.path().c_str(), 0, 0);
         chmod(folder.path().c_str(), 0755);
     }
+}
+
+// Root's kept file that no one else may write is the original, in a sticky
+// folder that everyone may write and that is not the player's either.
+TEST_F(LookUpAmongOthers, RootsKeptFileIsTheOriginalWhereNoOneElseMayWriteIt) {
+    ASSERT_EQ(chmod(folder.path().c_str(), 01777), 0);
+    writeBytes(database(), demo());
+    giveTo(database(), kNobody);
+    writeBytes(kept(), demo());
+    ASSERT_EQ(chmod(kept().c_str(), 0644), 0);
+    LookOptions asNobody;
+    asNobody.asNobody = true;
+    Look look = lookIn(folder.path(), {"-n", "--restore"}, asNobody);
+    EXPECT_TRUE(look.goesOn);
+    EXPECT_EQ(look.terminal, "");
+}
+
+// A disk without room for the kept copy, or for what a restore adds to the
+// file, is found before the question, on a file system of its own.
+TEST_F(LookUpAmongOthers, DiskWithoutRoomIsFoundBeforeTheQuestion) {
+    TempFolder small;
+    ASSERT_EQ(std::system(("mount -t tmpfs -o size=600k kelvaro-test '" + small.path() + "'").c_str()), 0);
+    const struct {
+        const char* what;
+        Bytes now;
+        Bytes kept;  // none when empty
+        const char* request;
+        const char* named;
+    } cases[] = {
+        {"the kept copy", demo(), {}, "50", kKeptName},
+        {"a restore that makes the file longer", demoPrefix(lengthHolding(10)), demo(), "--restore",
+         kFileName},
+    };
+    for (const auto& c : cases) {
+        // Room for both files, and not for the copy or the restore's more.
+        writeBytes(small.file("MONSTERS.DBS"), c.now);
+        if (!c.kept.empty()) writeBytes(small.file("MONSTERS.DBS.orig"), c.kept);
+        Look look = lookIn(small.path(), {c.request});
+        std::remove(small.file("MONSTERS.DBS.orig").c_str());
+        EXPECT_FALSE(look.goesOn) << c.what;
+        EXPECT_EQ(look.terminal, utf8(kNoRoomMessage, c.named) + utf8(kDiskFullHint)) << c.what;
+    }
+    ASSERT_EQ(std::system(("umount '" + small.path() + "'").c_str()), 0);
 }
 
 }  // namespace

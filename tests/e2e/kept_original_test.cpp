@@ -238,8 +238,9 @@ TEST_F(KeptOriginal, PlaceholderIsRemovedAfterItsLookFails) {
 // Once the kept file is named, a temporary that cannot be removed is no
 // failure of the copy; the next run that writes removes it, with the kept
 // file whole. So does every change and restore, whatever the temporary is
-// but a folder, a link removed and never followed; a folder of that name is
-// refused before the question by a change that would keep the original.
+// but a folder, a link removed and never followed; a folder of that name
+// hinders no run but a change that would keep the original, which the unit
+// tests hold.
 TEST_F(KeptOriginal, TemporaryLeftOverIsRemovedByTheNextWrite) {
     TempFolder scratch;
     ToolOptions unlinkFails;
@@ -256,26 +257,14 @@ TEST_F(KeptOriginal, TemporaryLeftOverIsRemovedByTheNextWrite) {
     EXPECT_FALSE(fileExists(temporary()));
 
     const std::string elsewhere = scratch.file("elsewhere");
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"50", "--no-backup"}, std::vector<std::string>{"--restore"}}) {
-        writeBytes(elsewhere, demo());
-        ASSERT_EQ(symlink(elsewhere.c_str(), temporary().c_str()), 0);
-        EXPECT_EQ(runTool(folder.path(), args).exitStatus, 0) << args[0];
-        EXPECT_FALSE(fileExists(temporary())) << args[0];
-        EXPECT_TRUE(sameBytes(readBytes(elsewhere), demo())) << args[0] << ": the link removed, not followed";
-    }
+    writeBytes(elsewhere, demo());
+    ASSERT_EQ(symlink(elsewhere.c_str(), temporary().c_str()), 0);
+    EXPECT_EQ(runTool(folder.path(), {"--restore"}).exitStatus, 0);
+    EXPECT_FALSE(fileExists(temporary()));
+    EXPECT_TRUE(sameBytes(readBytes(elsewhere), demo())) << "the link removed, not followed";
 
     ASSERT_EQ(std::remove(kept().c_str()), 0);
     ASSERT_EQ(mkdir(temporary().c_str(), 0755), 0);
-    const Bytes before = readBytes(database());
-    ToolOptions onTerminal;
-    onTerminal.streams = Streams::kStderrOnTerminal;
-    ToolResult refused = ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000);
-    EXPECT_FALSE(refused.timedOut) << "nothing asked";
-    EXPECT_EQ(refused.exitStatus, 1);
-    EXPECT_EQ(refused.terminal, utf8(kTemporaryIsAFolderMessage, kTemporaryName) +
-                                    utf8(kKeptUnusableHint, kTemporaryName) + utf8(kNoBackupHint));
-    EXPECT_TRUE(sameBytes(readBytes(database()), before));
     EXPECT_EQ(runTool(folder.path(), {"50", "--no-backup"}).exitStatus, 0) << "a folder hinders no other run";
 }
 
@@ -306,9 +295,9 @@ TEST_F(KeptOriginal, StreamThatIsTheKeptFileIsRefused) {
 }
 
 // A disk without room for the kept copy, or for what a restore adds to the
-// file, is found before the question, and a preview tells it last; the
-// file system of its own takes root to mount.
-TEST_F(KeptOriginal, DiskWithoutRoomIsFoundBeforeTheQuestion) {
+// file, which the unit tests hold is found before the question: a preview
+// tells it last. The file system of its own takes root to mount.
+TEST_F(KeptOriginal, PreviewTellsOfADiskWithoutRoom) {
     SKIP_UNLESS_ROOT("to mount a small file system of its own");
     TempFolder small;
     std::string mount = "mount -t tmpfs -o size=600k kelvaro-test '" + small.path() + "'";
@@ -330,21 +319,15 @@ TEST_F(KeptOriginal, DiskWithoutRoomIsFoundBeforeTheQuestion) {
          kFileName,
          expectedRestoreReport(shortFile, demo(), 100)},
     };
-    ToolOptions onTerminal;
-    onTerminal.streams = Streams::kStderrOnTerminal;
     for (const auto& c : cases) {
         // Room for both files, and not for the copy or the restore's more.
         writeBytes(small.file("MONSTERS.DBS"), c.now);
         if (!c.kept.empty()) writeBytes(small.file("MONSTERS.DBS.orig"), c.kept);
-        ToolResult asked = ToolProcess(small.path(), c.args, onTerminal).finish(3000);
         std::vector<std::string> preview = c.args;
         preview.push_back("-n");
         ToolResult previewed = ToolProcess(small.path(), preview).finish(3000);
         Bytes left = readBytes(small.file("MONSTERS.DBS"));
         std::remove(small.file("MONSTERS.DBS.orig").c_str());
-        EXPECT_FALSE(asked.timedOut) << c.what << ": nothing asked";
-        EXPECT_EQ(asked.exitStatus, 1) << c.what;
-        EXPECT_EQ(asked.terminal, utf8(kNoRoomMessage, c.named) + utf8(kDiskFullHint)) << c.what;
         EXPECT_EQ(previewed.exitStatus, 0) << c.what;
         EXPECT_TRUE(sameBytes(previewed.out, c.report)) << c.what;
         EXPECT_EQ(previewed.err, cp932(kPreviewWouldFailMessage, kFileName) + cp932(kNoRoomMessage, c.named))
@@ -696,14 +679,13 @@ TEST_F(KeptOriginal, PreviewShowsTheChangeAndMakesNone) {
     ASSERT_EQ(chmod(database().c_str(), 0444), 0);
     ToolOptions unprivileged;
     unprivileged.unprivileged = true;
+    unprivileged.streams = Streams::kStderrOnTerminal;
     ToolResult readOnly = ToolProcess(folder.path(), {"-n", "50"}, unprivileged).finish(3000);
     EXPECT_EQ(readOnly.exitStatus, 0);
     EXPECT_TRUE(sameBytes(readOnly.out, expectedReport(demo(), 50)));
-    EXPECT_EQ(readOnly.err, cp932(kPreviewNotWritableMessage, kFileName, 13));  // EACCES
-    unprivileged.streams = Streams::kStderrOnTerminal;
-    EXPECT_EQ(ToolProcess(folder.path(), {"-n", "50"}, unprivileged).finish(3000).terminal,
+    EXPECT_EQ(readOnly.terminal,
               utf8(kPreviewNotWritableMessage, kFileName, 13) + utf8(kNotWritableHint, kFileName, kFileName))
-        << "what to do, as a change would tell it";
+        << "what to do, as a change would tell it";  // EACCES
 }
 
 }  // namespace

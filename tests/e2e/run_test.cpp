@@ -436,10 +436,9 @@ TEST_F(Run, FifoPutInPlaceAfterTheLookUpIsToldAndNotWaitedFor) {
     EXPECT_EQ(result.err, cp932(kNotTheGameFileMessage, kFileName));
 }
 
-// What the write would meet is told before the question, each as what it
-// is: too few descriptors for the write, and a name that leads to the
-// terminal; and arguments ignored are told, all of them or that more came.
-TEST_F(Run, WhatTheWriteWouldMeetIsToldBeforeTheQuestion) {
+// Too few descriptors for the write are found before the question, and as
+// many as the write opens are enough.
+TEST_F(Run, TooFewDescriptorsForTheWriteAreFoundBeforeTheQuestion) {
     ToolOptions fewFiles;
     fewFiles.openFileLimit = 6;  // the standard streams, the terminal asked on, and two more
     ToolResult tooFew = runTool(folder.path(), {"50"}, fewFiles);
@@ -448,22 +447,6 @@ TEST_F(Run, WhatTheWriteWouldMeetIsToldBeforeTheQuestion) {
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
     fewFiles.openFileLimit = 7;
     expectAgreed(runTool(folder.path(), {"50"}, fewFiles), 50, "with as many as the write opens");
-    writeBytes(database(), demo());
-
-    ToolOptions onTerminal;
-    onTerminal.streams = Streams::kStderrOnTerminal;
-    // More ignored arguments than are named: the line says that more came.
-    ToolResult ignoring =
-        ToolProcess(folder.path(), {"-n", "50", "a", "b", "c", "d", "e"}, onTerminal).finish(3000);
-    EXPECT_EQ(ignoring.terminal,
-              utf8(kIgnoredArgumentsLine, "a b c d ...") + utf8(kPreviewMessage, kFileName));
-
-    ASSERT_EQ(std::remove(database().c_str()), 0);
-    ASSERT_EQ(symlink("/proc/self/fd/2", database().c_str()), 0);
-    ToolResult terminal = ToolProcess(folder.path(), {"50"}, onTerminal).finish(3000);
-    EXPECT_EQ(terminal.exitStatus, 1);
-    EXPECT_EQ(terminal.terminal,
-              utf8(kNotTheGameFileMessage, kFileName) + utf8(kNotTheGameFileHint, kFileName));
 }
 
 }  // namespace

@@ -201,10 +201,10 @@ TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
             EXPECT_TRUE(sameBytes(result.terminal, shownAs(c.shown, shown))) << c.what;
             EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << c.what << ": " << yes;
         }
-        // Each refusal in some locale, and the one after ku where its trail
-        // byte is an N; C is shown as C.UTF-8 is.
-        if (c.locale == "C") continue;
-        const std::string& no = c.shown == Shown::kSjis ? ku + kN : c.shown == Shown::kUtf8 ? kN : kSmallN;
+        // A refusal in each Japanese set of its own, in Shift-JIS the one
+        // after ku, whose trail byte is an N.
+        if (c.shown == Shown::kUtf8) continue;  // the same keys as in EUC-JP, and decoded alike
+        const std::string& no = c.shown == Shown::kSjis ? ku + kN : kSmallN;
         {
             writeBytes(database(), demo());
             ToolProcess tool(folder.path(), {"50", "--no-backup"}, optionsFor(c, Streams::kSeparateFiles));
