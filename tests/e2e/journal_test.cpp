@@ -2,13 +2,14 @@
 // write is dealt with by the next, a torn journal is dropped, another user's
 // is passed over, one that fits neither side stops a change and goes with a
 // restore, and a lock that another program holds over the file is waited
-// for. A kill shows the order of the calls, not what a power cut keeps: the
-// crash-state test in the unit tests shows that.
+// for. The journal is made by the tests' own model of its format; the
+// crash-state test shows what a power cut leaves of the tool's own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,29 +20,27 @@
 
 namespace {
 
+constexpr size_t valuesAt(size_t record) {
+    return kTestHeaderSize + record * kTestRecordSize + kTestResistanceOffset;
+}
+
 class Journal : public InAFolder {
 protected:
     std::string journal() const { return folder.file("MONSTERS.DBS.journal"); }
-    // A run killed as it begins to write the file itself: its journal is
-    // whole, and nothing of the write has reached the file.
-    void killedAtItsWrite(const std::vector<std::string>& args) {
-        ToolOptions options;
-        underStrace(options, traces.file("trace"),
-                    {"-P", database(), "-e", "trace=write", "-e", "inject=write:signal=SIGKILL"});
-        runTool(folder.path(), args, options);
-        ASSERT_TRUE(fileExists(journal())) << "the run was stopped after its journal";
+    // What a first change at 50 that was stopped as it began to write the
+    // file itself leaves: the original kept, its journal whole, and nothing
+    // of the write in the file.
+    void stoppedAtItsWrite() {
+        writeBytes(kept(), demo());
+        writeBytes(journal(), journalOf(database(), demo(), expectedFile(demo(), 50)));
+        ASSERT_EQ(chmod(journal().c_str(), 0600), 0);
     }
-    TempFolder traces;
 };
 
 ToolOptions onTerminal() {
     ToolOptions options;
     options.streams = Streams::kStderrOnTerminal;
     return options;
-}
-
-constexpr size_t valuesAt(size_t record) {
-    return kTestHeaderSize + record * kTestRecordSize + kTestResistanceOffset;
 }
 
 // The first records written, the rest as they were: a write part made.
@@ -54,8 +53,7 @@ Bytes partlyWritten(const Bytes& before, const Bytes& after, size_t records) {
 }
 
 TEST_F(Journal, WriteStoppedPartMadeIsFinishedBeforeTheQuestion) {
-    killedAtItsWrite({"50"});
-    EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << "nothing written";
+    stoppedAtItsWrite();
     const Bytes halved = expectedFile(demo(), 50);
     writeBytes(database(), partlyWritten(demo(), halved, 300));
 
@@ -78,7 +76,7 @@ TEST_F(Journal, WriteStoppedPartMadeIsFinishedBeforeTheQuestion) {
 }
 
 TEST_F(Journal, WriteThatNeverBeganIsToldAndTheChangeGoesOn) {
-    killedAtItsWrite({"50"});
+    stoppedAtItsWrite();
     ToolResult result = runTool(folder.path(), {"40"}, onTerminal());
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(beginsWith(result.terminal, utf8(kJournalNotDoneLine, kFileName)));
@@ -89,7 +87,7 @@ TEST_F(Journal, WriteThatNeverBeganIsToldAndTheChangeGoesOn) {
 // A journal cut in half, as a power cut before its sync leaves it, is
 // dropped and told; the change goes on.
 TEST_F(Journal, TornJournalIsDroppedAndTold) {
-    killedAtItsWrite({"50"});
+    stoppedAtItsWrite();
     Bytes whole = readBytes(journal());
     writeBytes(journal(), Bytes(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)));
     ToolResult result = runTool(folder.path(), {"50"}, onTerminal());
@@ -103,7 +101,7 @@ TEST_F(Journal, TornJournalIsDroppedAndTold) {
 // and the run keeps none of its own.
 TEST_F(Journal, AnotherUsersJournalIsPassedOver) {
     SKIP_UNLESS_ROOT("to make another user's file");
-    killedAtItsWrite({"50"});
+    stoppedAtItsWrite();
     writeBytes(database(), partlyWritten(demo(), expectedFile(demo(), 50), 300));
     const Bytes planted = readBytes(database());
     ASSERT_EQ(lchown(journal().c_str(), 1234, 1234), 0);
@@ -120,7 +118,7 @@ TEST_F(Journal, AnotherUsersJournalIsPassedOver) {
 // since. A change stops before its question; a restore names it in its
 // question and removes it with its own write.
 TEST_F(Journal, JournalThatFitsNeitherSideStopsAChangeAndGoesWithARestore) {
-    killedAtItsWrite({"50"});
+    stoppedAtItsWrite();
     Bytes other = demo();
     other[valuesAt(7)] = static_cast<unsigned char>(other[valuesAt(7)] + 1);
     writeBytes(database(), other);

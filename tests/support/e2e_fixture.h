@@ -24,6 +24,10 @@
 // and en_US.ISO-8859-1.
 const std::string& testLocales();
 
+// The journal that a write of after over before leaves beside the file at
+// path, as the tests' own model of its format has it.
+Bytes journalOf(const std::string& path, const Bytes& before, const Bytes& after);
+
 // A run whose standard output is a pipe of 4 KiB that the test reads.
 ToolOptions smallOutputPipe();
 
