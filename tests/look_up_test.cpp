@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -30,7 +31,9 @@
 #include "oracle.h"
 #include "output.h"
 #include "platform/console.h"
+#include "rewrite.h"
 #include "sjis.h"
+#include "tool_process.h"
 
 // gcov's writer of the counts, in a build with them, which a child that ends
 // by _exit would otherwise never call: scripts/coverage counts the looks.
@@ -41,22 +44,40 @@ namespace {
 constexpr uid_t kNobody = 65534;
 
 struct Look {
-    bool goesOn;           // to the question
+    bool goesOn;           // to the question, or through a preview
     Problem problem;       // what the look-up found, kNone where it found nothing or was not made
-    std::string terminal;  // what the terminal showed, standard error on it
+    std::string terminal;  // what the terminal showed
+    std::string out;       // standard output, a file of its own
+    std::string err;       // standard error, where it is a file of its own
 };
 
 struct LookOptions {
     bool asNobody = false;
     std::string locale = "C.UTF-8";  // LC_ALL, one of testLocales() where it is none of the system's
+    bool errorsInAFile = false;      // standard error to a file, not the terminal
+    std::string startedAs = "kelvaro";
+    long fileSizeLimit = -1;                // RLIMIT_FSIZE, as `ulimit -f` sets it
+    std::vector<Redirection> redirections;  // after the streams above, as a shell's
 };
+
+LookOptions as(bool nobody) {
+    LookOptions options;
+    options.asNobody = nobody;
+    return options;
+}
+
+// Static: a preview's images are too large for a sanitizer's stack.
+Images images;
 
 // What a run with the arguments given tells before its question, as the
 // tool's own steps tell it: a stream into the file refused, the arguments
-// read, the look-up, and what it tells before the question.
+// read, the look-up, and what it tells before the question; and a preview
+// run to its end.
 Look lookIn(const std::string& folder, std::vector<const char*> args, const LookOptions& options = {}) {
     const bool madeLocale = options.locale != "C" && options.locale != "C.UTF-8";
     const std::string locales = madeLocale ? testLocales() : "";
+    const TempFolder streams;
+    const std::string outPath = streams.file("out"), errPath = streams.file("err");
     int master = -1, slave = -1;
     if (openpty(&master, &slave, nullptr, nullptr, nullptr) < 0) throw std::runtime_error("openpty");
     termios settings{};  // the bytes as written, with no output processing
@@ -74,17 +95,33 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, const Look
         // player's; never the terminal of whoever runs the tests.
         if (setsid() < 0 || ioctl(slave, TIOCSCTTY, 0) < 0) _exit(127);
         dup2(slave, STDIN_FILENO);
-        dup2(slave, STDERR_FILENO);
         if (chdir(folder.c_str()) < 0) _exit(127);
+        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = options.errorsInAFile ? open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : slave;
+        if (out < 0 || err < 0) _exit(127);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        for (const Redirection& redirection : options.redirections) {
+            int file = open(redirection.path.c_str(), redirection.flags, 0644);
+            if (file < 0 || dup2(file, redirection.descriptor) < 0) _exit(127);
+        }
         // Nobody for every check of the look, and root again after it, to write the counts.
         if (options.asNobody && (setgroups(0, nullptr) < 0 || setegid(kNobody) < 0 || seteuid(kNobody) < 0))
             _exit(127);
+        // The soft limit alone, so that it can be lifted again to write the counts.
+        rlimit sizes{};
+        getrlimit(RLIMIT_FSIZE, &sizes);
+        const rlimit unlimited = sizes;
+        if (options.fileSizeLimit >= 0) {
+            sizes.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit);
+            if (setrlimit(RLIMIT_FSIZE, &sizes) < 0) _exit(127);
+        }
         setenv("LC_ALL", options.locale.c_str(), 1);
         if (madeLocale) setenv("LOCPATH", locales.c_str(), 1);
         takeNoteOfTheConsole();
         setupOutput();
-        rememberHowTheToolWasStarted("kelvaro");
-        Look look{false, Problem::kNone, ""};
+        rememberHowTheToolWasStarted(options.startedAs.c_str());
+        Look look{};
         FileNames names{};
         int namesLike = findFileNames(names);
         Arguments arguments{};
@@ -98,10 +135,17 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, const Look
             look.goesOn = lookUp(needsOf(arguments), names, namesLike, found);
             look.problem = found.problem;
             if (look.goesOn) tellBeforeTheQuestion(arguments, names, found);
+            if (look.goesOn && arguments.preview) {
+                bool restore = arguments.request == Request::kRestore;
+                look.goesOn = restore ? previewRestore(images, arguments.ratioPercent)
+                                      : previewChange(images, arguments.ratioPercent);
+                if (look.goesOn) endPreview(names, found);
+            }
         }
         flushReport();
         (void)!write(verdict[1], &look, sizeof look.goesOn + sizeof look.problem);
         if (options.asNobody && (seteuid(0) < 0 || setegid(0) < 0)) _exit(127);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
         if (__gcov_dump != nullptr) __gcov_dump();
         _exit(0);
     }
@@ -119,6 +163,8 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, const Look
     if (!told || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the look in " + folder + " ended with " + std::to_string(status));
     look.terminal = terminal;
+    look.out = readText(outPath);
+    if (options.errorsInAFile) look.err = readText(errPath);
     return look;
 }
 
@@ -268,6 +314,85 @@ TEST_F(LookUp, WhatARestoreNeeds) {
     }
 }
 
+// A preview says, in its last lines, what a change or a restore with the
+// same options would meet and how it would fail; a file that may not be
+// written is previewed all the same. A file small enough that its report
+// fits within the size limit.
+TEST_F(LookUp, PreviewTellsWhatTheWriteWouldMeet) {
+    const Bytes small = demoPrefix(3000);
+    const Bytes halved = expectedFile(small, 50);
+    const struct {
+        const char* what;
+        std::vector<const char*> args;
+        bool keptFolder;
+        long sizeLimit;
+        mode_t fileMode, keptMode;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"a folder of the kept name",
+         {"-n", "50"},
+         true,
+         -1,
+         0644,
+         0,
+         expectedReport(halved, 50),
+         cp932(kPreviewWouldFailMessage, kFileName) + cp932(kKeptUnusableMessage, kKeptName)},
+        {"a size limit below the file",
+         {"-n", "50"},
+         false,
+         1000,
+         0644,
+         0644,
+         expectedReport(halved, 50),
+         cp932(kPreviewNotWritableMessage, kFileName, 27)},  // EFBIG
+        {"a size limit below the kept file",
+         {"-n", "--restore"},
+         false,
+         1000,
+         0644,
+         0644,
+         expectedRestoreReport(halved, small, 100),
+         cp932(kPreviewNotWritableMessage, kFileName, 27)},
+        {"a file that no one may write, as nobody",
+         {"-n", "50"},
+         false,
+         -1,
+         0444,
+         0644,
+         expectedReport(halved, 50),
+         cp932(kPreviewNotWritableMessage, kFileName, 13)},  // EACCES
+        {"the player's kept file that others may write",
+         {"-n", "--restore"},
+         false,
+         -1,
+         0644,
+         0666,
+         expectedRestoreReport(halved, small, 100),
+         cp932(kPreviewWouldFailMessage, kFileName) + cp932(kKeptWritableByOthersMessage, kKeptName)},
+    };
+    for (const auto& c : cases) {
+        clear();
+        writeBytes(database(), halved);
+        ASSERT_EQ(chmod(database().c_str(), c.fileMode), 0);
+        if (c.keptFolder) {
+            ASSERT_EQ(mkdir(kept().c_str(), 0755), 0);
+        } else {
+            writeBytes(kept(), small);
+            ASSERT_EQ(chmod(kept().c_str(), c.keptMode), 0);
+        }
+        // Root may write any file: nobody, whose the folder is not, may not.
+        LookOptions options = as(c.fileMode == 0444 && geteuid() == 0);
+        options.fileSizeLimit = c.sizeLimit;
+        options.errorsInAFile = true;
+        Look look = lookIn(folder.path(), c.args, options);
+        EXPECT_TRUE(look.goesOn) << c.what;
+        EXPECT_TRUE(sameBytes(look.out, c.out)) << c.what;
+        EXPECT_EQ(look.err, c.err) << c.what;
+        EXPECT_TRUE(sameBytes(readBytes(database()), halved)) << c.what;
+    }
+}
+
 // Of two names that are MONSTERS.DBS but for ASCII case, and none that is
 // it exactly, neither is taken, and both are named as the folder lists
 // them; a folder so named is named as the folder has it.
@@ -351,7 +476,7 @@ TEST_F(LookUp, ArgumentAsTypedInEachLocale) {
     }
     // More ignored arguments than are named: the line says that more came.
     EXPECT_EQ(lookIn(folder.path(), {"-n", "50", "a", "b", "c", "d", "e"}).terminal,
-              utf8(kIgnoredArgumentsLine, "a b c d ..."));
+              utf8(kIgnoredArgumentsLine, "a b c d ...") + utf8(kPreviewMessage, kFileName));
     // A number cut from what would drive the terminal is shown as a name is.
     EXPECT_EQ(lookIn(folder.path(), {"12\x1b[2Jabc", "--no-backup"}).terminal,
               utf8(kNumberTakenLine, "12?[2Jabc", 12));
@@ -424,7 +549,7 @@ TEST_F(LookUpAmongOthers, OnlyThePlayersAndRootsLinksAreFollowedInOthersFolders)
         if (std::string(c.request) == "--restore") writeBytes(kept(), demo());
         ASSERT_EQ(lchown(folder.path().c_str(), c.folderOwner, c.folderGroup), 0);
         ASSERT_EQ(chmod(folder.path().c_str(), c.folderMode), 0);
-        Look look = lookIn(folder.path(), {c.request}, {c.asNobody});
+        Look look = lookIn(folder.path(), {c.request}, as(c.asNobody));
         EXPECT_EQ(look.goesOn, c.followed) << c.what;
         EXPECT_EQ(look.terminal,
                   c.followed ? "" : utf8(kLinkNotFollowedMessage, kFileName) + utf8(kLinkNotFollowedHint))
@@ -603,7 +728,7 @@ TEST_F(LookUpAmongOthers, OthersNamesStopARunBeforeTheQuestion) {
         clear();
         c.make();
         std::string in = *c.in == '\0' ? folder.path() : folder.file(c.in);
-        Look look = lookIn(in, c.args, {c.asNobody});
+        Look look = lookIn(in, c.args, as(c.asNobody));
         EXPECT_FALSE(look.goesOn) << c.what;
         EXPECT_EQ(look.terminal, c.shown) << c.what;
         lchown(folder.path().c_str(), 0, 0);
@@ -623,33 +748,45 @@ TEST_F(LookUpAmongOthers, RootsKeptFileIsTheOriginalWhereNoOneElseMayWriteIt) {
     asNobody.asNobody = true;
     Look look = lookIn(folder.path(), {"-n", "--restore"}, asNobody);
     EXPECT_TRUE(look.goesOn);
-    EXPECT_EQ(look.terminal, "");
+    EXPECT_EQ(look.terminal, utf8(kPreviewMessage, kFileName));
+    EXPECT_TRUE(sameBytes(look.out, expectedRestoreReport(demo(), demo(), 100)));
 }
 
 // A disk without room for the kept copy, or for what a restore adds to the
-// file, is found before the question, on a file system of its own.
+// file, is found before the question, and a preview tells it last; on a
+// file system of its own.
 TEST_F(LookUpAmongOthers, DiskWithoutRoomIsFoundBeforeTheQuestion) {
     TempFolder small;
     ASSERT_EQ(std::system(("mount -t tmpfs -o size=600k kelvaro-test '" + small.path() + "'").c_str()), 0);
+    const Bytes shortFile = demoPrefix(lengthHolding(10));
     const struct {
         const char* what;
         Bytes now;
         Bytes kept;  // none when empty
         const char* request;
         const char* named;
+        std::string report;
     } cases[] = {
-        {"the kept copy", demo(), {}, "50", kKeptName},
-        {"a restore that makes the file longer", demoPrefix(lengthHolding(10)), demo(), "--restore",
-         kFileName},
+        {"the kept copy", demo(), {}, "50", kKeptName, expectedReport(demo(), 50)},
+        {"a restore that makes the file longer", shortFile, demo(), "--restore", kFileName,
+         expectedRestoreReport(shortFile, demo(), 100)},
     };
     for (const auto& c : cases) {
         // Room for both files, and not for the copy or the restore's more.
         writeBytes(small.file("MONSTERS.DBS"), c.now);
         if (!c.kept.empty()) writeBytes(small.file("MONSTERS.DBS.orig"), c.kept);
         Look look = lookIn(small.path(), {c.request});
-        std::remove(small.file("MONSTERS.DBS.orig").c_str());
         EXPECT_FALSE(look.goesOn) << c.what;
         EXPECT_EQ(look.terminal, utf8(kNoRoomMessage, c.named) + utf8(kDiskFullHint)) << c.what;
+        LookOptions inAFile;
+        inAFile.errorsInAFile = true;
+        Look preview = lookIn(small.path(), {c.request, "-n"}, inAFile);
+        EXPECT_TRUE(preview.goesOn) << c.what;
+        EXPECT_TRUE(sameBytes(preview.out, c.report)) << c.what;
+        EXPECT_EQ(preview.err, cp932(kPreviewWouldFailMessage, kFileName) + cp932(kNoRoomMessage, c.named))
+            << c.what;
+        EXPECT_TRUE(sameBytes(readBytes(small.file("MONSTERS.DBS")), c.now)) << c.what;
+        std::remove(small.file("MONSTERS.DBS.orig").c_str());
     }
     ASSERT_EQ(std::system(("umount '" + small.path() + "'").c_str()), 0);
 }

@@ -294,49 +294,6 @@ TEST_F(KeptOriginal, StreamThatIsTheKeptFileIsRefused) {
     EXPECT_TRUE(readBytes(temporary()).empty());
 }
 
-// A disk without room for the kept copy, or for what a restore adds to the
-// file, which the unit tests hold is found before the question: a preview
-// tells it last. The file system of its own takes root to mount.
-TEST_F(KeptOriginal, PreviewTellsOfADiskWithoutRoom) {
-    SKIP_UNLESS_ROOT("to mount a small file system of its own");
-    TempFolder small;
-    std::string mount = "mount -t tmpfs -o size=600k kelvaro-test '" + small.path() + "'";
-    ASSERT_EQ(std::system(mount.c_str()), 0);
-    const Bytes shortFile = demoPrefix(lengthHolding(10));
-    const struct {
-        const char* what;
-        Bytes now;
-        Bytes kept;  // none when empty
-        std::vector<std::string> args;
-        const char* named;
-        std::string report;
-    } cases[] = {
-        {"the kept copy", demo(), {}, {"50"}, kKeptName, expectedReport(demo(), 50)},
-        {"a restore that makes the file longer",
-         shortFile,
-         demo(),
-         {"--restore"},
-         kFileName,
-         expectedRestoreReport(shortFile, demo(), 100)},
-    };
-    for (const auto& c : cases) {
-        // Room for both files, and not for the copy or the restore's more.
-        writeBytes(small.file("MONSTERS.DBS"), c.now);
-        if (!c.kept.empty()) writeBytes(small.file("MONSTERS.DBS.orig"), c.kept);
-        std::vector<std::string> preview = c.args;
-        preview.push_back("-n");
-        ToolResult previewed = ToolProcess(small.path(), preview).finish(3000);
-        Bytes left = readBytes(small.file("MONSTERS.DBS"));
-        std::remove(small.file("MONSTERS.DBS.orig").c_str());
-        EXPECT_EQ(previewed.exitStatus, 0) << c.what;
-        EXPECT_TRUE(sameBytes(previewed.out, c.report)) << c.what;
-        EXPECT_EQ(previewed.err, cp932(kPreviewWouldFailMessage, kFileName) + cp932(kNoRoomMessage, c.named))
-            << c.what;
-        EXPECT_TRUE(sameBytes(left, c.now)) << c.what;
-    }
-    ASSERT_EQ(std::system(("umount '" + small.path() + "'").c_str()), 0);
-}
-
 // A copy that fails after the question, on a disk that fills meanwhile or
 // at its sync, leaves no kept file and no temporary, and the file untouched.
 TEST_F(KeptOriginal, CopyThatFailsLeavesNothingAndChangesNothing) {
@@ -545,61 +502,9 @@ TEST_F(KeptOriginal, RestoreNeedsAKeptOriginal) {
                     cp932(kOpenFailedMessage, kKeptName, 2), "none kept");
 }
 
-// A preview says, in its last lines, what a change or a restore with the
-// same options would meet and how it would fail, and ends with status 0. A
-// file small enough that its report fits within the size limit.
-TEST_F(KeptOriginal, PreviewTellsWhatTheChangeWouldMeet) {
-    const Bytes small = demoPrefix(3000);
-    const Bytes halved = expectedFile(small, 50);
-    const struct {
-        const char* what;
-        std::vector<std::string> args;
-        bool keptFolder;
-        long sizeLimit;
-        std::string out;
-        std::string err;
-    } cases[] = {
-        {"a folder of the kept name",
-         {"-n", "50"},
-         true,
-         -1,
-         expectedReport(halved, 50),
-         cp932(kPreviewWouldFailMessage, kFileName) + cp932(kKeptUnusableMessage, kKeptName)},
-        {"a size limit below the file",
-         {"-n", "50"},
-         false,
-         1000,
-         expectedReport(halved, 50),
-         cp932(kPreviewNotWritableMessage, kFileName, 27)},  // EFBIG
-        {"a size limit below the kept file",
-         {"-n", "--restore"},
-         false,
-         1000,
-         expectedRestoreReport(halved, small, 100),
-         cp932(kPreviewNotWritableMessage, kFileName, 27)},
-    };
-    for (const auto& c : cases) {
-        writeBytes(database(), halved);
-        if (c.keptFolder) {
-            ASSERT_EQ(mkdir(kept().c_str(), 0755), 0);
-        } else {
-            writeBytes(kept(), small);
-        }
-        ToolOptions options;
-        options.fileSizeLimit = c.sizeLimit;
-        ToolResult result = ToolProcess(folder.path(), c.args, options).finish(3000);
-        EXPECT_FALSE(result.timedOut) << c.what << ": nothing asked";
-        EXPECT_EQ(result.exitStatus, 0) << c.what;
-        EXPECT_TRUE(sameBytes(result.out, c.out)) << c.what;
-        EXPECT_EQ(result.err, c.err) << c.what;
-        EXPECT_TRUE(sameBytes(readBytes(database()), halved)) << c.what;
-        ASSERT_EQ(std::system(("rm -rf '" + kept() + "'").c_str()), 0);
-    }
-}
-
 // A percentage with the restore is one of the original: 50 twice leaves a
-// quarter, and --restore 75 gives 75% of the original in one step, which a
-// preview shows byte for byte first; --restore then gives the original back.
+// quarter, and --restore 75 gives 75% of the original in one step;
+// --restore then gives the original back.
 TEST_F(KeptOriginal, RestoreGivesAnyPercentageOfTheOriginal) {
     writeBytes(kept(), demo());
     const Bytes quarter = expectedFile(expectedFile(demo(), 50), 50);
@@ -608,18 +513,11 @@ TEST_F(KeptOriginal, RestoreGivesAnyPercentageOfTheOriginal) {
               "7: Example Beast: 10/10/15/0/25/63->10/10/15/0/25/63")
         << "as the README shows it";
 
-    ToolResult preview = ToolProcess(folder.path(), {"75", "-n", "--restore"}).finish(3000);
-    EXPECT_FALSE(preview.timedOut) << "nothing asked";
-    EXPECT_EQ(preview.exitStatus, 0);
-    EXPECT_EQ(preview.err, cp932(kPreviewMessage, kFileName));
-    EXPECT_TRUE(sameBytes(readBytes(database()), quarter));
-
     ToolResult restore = runTool(folder.path(), {"--restore", "75"});
     EXPECT_EQ(restore.exitStatus, 0);
     EXPECT_EQ(restore.err, answeredRestorePrompt(75) + cp932(kRestoredAtMessage, kFileName, 75));
     EXPECT_EQ(restore.terminal, answeredRestorePrompt(75, Form::kUtf8)) << "nothing more to tell";
     EXPECT_TRUE(sameBytes(restore.out, expectedRestoreReport(quarter, demo(), 75)));
-    EXPECT_TRUE(sameBytes(preview.out, restore.out)) << "the restore's own report";
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 75)));
     EXPECT_EQ(reportLineOf(restore.out, kDemoExampleRecord),
               "7: Example Beast: 10/10/15/0/25/63->30/30/45/0/75/191");

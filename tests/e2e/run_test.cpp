@@ -314,23 +314,28 @@ TEST_F(Run, SpareBytesAfterTheRecordsComeBackAsTheyWere) {
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(file, 50)));
 }
 
+// A size limit below the file stops a change before anything is written,
+// with the code a write would meet; a preview of a restore of a kept file
+// above the limit tells it last.
 TEST_F(Run, FileSizeLimitBelowTheFileIsFoundBeforeAnythingIsWritten) {
-    const struct {
-        size_t length;
-        long limit;
-    } cases[] = {{kTestFileSize, 200 * 1024}};
-    for (const auto& c : cases) {
-        Bytes file = demoPrefix(c.length);
-        writeBytes(database(), file);
-        ToolOptions options;
-        options.fileSizeLimit = c.limit;
-        ToolResult result = runTool(folder.path(), {"50"}, options);
-        EXPECT_EQ(result.signal, 0) << c.length;
-        EXPECT_EQ(result.exitStatus, 1) << c.length;
-        EXPECT_EQ(result.out, "") << c.length;
-        EXPECT_EQ(result.err, cp932(kSizeLimitMessage, kFileName, 27)) << c.length;  // EFBIG
-        EXPECT_TRUE(sameBytes(readBytes(database()), file)) << c.length;
-    }
+    ToolOptions options;
+    options.fileSizeLimit = 200 * 1024;
+    ToolResult result = runTool(folder.path(), {"50"}, options);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, cp932(kSizeLimitMessage, kFileName, 27));  // EFBIG
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+
+    // A file small enough that its report fits within the limit, and its kept file not.
+    const Bytes small = demoPrefix(3000);
+    writeBytes(database(), expectedFile(small, 50));
+    writeBytes(kept(), small);
+    options.fileSizeLimit = 1000;
+    ToolResult preview = ToolProcess(folder.path(), {"-n", "--restore"}, options).finish(3000);
+    EXPECT_EQ(preview.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(preview.out, expectedRestoreReport(expectedFile(small, 50), small, 100)));
+    EXPECT_EQ(preview.err, cp932(kPreviewNotWritableMessage, kFileName, 27));
 }
 
 TEST_F(Run, SyncThatFailsIsAWriteFailure) {

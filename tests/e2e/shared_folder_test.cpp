@@ -200,9 +200,9 @@ TEST_F(SharedFolder, AnotherUsersKeptFileIsNotTheOriginal) {
 }
 
 // The player's own kept file that someone else may write could hold their
-// bytes: a restore refuses it before the question (as the unit tests
-// hold), a preview still shows it, and the restore goes once the player
-// has taken the write away. A copy made from a file that everyone may write is
+// bytes: a restore refuses it before the question, and a preview still
+// shows it, as the unit tests hold; the restore goes once the player has
+// taken the write away. A copy made from a file that everyone may write is
 // the player's alone to write.
 TEST_F(SharedFolder, KeptFileThatOthersMayWriteIsNotPutBack) {
     ASSERT_EQ(chmod(database().c_str(), 0666), 0);
@@ -210,11 +210,6 @@ TEST_F(SharedFolder, KeptFileThatOthersMayWriteIsNotPutBack) {
     EXPECT_EQ(modeOf(kept()), 0644u);
     ASSERT_EQ(lchown(kept().c_str(), 0, kSomeoneElse), 0);  // a group that is not the player's own
     ASSERT_EQ(chmod(kept().c_str(), 0664), 0);
-    ToolResult preview = runTool(folder.path(), {"-n", "--restore"});
-    EXPECT_EQ(preview.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(preview.out, expectedRestoreReport(expectedFile(demo(), 50), demo(), 100)));
-    EXPECT_EQ(preview.err,
-              cp932(kPreviewWouldFailMessage, kFileName) + cp932(kKeptWritableByOthersMessage, kKeptName));
     EXPECT_EQ(modeOf(kept()), 0664u) << "the player's to change";
     ASSERT_EQ(chmod(kept().c_str(), 0644), 0);
     EXPECT_EQ(runTool(folder.path(), {"--restore"}).exitStatus, 0);
