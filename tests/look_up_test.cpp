@@ -53,8 +53,11 @@ struct Look {
 
 struct LookOptions {
     bool asNobody = false;
-    std::string locale = "C.UTF-8";  // LC_ALL, one of testLocales() where it is none of the system's
-    bool errorsInAFile = false;      // standard error to a file, not the terminal
+    std::string locale = "C.UTF-8";    // LC_ALL, one of testLocales() where it is none of the system's;
+                                       // none where empty
+    std::string lang;                  // LANG, none where empty
+    bool errorsInAFile = false;        // standard error to a file, not the terminal
+    bool outputOnTheTerminal = false;  // standard output there too, not a file
     std::string startedAs = "kelvaro";
     long fileSizeLimit = -1;                // RLIMIT_FSIZE, as `ulimit -f` sets it
     std::vector<Redirection> redirections;  // after the streams above, as a shell's
@@ -74,7 +77,7 @@ Images images;
 // read, the look-up, and what it tells before the question; and a preview
 // run to its end.
 Look lookIn(const std::string& folder, std::vector<const char*> args, const LookOptions& options = {}) {
-    const bool madeLocale = options.locale != "C" && options.locale != "C.UTF-8";
+    const bool madeLocale = !options.locale.empty() && options.locale != "C" && options.locale != "C.UTF-8";
     const std::string locales = madeLocale ? testLocales() : "";
     const TempFolder streams;
     const std::string outPath = streams.file("out"), errPath = streams.file("err");
@@ -99,7 +102,7 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, const Look
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = options.errorsInAFile ? open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : slave;
         if (out < 0 || err < 0) _exit(127);
-        dup2(out, STDOUT_FILENO);
+        dup2(options.outputOnTheTerminal ? slave : out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
         for (const Redirection& redirection : options.redirections) {
             int file = open(redirection.path.c_str(), redirection.flags, 0644);
@@ -116,7 +119,11 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, const Look
             sizes.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit);
             if (setrlimit(RLIMIT_FSIZE, &sizes) < 0) _exit(127);
         }
-        setenv("LC_ALL", options.locale.c_str(), 1);
+        // The locale given, whatever the tests run under.
+        for (const char* setting : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANG", "LANGUAGE", "LOCPATH"})
+            unsetenv(setting);
+        if (!options.locale.empty()) setenv("LC_ALL", options.locale.c_str(), 1);
+        if (!options.lang.empty()) setenv("LANG", options.lang.c_str(), 1);
         if (madeLocale) setenv("LOCPATH", locales.c_str(), 1);
         takeNoteOfTheConsole();
         setupOutput();
@@ -126,11 +133,14 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, const Look
         int namesLike = findFileNames(names);
         Arguments arguments{};
         ArgumentProblem problem = ArgumentProblem::kNone;
-        if (streamsLeadElsewhere(names)) {
+        bool streamsElsewhere = streamsLeadElsewhere(names);
+        if (streamsElsewhere) {
             problem = readArguments(static_cast<int>(args.size()), args.data(), arguments);
             if (problem != ArgumentProblem::kNone) tellArgumentProblem(problem, arguments);
         }
-        if (problem == ArgumentProblem::kNone) {
+        bool changeOrRestore =
+            arguments.request == Request::kChange || arguments.request == Request::kRestore;
+        if (streamsElsewhere && problem == ArgumentProblem::kNone && changeOrRestore) {
             LookedUp found{};
             look.goesOn = lookUp(needsOf(arguments), names, namesLike, found);
             look.problem = found.problem;
@@ -412,6 +422,61 @@ TEST_F(LookUp, NamesThatAreTheFileButForCase) {
               utf8(kOpenFailedMessage, "Monsters.dbs", 21) + utf8(kFolderHint, "Monsters.dbs"));
 }
 
+// A standard stream that leads into the database, or into its kept
+// original, gets nothing, not even the help: the run stops at once with a
+// message on the terminal, and what a shell's `>` emptied, with the way back.
+TEST_F(LookUp, StreamIntoTheFileStopsTheRunAtOnce) {
+    const std::string emptied = utf8(kEmptiedByTheShellLine, kFileName);
+    const struct {
+        const char* what;
+        std::vector<const char*> args;
+        int descriptor;
+        const char* name;
+        int flags;
+        bool keptBefore;
+        std::string told;
+    } cases[] = {
+        {"> MONSTERS.DBS",
+         {"50"},
+         1,
+         "MONSTERS.DBS",
+         O_WRONLY | O_TRUNC,
+         false,
+         emptied + utf8(kNoWayBackLine)},
+        {"> MONSTERS.DBS beside a kept original",
+         {"50"},
+         1,
+         "MONSTERS.DBS",
+         O_WRONLY | O_TRUNC,
+         true,
+         emptied + utf8(kWayBackLine, kToolName, kKeptName)},
+        {"--help 1<> MONSTERS.DBS", {"--help"}, 1, "MONSTERS.DBS", O_RDWR, false, ""},
+        {"2>> MONSTERS.DBS", {"50"}, 2, "MONSTERS.DBS", O_WRONLY | O_APPEND, false, ""},
+        {"> MONSTERS.DBS.orig",
+         {"50"},
+         1,
+         "MONSTERS.DBS.orig",
+         O_WRONLY | O_CREAT | O_TRUNC,
+         true,
+         utf8(kEmptiedByTheShellLine, kKeptName) + utf8(kKeptEmptiedLine)},
+    };
+    for (const auto& c : cases) {
+        clear();
+        writeBytes(database(), demo());
+        if (c.keptBefore) writeBytes(kept(), demo());
+        LookOptions options;
+        options.redirections = {{c.descriptor, folder.file(c.name), c.flags}};
+        Look look = lookIn(folder.path(), c.args, options);
+        EXPECT_FALSE(look.goesOn) << c.what;
+        EXPECT_EQ(look.terminal, (c.descriptor == 1 ? utf8(kOutputIsTheFileMessage, c.name)
+                                                    : utf8(kErrorIsTheFileMessage, c.name)) +
+                                     c.told)
+            << c.what;
+        bool emptiedIt = (c.flags & O_TRUNC) != 0 && std::string(c.name) == "MONSTERS.DBS";
+        EXPECT_TRUE(sameBytes(readBytes(database()), emptiedIt ? Bytes{} : demo())) << c.what;
+    }
+}
+
 // One command line of each kind, refused as it stands, with what to do; an
 // argument that looks like an option and is none is named, wherever it
 // stands, and cut to fit the line where it is too wide for it.
@@ -440,6 +505,12 @@ TEST_F(LookUp, ArgumentsRefusedWithWhatToDo) {
         EXPECT_FALSE(look.goesOn) << c.args[0];
         EXPECT_EQ(look.terminal, c.shown) << c.args[0];
     }
+    // A hint names the tool as it was started, where the shell takes that
+    // back typed again, quoted; the unit tests hold the rest of the rule.
+    LookOptions quoted;
+    quoted.startedAs = "./my game/kelvaro";
+    EXPECT_EQ(lookIn(folder.path(), {"abc"}, quoted).terminal,
+              utf8(kArgumentMessage) + utf8(kDigitsHint, "'./my game/kelvaro'"));
 }
 
 // The argument as typed, in each Japanese terminal's own character set: a

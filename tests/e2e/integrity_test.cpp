@@ -128,64 +128,23 @@ TEST_F(Integrity, FileRenamedOverTheDatabaseMeanwhileIsTheOneRescaled) {
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(backup, 50)));
 }
 
-// Standard output or error that leads into the database, or into its kept
-// original, gets nothing, not even the usage: the run stops at once with a
-// message on the terminal, and the file keeps what the shell left of it.
+// Standard output that leads into the database gets nothing: the run stops
+// at once with a message on the terminal, what the shell's `>` emptied and
+// the way back, and the file keeps what the shell left of it. The unit
+// tests hold each stream and each file.
 TEST_F(Integrity, StreamIntoTheFileStopsTheRunAtOnce) {
-    // What `>` emptied, told on the terminal after the refusal, with the way back.
-    const std::string emptied = utf8(kEmptiedByTheShellLine, kFileName);
-    const std::string keptEmptied = utf8(kEmptiedByTheShellLine, kKeptName) + utf8(kKeptEmptiedLine);
-    const struct {
-        const char* what;
-        std::vector<std::string> args;
-        int descriptor;
-        const char* name;
-        int flags;
-        bool keptBefore;
-        std::string told;
-    } cases[] = {
-        {"> MONSTERS.DBS",
-         {"50"},
-         1,
-         "MONSTERS.DBS",
-         O_WRONLY | O_TRUNC,
-         false,
-         emptied + utf8(kNoWayBackLine)},
-        {"> MONSTERS.DBS beside a kept original",
-         {"50"},
-         1,
-         "MONSTERS.DBS",
-         O_WRONLY | O_TRUNC,
-         true,
-         emptied + utf8(kWayBackLine, kToolName, kKeptName)},
-        {"--help 1<> MONSTERS.DBS", {"--help"}, 1, "MONSTERS.DBS", O_RDWR, false, ""},
-        {"2>> MONSTERS.DBS", {"50"}, 2, "MONSTERS.DBS", O_WRONLY | O_APPEND, false, ""},
-        {"> MONSTERS.DBS.orig",
-         {"50"},
-         1,
-         "MONSTERS.DBS.orig",
-         O_WRONLY | O_CREAT | O_TRUNC,
-         true,
-         keptEmptied},
-    };
-    for (const auto& c : cases) {
-        writeBytes(database(), demo());
-        if (c.keptBefore) writeBytes(kept(), demo());
-        ToolOptions options;
-        options.streams = Streams::kBothOnTerminal;
-        options.redirections = {{c.descriptor, folder.file(c.name), c.flags}};
-        ToolResult result = ToolProcess(folder.path(), c.args, options).finish(3000);
-        EXPECT_FALSE(result.timedOut) << c.what << ": nothing asked";
-        EXPECT_EQ(result.exitStatus, 1) << c.what;
-        EXPECT_EQ(result.terminal, (c.descriptor == 1 ? utf8(kOutputIsTheFileMessage, c.name)
-                                                      : utf8(kErrorIsTheFileMessage, c.name)) +
-                                       c.told)
-            << c.what;
-        bool emptiedIt = (c.flags & O_TRUNC) != 0 && std::string(c.name) == "MONSTERS.DBS";
-        Bytes left = emptiedIt ? Bytes{} : demo();
-        EXPECT_TRUE(sameBytes(readBytes(database()), left)) << c.what;
-        std::remove(kept().c_str());
-    }
+    writeBytes(kept(), demo());
+    ToolOptions options;
+    options.streams = Streams::kBothOnTerminal;
+    options.redirections = {{1, database(), O_WRONLY | O_TRUNC}};
+    ToolResult result = ToolProcess(folder.path(), {"50"}, options).finish(3000);
+    EXPECT_FALSE(result.timedOut) << "nothing asked";
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.terminal, utf8(kOutputIsTheFileMessage, kFileName) +
+                                   utf8(kEmptiedByTheShellLine, kFileName) +
+                                   utf8(kWayBackLine, kToolName, kKeptName));
+    EXPECT_TRUE(readBytes(database()).empty()) << "what the shell left of it";
+    EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
 }
 
 TEST_F(Integrity, ReportThatCannotBeWrittenStopsTheChange) {

@@ -71,16 +71,9 @@ TEST_F(OpensNothing, BadArgumentsAreRefused) {
 }
 
 // A hint that names a command names the tool as it was started, where that
-// works typed again at the same prompt, and kelvaro otherwise.
+// works typed again at the same prompt, and kelvaro otherwise: the way back
+// after a change, on the terminal. The unit tests hold the rule.
 TEST_F(Run, HintsNameTheToolAsItWasStarted) {
-    // One name that the shell takes back only quoted; the unit tests hold
-    // the rest of the rule.
-    ToolOptions refused;
-    refused.streams = Streams::kStderrOnTerminal;
-    refused.argv0 = "./my game/kelvaro";
-    EXPECT_EQ(ToolProcess(folder.path(), {"abc"}, refused).finish(3000).terminal,
-              utf8(kArgumentMessage) + utf8(kDigitsHint, "'./my game/kelvaro'"));
-    // The way back after a change, on the terminal.
     ToolOptions options;
     options.streams = Streams::kBothOnTerminal;
     options.argv0 = "./kelvaro";

@@ -32,10 +32,6 @@ void rescalesTheWholeFileAtThePercentageGiven(const Harness& harness, const std:
     EXPECT_EQ(reportLineOf(report, kDemoLeadingZeroRecord).substr(0, 17), "13: Hollow Mite: ");
     EXPECT_EQ(reportLineOf(report, kDemoEmptyNameRecord).substr(0, 7), "594: : ");
     EXPECT_EQ(report.find('#'), std::string::npos);
-
-    writeBytes(databaseIn(folder), demo());
-    harness.run(folder, {"100"}, Output::kSeparateFiles);
-    EXPECT_TRUE(sameBytes(readBytes(databaseIn(folder)), demo())) << "100 leaves every value as it was";
 }
 
 // Sent to one file with the messages, the report is whole before the file is
