@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -176,6 +177,60 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, const Look
     look.out = readText(outPath);
     if (options.errorsInAFile) look.err = readText(errPath);
     return look;
+}
+
+// Names as a player's edited file might hold them, each stored as the game
+// stores text: every single-byte character followed by a zero byte, a
+// double-byte character as its two bytes.
+struct NameCase {
+    int record;
+    std::vector<unsigned char> field;
+    std::string asUtf8;    // the name as a terminal shows it that takes UTF-8
+    std::string asSjis;    // and one that takes Shift-JIS
+    std::string asLatin1;  // and one that takes ISO-8859-1
+};
+
+std::vector<unsigned char> pairs(const std::string& text) {
+    std::vector<unsigned char> field;
+    for (char c : text) field.insert(field.end(), {static_cast<unsigned char>(c), 0});
+    return field;
+}
+
+const std::vector<NameCase>& nameCases() {
+    const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+    static const std::vector<NameCase> cases = {
+        // Three kanji and kana whose trail byte is 0x5C, the backslash, and
+        // the wave dash and minus that are CP932's own, U+FF5E and U+FF0D.
+        {20,
+         {0x95, 0x5C, 0x83, 0x5C, 0x94, 0x5C, 0x81, 0x60, 0x81, 0x7C},
+         "\xE8\xA1\xA8\xE3\x82\xBD\xE8\x83\xBD\xEF\xBD\x9E\xEF\xBC\x8D",
+         "\x95\x5C\x83\x5C\x94\x5C\x81\x60\x81\x7C",
+         "?????"},
+        {21, pairs("\xB6\xC0\xB6\xC5"), "\xEF\xBD\xB6\xEF\xBE\x80\xEF\xBD\xB6\xEF\xBE\x85",
+         "\xB6\xC0\xB6\xC5", "????"},                              // half-width katakana
+        {22, pairs("AB\x82"), "AB" + kReplacement, "AB?", "AB?"},  // a lead byte and then the colon
+        {23, pairs("\x1B]0;pwned\x07X"), "?]0;pwned?X", "?]0;pwned?X", "?]0;pwned?X"},  // sets the title
+        {24, pairs("\x1B[2J\x1B[H"), "?[2J?[H", "?[2J?[H", "?[2J?[H"},                  // clears the screen
+        {25, pairs("Del\x7F!"), "Del?!", "Del?!", "Del?!"},
+        {26, pairs("\x80Z\xFD"), kReplacement + "Z" + kReplacement, "?Z?",
+         "?Z?"},  // bytes that begin nothing
+        {27,
+         pairs("\x9B"
+               "2J"),
+         kReplacement + "2J", "?2J", "?2J"},  // the C1 control CSI of 8-bit terminals
+        {28, {0x85, 0x40, 'O', 0, 'K'}, kReplacement + "@OK", "?@OK", "?@OK"},  // a pair with no character
+    };
+    return cases;
+}
+
+Bytes databaseWithOddNames() {
+    Bytes file = demo();
+    for (const NameCase& c : nameCases()) {
+        unsigned char* field = file.data() + recordOffset(c.record);
+        std::memset(field, 0, 48);
+        std::memcpy(field, c.field.data(), c.field.size());
+    }
+    return file;
 }
 
 class LookUp : public ::testing::Test {
@@ -459,6 +514,13 @@ TEST_F(LookUp, StreamIntoTheFileStopsTheRunAtOnce) {
          O_WRONLY | O_CREAT | O_TRUNC,
          true,
          utf8(kEmptiedByTheShellLine, kKeptName) + utf8(kKeptEmptiedLine)},
+        {">> MONSTERS.DBS.orig.tmp",
+         {"50"},
+         1,
+         "MONSTERS.DBS.orig.tmp",
+         O_WRONLY | O_CREAT | O_APPEND,
+         false,
+         ""},
     };
     for (const auto& c : cases) {
         clear();
@@ -551,6 +613,65 @@ TEST_F(LookUp, ArgumentAsTypedInEachLocale) {
     // A number cut from what would drive the terminal is shown as a name is.
     EXPECT_EQ(lookIn(folder.path(), {"12\x1b[2Jabc", "--no-backup"}).terminal,
               utf8(kNumberTakenLine, "12?[2Jabc", 12));
+}
+
+// Names from the file can never drive the terminal, in any of its character
+// sets: the report a preview shows there, each name as the set shows it.
+TEST_F(LookUp, NamesFromTheFileCannotDriveTheTerminal) {
+    const Bytes file = databaseWithOddNames();
+    const std::string report = expectedReport(file, 100);
+    enum class Shown { kUtf8, kSjis, kLatin1 };
+    const struct {
+        const char* locale;
+        Shown shown;
+    } cases[] = {
+        {"C.UTF-8", Shown::kUtf8}, {"ja_JP.SJIS", Shown::kSjis}, {"en_US.ISO-8859-1", Shown::kLatin1}};
+    writeBytes(database(), file);
+    for (const auto& c : cases) {
+        LookOptions options;
+        options.locale = c.locale;
+        options.outputOnTheTerminal = true;
+        Look look = lookIn(folder.path(), {"-n", "100"}, options);
+        EXPECT_TRUE(look.goesOn) << c.locale;
+        for (const NameCase& name : nameCases()) {
+            std::string expected = reportLineOf(report, name.record);
+            std::string values = expected.substr(expected.find(": ", expected.find(": ") + 2));
+            const std::string& shown = c.shown == Shown::kUtf8   ? name.asUtf8
+                                       : c.shown == Shown::kSjis ? name.asSjis
+                                                                 : name.asLatin1;
+            EXPECT_EQ(reportLineOf(look.terminal, name.record),
+                      std::to_string(name.record) + ": " + shown + values)
+                << c.locale << ", record " << name.record;
+        }
+        for (char control : {'\x1B', '\x07', '\x7F'}) {
+            EXPECT_EQ(look.terminal.find(control), std::string::npos) << c.locale << ": " << int(control);
+        }
+        for (unsigned char c1 = 0x80; c1 <= 0x9F; ++c1) {
+            if (c.shown == Shown::kLatin1) {
+                EXPECT_EQ(look.terminal.find(static_cast<char>(c1)), std::string::npos) << c.locale;
+            } else if (c.shown == Shown::kUtf8) {
+                EXPECT_EQ(look.terminal.find(std::string("\xC2") + static_cast<char>(c1)), std::string::npos)
+                    << c.locale;
+            }
+        }
+    }
+}
+
+// Where the locale says nothing of the terminal, as with no LANG at all or
+// one that names a locale not installed, the terminal gets UTF-8, as most
+// terminals take it.
+TEST_F(LookUp, LocaleThatSaysNothingOfTheTerminalGetsUtf8) {
+    writeBytes(database(), demo());
+    for (const char* lang : {"", "xx_YY.UTF-8"}) {
+        LookOptions options;
+        options.locale = "";
+        options.lang = lang;
+        options.outputOnTheTerminal = true;
+        Look look = lookIn(folder.path(), {"-n", "50"}, options);
+        EXPECT_TRUE(sameBytes(look.terminal,
+                              utf8FromSjis(expectedReport(demo(), 50)) + utf8(kPreviewMessage, kFileName)))
+            << "LANG=" << lang;
+    }
 }
 
 // Files and folders of other users, made as root; the player is root, or

@@ -269,8 +269,9 @@ TEST_F(KeptOriginal, TemporaryLeftOverIsRemovedByTheNextWrite) {
 }
 
 // A standard stream that becomes the kept original while the question
-// waits, by a rename, or that leads into the temporary, is refused before
-// anything is written: the kept file stays the original.
+// waits, by a rename, is refused before anything is written: the kept file
+// stays the original. The unit tests hold one that leads into the
+// temporary from the start.
 TEST_F(KeptOriginal, StreamThatIsTheKeptFileIsRefused) {
     const std::string y = folder.file("y");
     writeBytes(y, demo());
@@ -283,15 +284,6 @@ TEST_F(KeptOriginal, StreamThatIsTheKeptFileIsRefused) {
     expectUntouched(tool.finish(), answeredPrompt(50) + cp932(kOutputIsTheFileMessage, kKeptName),
                     "renamed to the kept name");
     EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
-
-    ASSERT_EQ(std::remove(kept().c_str()), 0);
-    writeBytes(temporary(), {});
-    ToolOptions intoTheTemporary;
-    intoTheTemporary.redirections = {{1, temporary(), O_WRONLY | O_APPEND}};
-    expectUntouched(ToolProcess(folder.path(), {"50"}, intoTheTemporary).finish(3000),
-                    cp932(kOutputIsTheFileMessage, kTemporaryName), "into the temporary");
-    EXPECT_TRUE(fileExists(temporary())) << "not removed";
-    EXPECT_TRUE(readBytes(temporary()).empty());
 }
 
 // A copy that fails after the question, on a disk that fills meanwhile or

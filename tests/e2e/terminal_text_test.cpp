@@ -82,56 +82,16 @@ std::vector<LocaleCase> japaneseTerminals() {
     };
 }
 
-// Names as a player's edited file might hold them, each stored as the game
-// stores text: every single-byte character followed by a zero byte, a
-// double-byte character as its two bytes.
-struct NameCase {
-    int record;
-    std::vector<unsigned char> field;
-    std::string asUtf8;    // the name as a terminal shows it that takes UTF-8
-    std::string asSjis;    // and one that takes Shift-JIS
-    std::string asLatin1;  // and one that takes ISO-8859-1
-};
-
-std::vector<unsigned char> pairs(const std::string& text) {
-    std::vector<unsigned char> field;
-    for (char c : text) field.insert(field.end(), {static_cast<unsigned char>(c), 0});
-    return field;
-}
-
-const std::vector<NameCase>& nameCases() {
-    const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-    static const std::vector<NameCase> cases = {
-        // Three kanji and kana whose trail byte is 0x5C, the backslash, and
-        // the wave dash and minus that are CP932's own, U+FF5E and U+FF0D.
-        {20,
-         {0x95, 0x5C, 0x83, 0x5C, 0x94, 0x5C, 0x81, 0x60, 0x81, 0x7C},
-         "\xE8\xA1\xA8\xE3\x82\xBD\xE8\x83\xBD\xEF\xBD\x9E\xEF\xBC\x8D",
-         "\x95\x5C\x83\x5C\x94\x5C\x81\x60\x81\x7C",
-         "?????"},
-        {21, pairs("\xB6\xC0\xB6\xC5"), "\xEF\xBD\xB6\xEF\xBE\x80\xEF\xBD\xB6\xEF\xBE\x85",
-         "\xB6\xC0\xB6\xC5", "????"},                              // half-width katakana
-        {22, pairs("AB\x82"), "AB" + kReplacement, "AB?", "AB?"},  // a lead byte and then the colon
-        {23, pairs("\x1B]0;pwned\x07X"), "?]0;pwned?X", "?]0;pwned?X", "?]0;pwned?X"},  // sets the title
-        {24, pairs("\x1B[2J\x1B[H"), "?[2J?[H", "?[2J?[H", "?[2J?[H"},                  // clears the screen
-        {25, pairs("Del\x7F!"), "Del?!", "Del?!", "Del?!"},
-        {26, pairs("\x80Z\xFD"), kReplacement + "Z" + kReplacement, "?Z?",
-         "?Z?"},  // bytes that begin nothing
-        {27,
-         pairs("\x9B"
-               "2J"),
-         kReplacement + "2J", "?2J", "?2J"},  // the C1 control CSI of 8-bit terminals
-        {28, {0x85, 0x40, 'O', 0, 'K'}, kReplacement + "@OK", "?@OK", "?@OK"},  // a pair with no character
-    };
-    return cases;
-}
-
-Bytes databaseWithOddNames() {
+// Names that would drive a terminal, stored as the game stores text: every
+// single-byte character followed by a zero byte.
+Bytes databaseWithEscapesInNames() {
     Bytes file = demo();
-    for (const NameCase& c : nameCases()) {
-        unsigned char* field = file.data() + recordOffset(c.record);
+    const std::string names[] = {"\x1B]0;pwned\x07X", "\x1B[2J\x1B[H"};  // sets the title, clears the screen
+    for (int record : {23, 24}) {
+        unsigned char* field = file.data() + recordOffset(record);
         std::memset(field, 0, 48);
-        std::memcpy(field, c.field.data(), c.field.size());
+        for (size_t i = 0; i < names[record - 23].size(); ++i)
+            field[2 * i] = static_cast<unsigned char>(names[record - 23][i]);
     }
     return file;
 }
@@ -218,15 +178,12 @@ TEST_F(TerminalText, FullWidthAnswersInEachLocale) {
     }
 }
 
-// Where the locale says nothing of the terminal, as with no LANG at all or
-// one that names a locale not installed, the terminal gets UTF-8, as most
-// terminals take it; a locale that names a character set gets that set, as
-// the full-width answers show in each Japanese one.
+// A locale that names a character set gets that set on the terminal, as the
+// full-width answers show in each Japanese one; here one with no Japanese.
+// The unit tests hold a locale that says nothing of the terminal.
 TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
     const std::string report = utf8FromSjis(expectedReport(demo(), 50));
     const std::vector<LocaleCase> cases = {
-        {"no locale at all", "", {}, Shown::kUtf8},
-        {"a LANG that is not installed", "", {"LANG=xx_YY.UTF-8"}, Shown::kUtf8},
         made("ISO-8859-1", "en_US.ISO-8859-1", Shown::kLatin1),
     };
     for (const LocaleCase& c : cases) {
@@ -239,43 +196,6 @@ TEST_F(TerminalText, WholeRunOnTheTerminalInEachLocale) {
                             utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName);
         EXPECT_TRUE(sameBytes(result.terminal, shownAs(c.shown, shown))) << c.what;
         EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(demo(), 50))) << c.what;
-    }
-}
-
-TEST_F(TerminalText, NamesFromTheFileCannotDriveTheTerminal) {
-    const Bytes file = databaseWithOddNames();
-    const std::string report = expectedReport(file, 100);
-    const std::vector<LocaleCase> cases = {
-        {"C.UTF-8", kUnicode, {}, Shown::kUtf8},
-        made("Shift-JIS", "ja_JP.SJIS", Shown::kSjis),
-        made("ISO-8859-1", "en_US.ISO-8859-1", Shown::kLatin1),
-    };
-    for (const LocaleCase& c : cases) {
-        writeBytes(database(), file);
-        ToolResult result = runTool(folder.path(), {"100"}, optionsFor(c, Streams::kStdoutOnTerminal));
-        EXPECT_EQ(result.exitStatus, 0) << c.what;
-        for (const NameCase& name : nameCases()) {
-            std::string expected = reportLineOf(report, name.record);
-            std::string values = expected.substr(expected.find(": ", expected.find(": ") + 2));
-            const std::string& shown = c.shown == Shown::kUtf8   ? name.asUtf8
-                                       : c.shown == Shown::kSjis ? name.asSjis
-                                                                 : name.asLatin1;
-            EXPECT_EQ(reportLineOf(result.terminal, name.record),
-                      std::to_string(name.record) + ": " + shown + values)
-                << c.what << ", record " << name.record;
-        }
-        for (char control : {'\x1B', '\x07', '\x7F'}) {
-            EXPECT_EQ(result.terminal.find(control), std::string::npos) << c.what << ": " << int(control);
-        }
-        for (unsigned char c1 = 0x80; c1 <= 0x9F; ++c1) {
-            if (c.shown == Shown::kLatin1) {
-                EXPECT_EQ(result.terminal.find(static_cast<char>(c1)), std::string::npos) << c.what;
-            } else if (c.shown == Shown::kUtf8) {
-                EXPECT_EQ(result.terminal.find(std::string("\xC2") + static_cast<char>(c1)),
-                          std::string::npos)
-                    << c.what;
-            }
-        }
     }
 }
 
@@ -310,7 +230,7 @@ TEST_F(TerminalText, NamesInAsciiNeedNoConverter) {
 }
 
 TEST_F(TerminalText, FilesAndPipesGetTheBytesAsTheyAreInAUnicodeLocale) {
-    const Bytes file = databaseWithOddNames();
+    const Bytes file = databaseWithEscapesInNames();
     const std::string report = expectedReport(file, 50);
     const std::string messages = answeredPrompt(50) + cp932(kSuccessMessage, kFileName);
     {
