@@ -37,22 +37,6 @@ protected:
     std::string unreadable() const { return answeredPrompt(50) + cp932(kNoConsoleMessage); }
 };
 
-TEST_F(Prompt, YesAgreesAndTheReportFollowsAnEmptyLine) {
-    for (const char* key : {"Y"}) {  // y agrees in every other test
-        writeBytes(database(), demo());
-        ToolProcess tool(folder.path(), {"50"});
-        ASSERT_TRUE(tool.waitForKeyWait()) << key;
-        tool.type(key);
-        ToolResult result = tool.finish();
-        expectAgreed(result, 50, key);
-        EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) +
-                                       utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName))
-            << "nothing echoed";
-        std::remove(folder.file("MONSTERS.DBS.orig").c_str());
-        EXPECT_TRUE(sameSettings(tool.terminalSettings(), tool.initialSettings())) << key;
-    }
-}
-
 // N, Escape, Ctrl-Z and Ctrl-C refuse wherever they come: alone, inside a
 // paste or a burst, after a key with no character; Ctrl-C as an answer,
 // not an interrupt.
@@ -95,7 +79,8 @@ TEST_F(Prompt, IgnoresOtherKeysAndKeysWithoutACharacter) {
 
 // A Y agrees only when it comes alone: inside a paste, a mouse report, a
 // long escape sequence or other keys that arrive together it does not, and
-// the wait goes on, with nothing echoed; a Y alone afterwards agrees.
+// the wait goes on, with nothing echoed; a Y alone afterwards agrees, the
+// report after an empty line, and the terminal is left as it was.
 TEST_F(Prompt, YThatComesWithOtherInputDoesNotAgree) {
     const std::string bursts[] = {
         "hello, you there",    // a paste with a y inside
@@ -112,9 +97,9 @@ TEST_F(Prompt, YThatComesWithOtherInputDoesNotAgree) {
         tool.type(burst);
         EXPECT_TRUE(tool.keyIgnored()) << ::testing::PrintToString(burst) << ": key mode the whole wait";
     }
-    tool.type("y");
+    tool.type("Y");  // as y agrees in every other test
     ToolResult result = tool.finish();
-    expectAgreed(result, 50, "a lone y after the bursts");
+    expectAgreed(result, 50, "a lone Y after the bursts");
     EXPECT_EQ(result.terminal, answeredPromptOnTerminal(50, Original::kKeptNow) +
                                    utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName))
         << "nothing echoed";

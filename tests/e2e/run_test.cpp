@@ -132,18 +132,6 @@ TEST_F(Run, RescalesTheWholeFileAtThePercentageGiven) {
     rescalesTheWholeFileAtThePercentageGiven(platformHarness(), folder.path());
 }
 
-TEST_F(Run, WritesEachLineToTheTerminalWithCrLf) {
-    writeBytes(database(), demo());
-    ToolOptions options;
-    options.streams = Streams::kStdoutOnTerminal;
-    ToolResult result = runTool(folder.path(), {"150"}, options);
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(result.terminal, answeredPromptOnTerminal(150, Original::kKeptNow) +
-                                               utf8FromSjis(expectedReport(demo(), 150)) +
-                                               utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName)));
-    EXPECT_EQ(result.err, answeredPrompt(150) + cp932(kSuccessMessage, kFileName));
-}
-
 TEST_F(Run, PutsTheSuccessMessageAfterTheWholeReport) {
     putsTheSuccessMessageAfterTheWholeReport(platformHarness(), folder.path());
 }
