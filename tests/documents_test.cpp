@@ -4,8 +4,8 @@
 // fits the 80 columns of a console with its notes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,44 +36,46 @@ std::string withoutTrailingSpaces(std::string line) {
     return line;
 }
 
-// Each line of each text, as a UTF-8 terminal shows it, as a pattern: a %s
-// matches anything, a %d a number.
-std::vector<std::regex> linesTheToolWrites() {
-    std::vector<std::regex> patterns;
+// Each line of each text, as a UTF-8 terminal shows it.
+std::vector<std::string> linesTheToolWrites() {
+    std::vector<std::string> formats;
     for (const NamedText& text : kAllTexts) {
         for (const std::string& line : linesOf(text.utf8)) {
-            std::string pattern;
-            for (std::size_t at = 0; at < line.size(); ++at) {
-                if (line.compare(at, 4, "%.0s") == 0) {
-                    at += 3;
-                } else if (line.compare(at, 2, "%s") == 0) {
-                    pattern += ".*";
-                    ++at;
-                } else if (line.compare(at, 2, "%d") == 0) {
-                    pattern += "-?[0-9]+";
-                    ++at;
-                } else if (line.compare(at, 2, "%%") == 0) {
-                    pattern += '%';
-                    ++at;
-                } else if (std::string("\\^$.|?*+()[]{}").find(line[at]) != std::string::npos) {
-                    pattern += std::string("\\") + line[at];
-                } else {
-                    pattern += line[at];
-                }
-            }
-            pattern = withoutTrailingSpaces(pattern);
-            if (!pattern.empty()) patterns.emplace_back(pattern);
+            std::string format = withoutTrailingSpaces(line);
+            if (!format.empty()) formats.push_back(format);
         }
     }
-    return patterns;
+    return formats;
+}
+
+// Whether the line is what the printf format shows with some arguments: a
+// %s stands for any text, a %d for a number, a %.0s for nothing.
+bool shows(const char* format, const char* line) {
+    if (*format == '\0') return *line == '\0';
+    if (std::strncmp(format, "%.0s", 4) == 0) return shows(format + 4, line);
+    if (std::strncmp(format, "%s", 2) == 0) {
+        for (const char* rest = line;; ++rest) {
+            if (shows(format + 2, rest)) return true;
+            if (*rest == '\0') return false;
+        }
+    }
+    if (std::strncmp(format, "%d", 2) == 0) {
+        const char* digits = line + (*line == '-' ? 1 : 0);
+        for (const char* end = digits; *end >= '0' && *end <= '9'; ++end) {
+            if (shows(format + 2, end + 1)) return true;
+        }
+        return false;
+    }
+    if (std::strncmp(format, "%%", 2) == 0) return *line == '%' && shows(format + 2, line + 1);
+    return *format == *line && shows(format + 1, line + 1);
 }
 
 // An example is a fenced block whose first line is a command at a prompt,
 // "$ "; every line after it is the tool's but for further commands, and
 // "..." where lines of the report are left out.
 TEST(Documents, ExamplesShowWhatTheToolWrites) {
-    const std::vector<std::regex> patterns = linesTheToolWrites();
-    ASSERT_GT(patterns.size(), 100u);
+    const std::vector<std::string> formats = linesTheToolWrites();
+    ASSERT_GT(formats.size(), 100u);
     for (const char* readme : {"/README.md", "/README.en.md"}) {
         const std::vector<std::string> lines = linesOf(contentsOf(std::string(KELVARO_SOURCE_DIR) + readme));
         ASSERT_FALSE(lines.empty()) << readme;
@@ -85,8 +87,8 @@ TEST(Documents, ExamplesShowWhatTheToolWrites) {
                 const std::string line = withoutTrailingSpaces(lines[at]);
                 if (line.empty() || line == "..." || line.compare(0, 2, "$ ") == 0) continue;
                 bool written = false;
-                for (const std::regex& pattern : patterns)
-                    written = written || std::regex_match(line, pattern);
+                for (const std::string& format : formats)
+                    written = written || shows(format.c_str(), line.c_str());
                 EXPECT_TRUE(written) << readme << ": the tool writes no such line: " << line;
             }
         }
