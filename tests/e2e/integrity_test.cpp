@@ -79,32 +79,8 @@ TEST_F(Integrity, NullDeviceThatCannotBeOpenedEndsTheRunAtOnce) {
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
 }
 
-// A first run whose report waits on a reader holds the file until it has
-// saved; a second run that is answered meanwhile waits, then loads what the
-// first one saved.
 TEST_F(Integrity, SecondRunWaitsForTheFirstAndRescalesItsResult) {
-    const Bytes halved = expectedFile(demo(), 50);
-    std::unique_ptr<ToolProcess> first = changeHoldingTheFile();
-
-    ToolProcess second(folder.path(), {"50"});
-    ASSERT_TRUE(second.waitForKeyWait());
-    second.type("y");
-    EXPECT_TRUE(second.runningAfter(500)) << "the second run waits for the file";
-    EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << "nothing saved yet";
-
-    first->readOutputPipe(true);
-    ToolResult firstResult = first->finish();
-    ToolResult secondResult = second.finish();
-    EXPECT_EQ(firstResult.exitStatus, 0);
-    EXPECT_EQ(secondResult.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(firstResult.out, expectedReport(demo(), 50)));
-    EXPECT_TRUE(sameBytes(secondResult.out, expectedReport(halved, 50)));
-    EXPECT_EQ(secondResult.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName));
-    EXPECT_EQ(secondResult.terminal, answeredPromptOnTerminal(50, Original::kKeptBefore) +
-                                         utf8(kLockWaitLine, kFileName) +
-                                         utf8(kOriginalKeptLine, kFileName, kKeptName, kToolName))
-        << "the wait told where the question was, and nowhere else";
-    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
+    secondRunWaitsForTheFirstAndRescalesItsResult(platformHarness(), folder.path());
 }
 
 // A file renamed over the database while a run waits for it, as a backup
@@ -128,23 +104,10 @@ TEST_F(Integrity, FileRenamedOverTheDatabaseMeanwhileIsTheOneRescaled) {
     EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(backup, 50)));
 }
 
-// Standard output that leads into the database gets nothing: the run stops
-// at once with a message on the terminal, what the shell's `>` emptied and
-// the way back, and the file keeps what the shell left of it. The unit
-// tests hold each stream and each file.
+// The unit tests hold each stream into each file, and what a terminal is
+// told of what the shell's `>` emptied.
 TEST_F(Integrity, StreamIntoTheFileStopsTheRunAtOnce) {
-    writeBytes(kept(), demo());
-    ToolOptions options;
-    options.streams = Streams::kBothOnTerminal;
-    options.redirections = {{1, database(), O_WRONLY | O_TRUNC}};
-    ToolResult result = ToolProcess(folder.path(), {"50"}, options).finish(3000);
-    EXPECT_FALSE(result.timedOut) << "nothing asked";
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.terminal, utf8(kOutputIsTheFileMessage, kFileName) +
-                                   utf8(kEmptiedByTheShellLine, kFileName) +
-                                   utf8(kWayBackLine, kToolName, kKeptName));
-    EXPECT_TRUE(readBytes(database()).empty()) << "what the shell left of it";
-    EXPECT_TRUE(sameBytes(readBytes(kept()), demo()));
+    streamIntoTheFileStopsTheRunAtOnce(platformHarness(), folder.path());
 }
 
 TEST_F(Integrity, ReportThatCannotBeWrittenStopsTheChange) {

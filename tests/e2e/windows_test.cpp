@@ -169,26 +169,24 @@ TEST_F(Windows, PutsTheSuccessMessageAfterTheWholeReport) {
     putsTheSuccessMessageAfterTheWholeReport(platformHarness(), folder.path());
 }
 
-// A standard stream that leads into the database or its kept original gets
-// nothing: the run stops at once, the message where a person sees it.
+// Into the kept original, or standard error into the file, the same; the
+// message where a person sees it.
 TEST_F(Windows, StreamIntoTheFileStopsTheRunAtOnce) {
+    writeBytes(database(), demo());
+    streamIntoTheFileStopsTheRunAtOnce(platformHarness(), folder.path());
     const std::string kept = folder.file("MONSTERS.DBS.orig");
-    for (const std::string& file : {database(), kept}) {
-        const char* name = file == kept ? "MONSTERS.DBS.orig" : "MONSTERS.DBS";
-        writeBytes(database(), demo());
-        WindowsOptions intoOutput;
-        intoOutput.outputFile = file;
-        WindowsResult result = WindowsSession(folder.path(), {"50"}, intoOutput).finish(5000);
-        EXPECT_FALSE(result.timedOut) << name;
-        EXPECT_EQ(result.exitStatus, 1) << name;
-        EXPECT_EQ(result.err, cp932(kOutputIsTheFileMessage, name)) << name;
-        EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << name;
-        DeleteFileA(kept.c_str());
-    }
+    WindowsOptions intoOutput;
+    intoOutput.outputFile = kept;
+    WindowsResult result = WindowsSession(folder.path(), {"50"}, intoOutput).finish(5000);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, cp932(kOutputIsTheFileMessage, "MONSTERS.DBS.orig"));
+    EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
+    DeleteFileA(kept.c_str());
     WindowsOptions intoErrors;
     intoErrors.errorFile = database();
     WindowsSession tool(folder.path(), {"50"}, intoErrors);
-    WindowsResult result = tool.finish(5000);
+    result = tool.finish(5000);
     EXPECT_EQ(result.exitStatus, 1);
     expectShown(tool.screen(), utf8(kErrorIsTheFileMessage, kFileName));
     EXPECT_TRUE(sameBytes(readBytes(database()), demo()));
@@ -318,31 +316,9 @@ TEST_F(Windows, WithoutStandardHandlesBehavesAsOnTheNullDevice) {
     EXPECT_EQ(screens[1], screens[0]);
 }
 
-// A first run whose report waits on a reader holds the file until it has
-// saved; a second run answered meanwhile waits, then loads what was saved.
 TEST_F(Windows, SecondRunWaitsForTheFirstAndRescalesItsResult) {
     writeBytes(database(), demo());
-    const Bytes halved = expectedFile(demo(), 50);
-    WindowsOptions slowReader;
-    slowReader.streams = WindowsStreams::kStdoutToPipe;
-    WindowsSession first(folder.path(), {"50"}, slowReader);
-    ASSERT_TRUE(first.waitForKeyWait());
-    first.press({keyDown('Y', 21, L'y')});
-    ASSERT_TRUE(first.waitForOutputWrite()) << "the first run loaded the file and reports";
-
-    WindowsSession second(folder.path(), {"50"});
-    ASSERT_TRUE(second.waitForKeyWait());
-    second.press({keyDown('Y', 21, L'y')});
-    EXPECT_TRUE(second.runningAfter(500)) << "the second run waits for the file";
-    EXPECT_TRUE(sameBytes(readBytes(database()), demo())) << "nothing saved yet";
-
-    WindowsResult firstResult = first.finish();
-    WindowsResult secondResult = second.finish();
-    EXPECT_EQ(firstResult.exitStatus, 0);
-    EXPECT_EQ(secondResult.exitStatus, 0);
-    EXPECT_TRUE(sameBytes(firstResult.out, expectedReport(demo(), 50)));
-    EXPECT_TRUE(sameBytes(secondResult.out, expectedReport(halved, 50)));
-    EXPECT_TRUE(sameBytes(readBytes(database()), expectedFile(halved, 50))) << "a quarter of every value";
+    secondRunWaitsForTheFirstAndRescalesItsResult(platformHarness(), folder.path());
 }
 
 // Another program's lock over the whole file, as many programs lock, covers

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -58,14 +59,41 @@ std::string ownNamesOpened(const std::string& trace) {
 namespace {
 
 // The tool at a pseudo-terminal, its standard streams as the output asks.
+ToolOptions optionsFor(const std::string& folder, Output output) {
+    ToolOptions options = output == Output::kReportHeld ? smallOutputPipe() : ToolOptions{};
+    if (output == Output::kOneFile) options.streams = Streams::kOneFile;
+    if (output == Output::kUnwritableReport) options.redirections = {{1, "/dev/full", O_WRONLY}};
+    if (output == Output::kIntoTheFile) options.redirections = {{1, folder + "/MONSTERS.DBS", O_WRONLY}};
+    return options;
+}
+
+class StartedOnATerminal : public StartedRun {
+public:
+    StartedOnATerminal(const std::string& folder, const std::vector<std::string>& args, Output output)
+        : tool_(folder, args, optionsFor(folder, output)), held_(output == Output::kReportHeld) {
+        if (held_) tool_.readOutputPipe(false);
+    }
+    bool waitForTheQuestion() override { return tool_.waitForKeyWait(); }
+    void answerYes() override { tool_.type("y"); }
+    bool waitForTheHeldReport() override { return tool_.waitForFullOutputPipe(); }
+    void letTheReportGo() override { tool_.readOutputPipe(true); }
+    bool runningAfter(int ms) override { return tool_.runningAfter(ms); }
+    RunResult finish() override { return tool_.finish(); }
+
+private:
+    ToolProcess tool_;
+    bool held_;
+};
+
 class TerminalHarness : public Harness {
 public:
     RunResult run(const std::string& folder, const std::vector<std::string>& args,
                   Output output) const override {
-        ToolOptions options;
-        if (output == Output::kOneFile) options.streams = Streams::kOneFile;
-        if (output == Output::kUnwritableReport) options.redirections = {{1, "/dev/full", O_WRONLY}};
-        return runTool(folder, args, options);
+        return runTool(folder, args, optionsFor(folder, output));
+    }
+    std::unique_ptr<StartedRun> start(const std::string& folder, const std::vector<std::string>& args,
+                                      Output output) const override {
+        return std::make_unique<StartedOnATerminal>(folder, args, output);
     }
     int unwritableReportCode() const override { return ENOSPC; }
 };

@@ -52,3 +52,43 @@ void reportThatCannotBeWrittenStopsTheChange(const Harness& harness, const std::
     EXPECT_EQ(result.err, answeredPrompt(50) + cp932(kReportFailedMessage, harness.unwritableReportCode()));
     EXPECT_TRUE(sameBytes(readBytes(databaseIn(folder)), demo()));
 }
+
+// A standard output that leads into the database gets nothing: the run
+// stops at once, asking nothing, the message where a person sees it, and
+// the file as it was.
+void streamIntoTheFileStopsTheRunAtOnce(const Harness& harness, const std::string& folder) {
+    RunResult result = harness.run(folder, {"50"}, Output::kIntoTheFile);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, cp932(kOutputIsTheFileMessage, kFileName));
+    EXPECT_TRUE(sameBytes(readBytes(databaseIn(folder)), demo()));
+    EXPECT_FALSE(fileExists(folder + "/MONSTERS.DBS.orig"));
+}
+
+// A first run whose report waits on a reader holds the file until it has
+// saved; a second run answered meanwhile waits, then loads what was saved,
+// and tells the wait nowhere but where the question was.
+void secondRunWaitsForTheFirstAndRescalesItsResult(const Harness& harness, const std::string& folder) {
+    const Bytes halved = expectedFile(demo(), 50);
+    std::unique_ptr<StartedRun> first = harness.start(folder, {"50"}, Output::kReportHeld);
+    ASSERT_TRUE(first->waitForTheQuestion());
+    first->answerYes();
+    ASSERT_TRUE(first->waitForTheHeldReport()) << "the first run loaded the file and reports";
+
+    std::unique_ptr<StartedRun> second = harness.start(folder, {"50"}, Output::kSeparateFiles);
+    ASSERT_TRUE(second->waitForTheQuestion());
+    second->answerYes();
+    EXPECT_TRUE(second->runningAfter(500)) << "the second run waits for the file";
+    EXPECT_TRUE(sameBytes(readBytes(databaseIn(folder)), demo())) << "nothing saved yet";
+
+    first->letTheReportGo();
+    RunResult firstResult = first->finish();
+    RunResult secondResult = second->finish();
+    EXPECT_EQ(firstResult.exitStatus, 0);
+    EXPECT_EQ(secondResult.exitStatus, 0);
+    EXPECT_TRUE(sameBytes(firstResult.out, expectedReport(demo(), 50)));
+    EXPECT_TRUE(sameBytes(secondResult.out, expectedReport(halved, 50)));
+    EXPECT_EQ(secondResult.err, answeredPrompt(50) + cp932(kSuccessMessage, kFileName));
+    EXPECT_TRUE(sameBytes(readBytes(databaseIn(folder)), expectedFile(halved, 50)))
+        << "a quarter of every value";
+}

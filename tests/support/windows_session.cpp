@@ -3,6 +3,7 @@
 // After windows.h, which it needs.
 #include <tlhelp32.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "scenarios.h"
@@ -375,17 +376,44 @@ WindowsResult runWindowsTool(const std::string& folder, const std::vector<std::s
 namespace {
 
 // The tool in a console of its own, its standard handles as the output asks.
+WindowsOptions optionsFor(const std::string& folder, Output output) {
+    WindowsOptions options;
+    if (output == Output::kOneFile) options.streams = WindowsStreams::kOneFile;
+    if (output == Output::kUnwritableReport) {
+        options.outputFile = folder + "/report.txt";
+        options.outputAccess = GENERIC_READ;
+    }
+    if (output == Output::kIntoTheFile) options.outputFile = folder + "/MONSTERS.DBS";
+    if (output == Output::kReportHeld) options.streams = WindowsStreams::kStdoutToPipe;
+    return options;
+}
+
+// The pipe of kStdoutToPipe holds nothing unread, so that the report waits
+// on its first write until finish reads it.
+class StartedInAConsole : public StartedRun {
+public:
+    StartedInAConsole(const std::string& folder, const std::vector<std::string>& args, Output output)
+        : tool_(folder, args, optionsFor(folder, output)) {}
+    bool waitForTheQuestion() override { return tool_.waitForKeyWait(); }
+    void answerYes() override { tool_.press({keyDown('Y', 21, L'y')}); }
+    bool waitForTheHeldReport() override { return tool_.waitForOutputWrite(); }
+    void letTheReportGo() override {}
+    bool runningAfter(int ms) override { return tool_.runningAfter(ms); }
+    RunResult finish() override { return tool_.finish(); }
+
+private:
+    WindowsSession tool_;
+};
+
 class ConsoleHarness : public Harness {
 public:
     RunResult run(const std::string& folder, const std::vector<std::string>& args,
                   Output output) const override {
-        WindowsOptions options;
-        if (output == Output::kOneFile) options.streams = WindowsStreams::kOneFile;
-        if (output == Output::kUnwritableReport) {
-            options.outputFile = folder + "/report.txt";
-            options.outputAccess = GENERIC_READ;
-        }
-        return runWindowsTool(folder, args, options);
+        return runWindowsTool(folder, args, optionsFor(folder, output));
+    }
+    std::unique_ptr<StartedRun> start(const std::string& folder, const std::vector<std::string>& args,
+                                      Output output) const override {
+        return std::make_unique<StartedInAConsole>(folder, args, output);
     }
     int unwritableReportCode() const override { return ERROR_ACCESS_DENIED; }
 };
