@@ -63,8 +63,7 @@ void tellMessage(const FileNames& names, const LookedUp& found) {
     }
 }
 
-// What to do, on a terminal; the copy's problems end with the way to change
-// without a copy.
+// What to do, on a terminal; the copy's problems end with the way to change without a copy.
 void tellWhatToDo(const FileNames& names, const LookedUp& found) {
     char owner[kUserNameRoom];
     switch (found.problem) {

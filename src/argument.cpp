@@ -16,8 +16,7 @@ bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// "--" and more, or "-" and a letter: what no percentage begins with, and
-// a person typing an option does, such as a mistyped --dry-rum or -v.
+// "--" and more, or "-" and a letter: no percentage, but a mistyped option, such as --dry-rum or -v.
 bool looksLikeAnOption(const char* argument) {
     return argument[0] == '-' && (argument[1] == '-' || isAsciiLetter(argument[1]));
 }

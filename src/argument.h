@@ -1,5 +1,4 @@
-// The command line: the percentage, 0 to 255, and the options, each a whole
-// argument wherever it stands; and the arguments as they were typed.
+// The command line: the percentage, 0 to 255, and the options, whole arguments anywhere; and as typed.
 #pragma once
 
 #include "platform/characters.h"
@@ -39,15 +38,13 @@ struct Arguments {
     GivenArgument ignored[kToldIgnored];  // the first of them
 };
 
-// The percentage is the first argument that is no option, and later ones
-// are ignored; what looks like an option and is none is refused wherever it
-// stands, unless --help or --version wins. After "--" nothing is an option.
+// The percentage is the first argument that is no option, later ones ignored; what looks like an option
+// and is none is refused wherever it stands, unless --help or --version wins. After "--" none is.
 ArgumentProblem readArguments(int count, const char* const* arguments, Arguments& read);
 
 enum class RatioArgument { kAccepted, kNotANumber, kOutOfRange };
 
-// From the argument's leading digits, what follows ignored; above 255 is out
-// of range however many digits. Sets ratioPercent only when accepted.
+// From the leading digits, what follows ignored; above 255 is out of range. Sets ratioPercent if accepted.
 RatioArgument parseRatioArgument(const char* argument, int& ratioPercent);
 
 // More than its digits, other than a lone "%": the number taken is worth telling.
@@ -55,8 +52,7 @@ bool hasMoreThanItsNumber(const char* argument);
 
 bool argumentAsTyped(const GivenArgument& argument, char (&typed)[kArgumentRoom]);
 
-// The ignored arguments as typed, as many as fit whole, then " ..." where
-// any was left out.
+// The ignored arguments as typed, as many as fit whole, then " ..." where any was left out.
 void ignoredAsTyped(const Arguments& arguments, char (&list)[kArgumentRoom]);
 
 // As a number typed with the input method on.

@@ -6,8 +6,7 @@ namespace {
 
 constexpr std::uint32_t kPolynomial = 0x82F63B78;  // reflected
 
-// Eight tables, so that the loop takes eight bytes a step: a byte at a time
-// would cost a change's journal more than the whole run may spend on it.
+// Eight tables, eight bytes a step: a byte at a time would cost a journal more than the whole run may spend.
 struct Tables {
     std::uint32_t of[8][256];
 };
@@ -30,8 +29,7 @@ constexpr Tables makeTables() {
 
 constexpr Tables kTables = makeTables();
 
-// The processor's own instruction, eight bytes a step, where it has it:
-// every processor the tool is built for may, as x86-64's since 2008 do.
+// The processor's own instruction, eight bytes a step, where it has it, as x86-64's since 2008 do.
 __attribute__((target("sse4.2"))) std::uint32_t byInstruction(std::uint32_t crc, const unsigned char* bytes,
                                                               std::size_t length) {
     std::uint64_t value = ~crc;

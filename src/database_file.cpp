@@ -8,8 +8,7 @@
 
 namespace {
 
-// The name with the suffix after it, as much as there is room for; the
-// file's names, all as long as MONSTERS.DBS, always fit.
+// The name and suffix, as much as there is room for; names as long as MONSTERS.DBS always fit.
 void nameWithSuffix(const char* name, const char* suffix, char (&out)[kNameRoom]) {
     std::size_t length = std::strlen(name);
     std::size_t suffixLength = std::strlen(suffix);

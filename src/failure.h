@@ -1,5 +1,4 @@
-// A system's refusal of a file, told with its error number and, on a
-// terminal, what to do by its cause and by what the tool was doing.
+// A system's refusal of a file, told with its number and on a terminal what to do, by cause and by step.
 #pragma once
 
 #include "texts.h"

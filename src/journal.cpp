@@ -20,13 +20,11 @@ constexpr std::size_t kJournalHeaderSize = kLengthAfterAt + 8;
 static_assert(kJournalHeaderSize == 41, "the header's layout is the one every journal has");
 constexpr std::size_t kTrailerSize = 4;
 
-// The body of a values journal: for each record the file holds, its six
-// values before the write, then its six after.
+// The body of a values journal: for each record the file holds, its six values before, then after.
 constexpr unsigned char kValuesKind = 1;
 constexpr std::size_t kValuesEntrySize = 2 * kResistanceCount;
 
-// The body of an image journal: the image after the write, then for each
-// block of the longer of the two, the CRC-32C of the block before and after.
+// An image journal's body: the image after, then for each block of the longer, its CRC-32C before and after.
 constexpr unsigned char kImageKind = 2;
 constexpr std::size_t kBlockSize = 512;
 constexpr std::size_t kBlockEntrySize = 8;

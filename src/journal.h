@@ -1,6 +1,5 @@
-// The journal beside the file, "<name>.journal": what a write will leave,
-// synced before the file is touched, so that after a power cut the next run
-// finishes a write left part made. Replaying it twice gives the same bytes.
+// The journal beside the file, "<name>.journal": what a write will leave, synced before the file is touched,
+// so that after a power cut the next run finishes a write part made. Replayed twice, the same bytes.
 #pragma once
 
 #include "database_file.h"
@@ -19,8 +18,7 @@ enum class JournalState {
 // kNone, kNotTrusted, or kCutShort for one still to be read and judged.
 JournalState lookUpJournal(const FileNames& names, const FileEntry& database);
 
-// Judges the journal against the loaded image; where the write was part
-// made, puts its other side into the image.
+// Judges the journal against the loaded image; a write part made puts its other side into the image.
 JournalState judgeJournal(const FileNames& names, const FileEntry& database, DatabaseImage& image);
 
 // Before a change rescales the image: notes each held record's six values.
@@ -29,13 +27,11 @@ void journalValuesBefore(const DatabaseImage& image);
 // After the rescale: the journal of the change, with the values now.
 void journalValuesAfter(const DatabaseImage& image, const FileEntry& database);
 
-// The journal of a write of after over before: the values where nothing
-// else changes, else the whole image.
+// The journal of a write of after over before: the values where nothing else changes, else the image.
 void journalWrite(const DatabaseImage& before, const DatabaseImage& after, const FileEntry& database);
 
-// Syncs the journal made last under the temporary, names it without
-// replacing anything and syncs the folder: the point of no return. A
-// failure leaves nothing of it.
+// Syncs the journal made last under the temporary, names it replacing nothing and syncs the folder: the
+// point of no return. A failure leaves nothing of it.
 int writeJournal(const FileNames& names);
 
 void removeJournal(const FileNames& names);

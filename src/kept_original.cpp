@@ -10,8 +10,7 @@
 
 namespace {
 
-// The copy with the file's time, which tells the game's version, and its
-// permissions only once it is whole; a time not set fails nothing.
+// The file's time, telling the game's version, and its permissions once whole; a time not set fails nothing.
 int writeWholeCopy(const DatabaseFile& file, const DatabaseImage& image, const char* temporary) {
     FileHandle copy = kNoFile;
     int failure = createNewFile(temporary, copy);
@@ -81,8 +80,7 @@ FileHandle openKeptOriginal(const DatabaseFile& file, KeptRead read, FileEntry& 
     return usable ? handle : kNoFile;
 }
 
-// Whether the open file holds exactly the bytes of the image, read a part at
-// a time: none changed, and none cut or added.
+// Whether the open file holds exactly the image's bytes, read a part at a time: none changed, cut or added.
 int holdsTheImage(FileHandle handle, const DatabaseImage& image, bool& same) {
     unsigned char part[16384];
     same = false;
@@ -203,8 +201,7 @@ bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image) {
         reportFailure(kReadFailedMessage, FileTask::kRead, kept, failure);
         return false;
     }
-    // Every byte it had when it was judged, and no more or fewer, as a file
-    // cut or grown meanwhile would give.
+    // Every byte it had when judged, no more or fewer, as a file cut or grown meanwhile would give.
     if (image.bytesLoaded != opened.size) {
         printMessage(kKeptUnusableMessage, kept);
         return false;

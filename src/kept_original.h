@@ -1,5 +1,4 @@
-// The original kept beside the file as "<name>.orig", made before the first
-// change and never written again, for `kelvaro --restore`.
+// The original kept as "<name>.orig" before the first change, never written again, for `--restore`.
 #pragma once
 
 #include "database_file.h"
@@ -17,8 +16,7 @@ enum class KeptState {
     kFailed,          // the system could not tell, as on a failing disk
 };
 
-// What the kept name holds beside the file, judged by trustOf; the tool's own
-// temporary, left by a cut-off run, is no second name.
+// What the kept name holds, judged by trustOf; the tool's own temporary, left by a cut-off run, is none.
 struct KeptEntry {
     KeptState state;
     FileEntry entry;
@@ -29,9 +27,8 @@ KeptEntry lookUpKeptOriginal(const FileNames& names, const FileEntry& database);
 // The same beside the open file, which database is set to describe.
 KeptEntry lookUpKeptBeside(const DatabaseFile& file, FileEntry& database);
 
-// Only a kept original that no one else may write is put back; one the
-// player may look at before the question, as a preview does, may be the
-// player's own that others may write, for the player to judge.
+// Only a kept original that no one else may write is put back; one the player looks at before the
+// question, as a preview does, may be the player's own that others may write, for the player to judge.
 enum class KeptRead { kToShow, kToPutBack };
 bool mayBeRead(KeptState state, KeptRead read);
 
@@ -43,8 +40,7 @@ enum class KeptUse {
 
 void tellKeptState(const KeptEntry& kept, const char* keptName, KeptUse use);
 
-// Under the lock: refuses a standard stream into any of the names by
-// identity, and removes the leftover temporaries, never through a link.
+// Under the lock: refuses a stream into any of the names, and removes leftovers, never through a link.
 bool readyTheNamesForAWrite(const DatabaseFile& file, const FileEntry& database);
 
 enum class Keeping {
@@ -57,8 +53,7 @@ enum class Keeping {
 // replacing anything, interrupts held; a failure leaves nothing of it.
 Outcome keepOriginal(const DatabaseFile& file, const DatabaseImage& image);
 
-// Before the question: reads a kept original that the player may look at,
-// never through a link, and refuses one that changed while it was read.
+// Before the question: reads one the player may look at, never through a link, refused if it changed.
 bool loadKeptOriginal(const DatabaseFile& file, DatabaseImage& image);
 
 // After the question: true when it still holds the bytes read before it.

@@ -148,8 +148,7 @@ bool lookUp(const Needs& needs, const FileNames& names, int namesLike, LookedUp&
     lookUpEntry(kCurrentFolder, Links::kNotFollowed, found.folder);
     found.keptOriginal = lookUpKeptOriginal(names, found.database);
     found.journal = lookUpJournal(names, found.database);
-    // A restore without its kept original has nothing to put back; without
-    // either, it is in the wrong folder.
+    // A restore without its kept original has nothing to put back; without either, it is in the wrong folder.
     bool neither = failure == 0 && found.database.kind == EntryKind::kMissing &&
                    found.keptOriginal.state == KeptState::kAbsent;
     found.problem = needs.restore && !neither ? problemOfTheKeptToRestore(needs, found.keptOriginal.state)

@@ -1,5 +1,4 @@
-// kelvaro: rescales the six magic-resistance values in MONSTERS.DBS, or
-// puts back the kept original. The first failure ends the run with status 1.
+// kelvaro: rescales MONSTERS.DBS's magic resistances, or puts back the original; a failure ends it with 1.
 #include "advice.h"
 #include "argument.h"
 #include "command_name.h"
@@ -16,8 +15,7 @@
 
 namespace {
 
-// Previews, or asks and then does, what the request is, with the file and
-// its kept original loaded into images.
+// Previews, or asks and then does, the request, with the file and its kept original loaded into images.
 Outcome carryOut(const Arguments& arguments, const FileNames& names, const LookedUp& found, Images& images) {
     int percent = arguments.ratioPercent;
     Journaling journaling = found.keepsJournal ? Journaling::kJournal : Journaling::kNone;

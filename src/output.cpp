@@ -9,12 +9,10 @@
 namespace {
 
 constexpr std::size_t kBlockSize = 512;
-// Room past a part block for any one text of the tool, formatted: the
-// longest, the help, takes some 1,400 bytes in UTF-8.
+// Room past a part block for any one text formatted: the longest, the help, takes about 1,400 bytes in UTF-8.
 constexpr std::size_t kTextRoom = 2048;
 
-// What one stream holds until it goes out: whole blocks for a report sent to
-// a file or a pipe, otherwise a line or a message.
+// What a stream holds until it goes out: whole blocks of a report to a file or pipe, else a line or message.
 struct Stream {
     StandardStream which;
     StreamKind kind;
@@ -81,8 +79,7 @@ void sendFormatted(Stream& stream, const TextForms& text, va_list arguments) {
     send(stream);
 }
 
-// The stream where a person sees what is asked: standard error, when it is
-// the terminal keys are read from, or that terminal.
+// Where a person sees what is asked: standard error, where it is the terminal keys are read from, or that.
 Stream& terminalOfTheKeys() {
     return errorStreamIsTheConsole() ? messages : console;
 }
@@ -196,8 +193,7 @@ void printMessageOnArgument(Text<const char*> text, const char* typed) {
 
 namespace {
 
-// The text cut to whole characters of at most kArgumentColumns, as many
-// columns as code page 932 bytes, with "..." where it was cut.
+// Cut to whole characters of at most kArgumentColumns, a column a code page 932 byte, "..." where cut.
 void cutToColumns(const char* codePage932, char (&cut)[kArgumentRoom]) {
     constexpr char kCut[] = "...";
     constexpr std::size_t kRoomBeforeTheCut = kArgumentColumns - (sizeof kCut - 1);

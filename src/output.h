@@ -6,9 +6,8 @@
 //   printHint                     what to do after a failure, on standard error where it is a terminal
 //   printForPeople                the help or the version, on standard output
 //   printReport                   a line of the report, on standard output
-// Files and pipes get code page 932 as it is, the report in blocks of 512
-// bytes; a terminal gets lines in its characters. "The terminal" is the one
-// keys are read from.
+// Files and pipes get code page 932 as it is, the report in blocks of 512 bytes; a terminal, the one
+// keys are read from, gets lines in its characters.
 #pragma once
 
 #include <cstddef>
@@ -21,15 +20,13 @@
 // Before anything is written: finds out what each standard stream is.
 void setupOutput();
 
-// A file that no standard stream may lead into, as `kelvaro 50 > MONSTERS.DBS`
-// would: told by its name, or where entry is given by its identity.
+// A file no standard stream may lead into, as `> MONSTERS.DBS` would: by name, or by entry's identity.
 struct GuardedFile {
     const char* name;
     const FileEntry* entry;
 };
 
-// False where a stream leads into one of the files, which then gets nothing
-// more; the message goes where a person sees it, refused to the file's name.
+// False where a stream leads into one, which then gets nothing; refused names it, and a person is told.
 bool streamsStayOutOf(std::initializer_list<GuardedFile> files, const char** refused = nullptr);
 
 // Where a text goes.
@@ -50,8 +47,7 @@ struct TextForms {
 
 void printForms(Destination where, TextForms text, ...);
 
-// The types that a text's directives take, never deduced from the call, so
-// that a call whose arguments do not match its text does not compile.
+// Never deduced from the call, so that arguments that do not match a text's directives do not compile.
 template <typename Type>
 struct Exactly {
     using type = Type;
@@ -67,8 +63,7 @@ struct Printer {
 
 inline constexpr Printer<Destination::kStandardError> printMessage{};
 
-// As printMessage, whose %s is an argument as typed: to a terminal as
-// textForTerminal shows it.
+// As printMessage, whose %s is an argument as typed, shown to a terminal as textForTerminal has it.
 void printMessageOnArgument(Text<const char*> text, const char* typed);
 
 inline constexpr Printer<Destination::kStandardErrorAndTerminal> printMessageAndOnTheTerminal{};
@@ -77,8 +72,7 @@ inline constexpr Printer<Destination::kTerminalAlone> printOnTheTerminal{};
 
 inline constexpr Printer<Destination::kStandardErrorOnATerminal> printHint{};
 
-// Where the help follows the locale, in its characters with LF line ends,
-// into a file or a pipe too; otherwise as the report.
+// Where the help follows the locale: its characters, LF ends, to files and pipes too; else as the report.
 inline constexpr Printer<Destination::kStandardOutputForPeople> printForPeople{};
 
 inline constexpr Printer<Destination::kReport> printReport{};
@@ -86,15 +80,12 @@ inline constexpr Printer<Destination::kReport> printReport{};
 // So that the widest line that shows an argument fits 79 columns.
 constexpr std::size_t kArgumentColumns = 30;
 
-// An argument as typed, for a terminal: cut to kArgumentColumns with "...",
-// its control characters as "?". Valid until the next call.
+// An argument for a terminal: cut to kArgumentColumns with "...", controls as "?"; until the next call.
 const char* textForTerminal(const char* codePage932);
 
-// A name from the file for the report: on a terminal its control characters
-// as "?", so that the file can never drive the terminal. Valid until the next call.
+// A name from the file for the report, its controls "?" on a terminal, never to drive it; till the next call.
 constexpr std::size_t kLongestName = 48;
 const char* nameForReport(const char* name);
 
-// Writes what is held back of the report: 0, also for a closed pipe, or the
-// error of the first write that failed, after which nothing more is written.
+// Writes what the report holds back: 0, a closed pipe too, or the first failed write's error; then nothing.
 int flushReport();

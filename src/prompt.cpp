@@ -40,8 +40,7 @@ Answer waitForAnswer() {
     }
 }
 
-// Asks the question and waits for the answer: true when the user agreed,
-// false after printing why not.
+// Asks the question and waits for the answer: true when the user agreed, false after printing why not.
 bool askYesOrNo() {
     printMessageAndOnTheTerminal(kQuestion);
     Answer answer = startKeyWait() ? waitForAnswer() : Answer::kNoKeys;

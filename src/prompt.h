@@ -1,17 +1,13 @@
-// What the tool asks at the console: the last question before the file is
-// touched, and a key before a console window that closes at exit goes.
+// What the tool asks: the last question before the file is touched, and a key before a closing window goes.
 #pragma once
 
 #include "look_up.h"
 
-// Y pressed alone agrees; N, Escape, Ctrl-Z and Ctrl-C refuse; any other key,
-// and a Y in a paste, is ignored. False after printing why not.
+// Y alone agrees; N, Escape, Ctrl-Z, Ctrl-C refuse; other keys and a pasted Y are ignored; false once told.
 bool confirmChange(int ratioPercent, const FileNames& names, const LookedUp& found);
 
-// Says that the kept original is to be put back over the file, with its
-// values at ratioPercent of the kept ones, and asks as confirmChange does.
+// Says the kept original goes back over the file, its values at ratioPercent; asks as confirmChange does.
 bool confirmRestore(const char* name, const char* kept, int ratioPercent);
 
-// Where the window closes as the tool ends: waits for a key pressed once the
-// last lines could be read.
+// Where the window closes as the tool ends: waits for a key pressed once the last lines could be read.
 void holdClosingConsoleForAKey();

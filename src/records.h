@@ -1,31 +1,26 @@
-// The monster database as the game lays it out, the image that holds it, and
-// a record's name decoded.
+// The monster database as the game lays it out, the image that holds it, and a record's name decoded.
 #pragma once
 
 #include <cstddef>
 
-// MonsterRecord, as far as the tool uses it: 663 bytes, with the name at
-// offset 0 (48 bytes) and the six magic-resistance values at offset 374 (one
-// unsigned byte each); the other 609 bytes are carried unchanged.
+// MonsterRecord, as far as the tool uses it: 663 bytes, the name at offset 0 (48 bytes) and the six
+// magic-resistance values at 374 (one unsigned byte each); the other 609 bytes are carried unchanged.
 constexpr std::size_t kRecordSize = 663;
 constexpr std::size_t kNameOffset = 0;
 constexpr std::size_t kNameSize = 48;
 constexpr std::size_t kResistanceOffset = 374;
 constexpr std::size_t kResistanceCount = 6;
 
-// File layout: a 4-byte header that is carried unchanged, then 595 records
-// with no gaps, 394489 bytes in all.
+// File layout: a 4-byte header carried unchanged, then 595 records with no gaps, 394489 bytes in all.
 constexpr std::size_t kHeaderSize = 4;
 constexpr std::size_t kRecordCount = 595;
 constexpr std::size_t kExpectedFileSize = kHeaderSize + kRecordCount * kRecordSize;
 
-// Record i is held in a file of at least 4 + 663 * i + 380 bytes, its
-// resistances and all before them; a file too short to hold one is none
-// of the game's.
+// Record i is held in a file of at least 4 + 663 * i + 380 bytes, its resistances and all before them;
+// a file too short to hold one is none of the game's.
 constexpr std::size_t kSmallestFileSize = kHeaderSize + kResistanceOffset + kResistanceCount;
 
-// The number of records that a file of that length holds whole enough to
-// rescale.
+// The number of records that a file of that length holds whole enough to rescale.
 std::size_t heldRecordCount(std::size_t length);
 
 // Where the record at index begins in the file, and where its six values do.

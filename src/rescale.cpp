@@ -14,8 +14,7 @@ namespace {
 
 static_assert(kNameSize <= kLongestName, "every name from the file fits the report's");
 
-// The name of the record at index in the image, up to any "#", as the
-// report shows it.
+// The name of the record at index in the image, up to any "#", as the report shows it.
 const char* shownNameOf(const DatabaseImage& image, std::size_t index) {
     static char name[kNameSize + 1];
     const char* decoded = decodeRecordName(image.bytes + recordAt(index) + kNameOffset, kNameSize);

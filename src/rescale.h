@@ -9,13 +9,11 @@ unsigned char rescaleValue(unsigned char value, int ratioPercent);
 // One report line a record: index, name up to any "#", old values, new values.
 void rescaleResistances(DatabaseImage& image, int ratioPercent);
 
-// Rescales the resistances as rescaleResistances does, without a report:
-// what a restore at ratioPercent puts back of the kept original.
+// As rescaleResistances, without a report: what a restore at ratioPercent puts back of the kept original.
 void rescaleWithoutReport(DatabaseImage& image, int ratioPercent);
 
 // One line a record held in both: the values now, then those put back.
 void reportRestore(const DatabaseImage& now, const DatabaseImage& back);
 
-// True when the two differ anywhere but in the six values of the records
-// they hold: in their length, their header, a name or other data.
+// The two differ anywhere but in the six values of the records they hold: length, header, a name or data.
 bool differOutsideTheValues(const DatabaseImage& a, const DatabaseImage& b);

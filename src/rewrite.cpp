@@ -17,8 +17,7 @@ namespace {
 constexpr Needs kChange{false, false, false};
 constexpr Needs kRestore{false, true, false};
 
-// Under the lock the rule book is asked again, and what it answers is told
-// as the look-up tells it; false where the run stops.
+// The rule book asked again under the lock, its answer told as the look-up tells it; false to stop.
 bool allowed(const FileNames& names, Problem problem, const LookedUp& found = {}) {
     if (problem == Problem::kNone) return true;
     LookedUp refused = found;
@@ -40,8 +39,7 @@ bool checkTheNamesUnderTheLock(const DatabaseFile& file, Intent intent, FileEntr
            readyTheNamesForAWrite(file, database);
 }
 
-// As its entry was judged; a change asks after the journal is settled, whose
-// finished restore may have changed the length.
+// As its entry was judged; a change asks once the journal is settled, a finished restore may change it.
 bool lengthAllowed(const DatabaseFile& file, const DatabaseImage& image, const Needs& needs) {
     LookedUp found{};
     found.database.size = image.bytesLoaded;
@@ -52,16 +50,14 @@ bool loadAllowed(const DatabaseFile& file, DatabaseImage& image) {
     return loadDatabase(file, image) && lengthAllowed(file, image, kRestore);
 }
 
-// A write that a limit on the size of the files this process may write
-// would cut short.
+// A write that the limit on the size of the files this process writes would cut short.
 bool withinSizeLimit(const DatabaseFile& file, std::size_t length) {
     LookedUp found{};
     found.error = sizeLimitFor(length);
     return allowed(file.names, found.error != 0 ? Problem::kSizeLimit : Problem::kNone, found);
 }
 
-// Where the change keeps the original, what has the kept name now, as
-// another run may have kept it meanwhile, or another user taken the name.
+// What has the kept name now, as another run may have kept it meanwhile, or another user taken it.
 Outcome keepOriginalAsAgreed(const DatabaseFile& file, const DatabaseImage& image, Keeping keeping) {
     if (keeping == Keeping::kNothing) return Outcome::kDone;
     LookedUp found{};
@@ -73,24 +69,21 @@ Outcome keepOriginalAsAgreed(const DatabaseFile& file, const DatabaseImage& imag
                                                                             : Outcome::kFailed;
 }
 
-// The report is out, all of it, before the first byte of the file is
-// written: one that cannot be written, as on a full disk, stops the change.
+// The whole report out before the file's first byte: one that cannot be written stops the change.
 bool reportWritten() {
     int failure = flushReport();
     if (failure != 0) printMessage(kReportFailedMessage, failure);
     return failure == 0;
 }
 
-// What the save writes over the file: length bytes from its first, and for
-// a restore the file's length then, whatever it had or has come to.
+// length bytes over the file from its first, and for a restore that length, whatever it had.
 struct NewContents {
     const unsigned char* bytes;
     std::size_t length;
     bool setsLength;
 };
 
-// Ends the work on a file that was not written; a failure of the close
-// changes nothing then.
+// Ends the work on a file not written, where a failed close changes nothing.
 void closeUnwritten(const DatabaseFile& file) {
     closeFile(file.handle);
 }
@@ -107,8 +100,7 @@ int writeAndSync(const DatabaseFile& file, const NewContents& write) {
     return failure == 0 ? syncFile(file.handle) : failure;
 }
 
-// Inside the caller's hold: a failed write-back shows only at the sync, or at
-// the close; false after the failure's message and where the original is.
+// In the caller's hold: a failed write-back shows at the sync or close; false once told, with the original.
 bool saveDatabase(const DatabaseFile& file, const NewContents& write, const FileEntry& database) {
     int failure = writeAndSync(file, write);
     int closed = closeFile(file.handle);
@@ -172,8 +164,7 @@ bool settleJournal(const DatabaseFile& file, const DatabaseImage& image, Journal
 
 enum class Look { kBeforeARestore, kPreviewOfARestore, kPreviewOfAChange };
 
-// Shared, so that no change is seen half made, and let go before the report,
-// so that its slow reader holds up no change.
+// Shared, so no change is seen half made, and let go before the report, whose slow reader holds none up.
 bool readShared(DatabaseFile& file, Images& images, Look look) {
     bool restore = look != Look::kPreviewOfAChange;
     bool preview = look != Look::kBeforeARestore;
@@ -204,8 +195,7 @@ void rescaleKept(DatabaseImage& kept, int ratioPercent) {
     if (ratioPercent != 100) rescaleWithoutReport(kept, ratioPercent);
 }
 
-// Inside the caller's hold. A journal that cannot be kept fails the write
-// untouched; after a write that failed part-way it stays for the next run.
+// Inside the caller's hold: no journal kept fails the write untouched; part-way, it stays for the next run.
 bool saveThroughTheJournal(const DatabaseFile& file, const NewContents& contents, Journaling journaling,
                            const FileEntry& database) {
     int failure = journaling == Journaling::kJournal ? writeJournal(file.names) : 0;

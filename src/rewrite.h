@@ -1,5 +1,4 @@
-// The writes of the file once the player has agreed, the change and the
-// restore, each on one locked handle, and their previews.
+// The change and the restore once the player has agreed, each on one locked handle, and their previews.
 #pragma once
 
 #include "journal.h"
@@ -15,8 +14,7 @@ enum class JournalUse {
     kRestoreAgreed,  // a restore after its Y, which removes a journal that fits neither side
 };
 
-// The file and the kept original as loaded: what a restore read before its
-// question is what it writes after it.
+// The file and the kept original as loaded: what a restore read before its question, it writes after.
 struct Images {
     DatabaseImage file;
     DatabaseImage kept;
@@ -32,16 +30,14 @@ enum class Journaling {
 bool settleJournalBeforeTheQuestion(const FileNames& names, JournalUse use, DatabaseImage& image,
                                     JournalState& found);
 
-// The file is as it was after a failure, unless a write failed part-way,
-// which the next run finishes from the journal.
+// The file as it was after a failure, but for a write failed part-way, which the next run finishes.
 Outcome rewriteDatabase(DatabaseImage& image, int ratioPercent, Keeping keeping, Journaling journaling);
 
 // Before the question: reads both files, and tells on the terminal what the
 // restore does beyond its report. False after printing the failure.
 bool lookAtTheRestore(Images& seen);
 
-// Puts the kept original back as lookAtTheRestore read it, only while it is
-// still so, with its values at ratioPercent.
+// Puts the kept original back as lookAtTheRestore read it, while still so, its values at ratioPercent.
 Outcome restoreDatabase(Images& seen, int ratioPercent, Journaling journaling);
 
 // The whole report of a change or a restore, changing nothing.

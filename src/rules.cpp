@@ -24,8 +24,7 @@ Problem problemOfTheFile(const Needs& needs, EntryKind kind, std::uint64_t size,
     return Problem::kNone;
 }
 
-// Another user's file under the kept name keeps the change from keeping a
-// copy, which the question then told; where it promised one, it stops.
+// Another user's file at the kept name: no copy is kept, as the question told; where it promised, it stops.
 Problem problemOfTheKeptName(KeptState state, Keeping keeping) {
     if (keeping == Keeping::kNothing) return Problem::kNone;
     switch (state) {

@@ -1,5 +1,4 @@
-// The rule book: what stops a request, from what was found. Asked before the
-// question and under the lock, and told by advice.h in the same words.
+// The rule book: what stops a request, asked before the question and under the lock, told by advice.h.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +14,7 @@ struct Needs {
     bool keepsOriginal;  // a change keeps the original where none is kept yet
 };
 
-// What stops every request, then what stops the write alone, which a
-// preview tells after its report.
+// What stops every request, then what stops the write alone, which a preview tells after its report.
 enum class Problem {
     kNone,
     kLookUpFailed,     // the file could not be looked up; error is why

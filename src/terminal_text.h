@@ -1,5 +1,4 @@
-// What a terminal gets: the tool's own texts in the form that it shows, and
-// the names from the file made safe to show, so that they can never drive it.
+// What a terminal gets: the tool's texts in the form it shows, and the file's names made safe to show.
 #pragma once
 
 #include <cstddef>
@@ -15,13 +14,11 @@ enum class TerminalForm {
 // Takes the user's locale and finds the form that terminals get.
 TerminalForm takeTerminalForm();
 
-// The room that text of length bytes takes as a terminal is shown it, with
-// its zero: three bytes at most for each of its bytes.
+// The room text of length bytes takes as a terminal is shown it, with its zero: three bytes a byte.
 constexpr std::size_t shownRoomFor(std::size_t length) {
     return length * 3 + 1;
 }
 
-// Returns its length. No control reaches the terminal: C0 and DEL show as
-// "?", and so in code page 932 does a byte that begins no character; in
-// UTF-8 such a byte, and a C1 control, is U+FFFD.
+// Returns its length. No control reaches the terminal: C0 and DEL show as "?", as in code page 932 does
+// a byte that begins no character; in UTF-8 such a byte, and a C1 control, is U+FFFD.
 std::size_t terminalNameOf(const char* name, TerminalForm form, char* out, std::size_t room);

@@ -1,5 +1,4 @@
-// Case told apart by ASCII alone, so that no locale's rules, such as a
-// Turkish I, change which names match.
+// Case told apart by ASCII alone, so that no locale's rules, such as a Turkish I, change which names match.
 #pragma once
 
 inline char asciiLower(char c) {

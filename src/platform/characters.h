@@ -1,5 +1,4 @@
-// Characters as the system knows them: the terminals' set from the locale,
-// and code page 932 and UTF-8 decoded.
+// Characters as the system knows them: the terminals' set from the locale, code page 932 and UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -37,8 +36,7 @@ CharacterSet takeLocale();
 
 constexpr char32_t kUnknownCharacter = 0xFFFD;
 
-// Returns the length of the UTF-8 character at text, whose continuation
-// bytes are all there; a byte that begins none is one unknown character.
+// The length of the UTF-8 character at text, continuation bytes all there; a stray byte is one unknown.
 inline std::size_t decodeUtf8(const unsigned char* text, char32_t& character) {
     std::size_t size = utf8LengthOf(text[0]);
     if (size == 0) {

@@ -1,5 +1,4 @@
-// POSIX: the locale's character set as nl_langinfo names it, code page 932
-// decoded by iconv, and characters encoded for the locale by wcrtomb.
+// POSIX: the locale's set as nl_langinfo names it, code page 932 decoded by iconv, encoded by wcrtomb.
 #include <iconv.h>
 #include <langinfo.h>
 
@@ -17,8 +16,7 @@ namespace {
 
 const iconv_t kNoDecoder = reinterpret_cast<iconv_t>(-1);
 
-// Opened at the first character to decode, which is a name from the file on
-// its way to a terminal: a run that shows none never loads the converter.
+// Opened at the first name from the file on its way to a terminal: a run showing none never loads it.
 iconv_t decoder = kNoDecoder;
 bool decoderTried = false;
 

@@ -6,6 +6,5 @@
 // What takeLocale found last; kUnset before it is called.
 CharacterSet localeCharacterSet();
 
-// The name iconv knows the terminal's character set by: UTF-8 where the
-// locale says nothing, as for the terminal's own texts.
+// iconv's name for the terminal's set: UTF-8 where the locale says nothing, as for the tool's own texts.
 const char* localeCharacterSetName();

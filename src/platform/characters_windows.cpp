@@ -1,5 +1,4 @@
-// Windows: the console shows every character, handed to it as UTF-8 here and
-// as UTF-16 at the end; code page 932 is decoded by the system's own tables.
+// Windows: the console shows every character, UTF-8 here and UTF-16 at the end; code page 932 by its tables.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
@@ -18,8 +17,7 @@ CharacterSet takeLocale() {
 
 std::size_t decodeCodePage932(const unsigned char* bytes, std::size_t length, char32_t& character) {
     if (length == 0) return 0;
-    // A lead byte and the next byte make one character, even where the
-    // second is a backslash or a bar.
+    // A lead byte and the next make one character, even where the second is a backslash or a bar.
     int size = length >= 2 ? static_cast<int>(codePage932LengthOf(bytes[0])) : 1;
     wchar_t wide = 0;
     if (MultiByteToWideChar(kCodePage932, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(bytes), size,

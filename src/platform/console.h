@@ -1,5 +1,4 @@
-// The console's keys, a press at a time and never from standard input, with
-// Ctrl-C a key; and whether its window closes as the tool ends.
+// The console's keys, a press at a time, never from standard input, Ctrl-C a key; and its window's end.
 #pragma once
 
 enum class KeyKind {
@@ -23,13 +22,11 @@ struct Key {
     bool cameAfterOthers;  // other input came within kAloneMs before it
 };
 
-// Throws away the keys typed so far and puts the console in its key mode,
-// given back whenever the process stops or ends. False without a console;
-// endKeyWait is called all the same.
+// Throws away the keys typed so far and puts the console in its key mode, given back whenever the process
+// stops or ends. False without a console; endKeyWait is called all the same.
 bool startKeyWait();
 
-// A whole escape sequence is one key without a character; kNone at once
-// when no key can be read.
+// A whole escape sequence is one key without a character; kNone at once when no key can be read.
 Key readKey();
 
 // True when more input follows the last key within kAloneMs, as in a paste.
@@ -41,12 +38,10 @@ void endKeyWait();
 // At the start, before another process can join the console.
 void takeNoteOfTheConsole();
 
-// The time a person takes to read the last lines, so that keys typed
-// meanwhile are among those that startKeyWait throws away.
+// The time a person takes to read the last lines, so that startKeyWait throws away keys typed meanwhile.
 void waitForTheEye();
 
-// Keys typed after the answer, as an Enter after Y, are left for no batch
-// file's pause; POSIX keeps them as typed ahead for the shell.
+// Keys typed after the answer, as Enter after Y, are left for no batch file's pause; POSIX keeps them.
 void dropKeysTypedAfterTheAnswer();
 
 // A window opened for this run, as from Explorer or a shortcut on Windows.

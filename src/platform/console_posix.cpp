@@ -1,6 +1,5 @@
-// Keys from /dev/tty, in raw mode for the wait and in the user's own whenever
-// the process ends or stops; signals act here between reads, as
-// readpassphrase has them act.
+// Keys from /dev/tty, in raw mode for the wait and in the user's own whenever the process ends or
+// stops; signals act here between reads, as readpassphrase has them act.
 #include <poll.h>
 #include <termios.h>
 #include <time.h>
@@ -54,8 +53,7 @@ bool inOurSettings(const termios& settings) {
            settings.c_cc[VTIME] == terminal.ours.c_cc[VTIME];
 }
 
-// A terminal that still has ours, as after `fg`, keeps the user's taken
-// before; one that refuses ours could never give a Y alone.
+// One that still has ours, as after `fg`, keeps the user's taken before; one refusing ours gives no lone Y.
 bool enterKeyMode() {
     termios now{};
     if (tcgetattr(terminal.descriptor, &now) != 0) return false;
@@ -73,8 +71,7 @@ bool enterKeyMode() {
     return tcgetattr(terminal.descriptor, &now) == 0 && inOurSettings(now);
 }
 
-// Gives the terminal the user's settings back, if it is ours to give: in
-// the background it is the shell's, which a stop has given back already.
+// The user's settings back, where ours to give: in the background the shell's, as a stop gave them back.
 void giveTerminalBack() {
     if (terminal.oursOn != 0 && tcgetpgrp(terminal.descriptor) == getpgrp())
         tcsetattr(terminal.descriptor, TCSANOW, &terminal.users);
@@ -86,14 +83,12 @@ void giveTerminalBackNow() {
     if (terminal.oursOn != 0) tcsetattr(terminal.descriptor, TCSANOW, &terminal.users);
 }
 
-// The one place that learns the process went on after a stop: the wait is
-// taken up again, and readKey tells it.
+// The one place that learns the process went on after a stop: the wait is taken up again, readKey tells.
 void noteContinued() {
     keys.continuedUntold = true;
 }
 
-// In the background the whole job stops, as the terminal driver would stop
-// it, so that `fg` continues it; false where no stop can wait for `fg`.
+// In the background the whole job stops, as the driver would stop it, for `fg`; false where none can wait.
 bool takeTheTerminal() {
     for (;;) {
         pid_t group = tcgetpgrp(terminal.descriptor);
@@ -108,8 +103,7 @@ bool takeTheTerminal() {
 
 enum class Input { kReady, kQuiet, kContinued, kFailed };
 
-// Waits for input, for ever where timeoutMs is negative; the wait's signals
-// act here, with the terminal the user's, and a continue ends the wait.
+// For ever where timeoutMs is negative; signals act here, the terminal the user's, and a continue ends it.
 Input waitForInput(int timeoutMs) {
     long long end = timeoutMs < 0 ? 0 : nowMs() + timeoutMs;
     for (;;) {
@@ -131,8 +125,7 @@ Input waitForInput(int timeoutMs) {
     }
 }
 
-// A byte pushed back, or the next to come; one that another reader took is
-// waited for again.
+// A byte pushed back, or the next to come; one that another reader took is waited for again.
 Input nextByte(unsigned char& byte, int timeoutMs) {
     if (keys.pushedBack >= 0) {
         byte = static_cast<unsigned char>(keys.pushedBack);
@@ -152,8 +145,7 @@ Input nextByte(unsigned char& byte, int timeoutMs) {
     }
 }
 
-// Reads the rest of an escape sequence, to its end or until input is quiet;
-// false when nothing followed the ESC, which was then Escape alone.
+// The rest of an escape sequence, to its end or until input is quiet; false for Escape alone.
 bool swallowEscapeSequence() {
     EscapeSequence sequence;
     unsigned char byte = 0;
@@ -200,8 +192,7 @@ Key characterBeginningWith(unsigned char lead) {
     }
 }
 
-// Tells the caller that the process was continued after a stop, where the
-// screen no longer shows the question: the one place that tells it.
+// Tells that the process was continued after a stop, the screen no longer showing the question.
 Key tellContinued() {
     keys.continuedUntold = false;
     return {KeyKind::kContinued, 0, false};
@@ -219,12 +210,10 @@ bool startKeyWait() {
     CharacterSet set = localeCharacterSet();
     keys.utf8 = set == CharacterSet::kUnset || set == CharacterSet::kUtf8;
     catchSignalsOfTheWait(giveTerminalBackNow);
-    // Input still coming as the question appears, such as a paste, makes
-    // the first key after it part of it.
+    // Input still coming as the question appears, such as a paste, makes the next key part of it.
     pollfd pending{terminal.descriptor, POLLIN, 0};
     if (poll(&pending, 1, 0) > 0) keys.lastInputMs = nowMs();
-    // In the foreground, take the terminal now, so that only keys pressed
-    // from now on count; in the background the first read stops the job.
+    // In the foreground only keys pressed from now on count; in the background the first read stops the job.
     if (tcgetpgrp(terminal.descriptor) == getpgrp()) return enterKeyMode();
     return true;
 }

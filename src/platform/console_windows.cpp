@@ -1,5 +1,4 @@
-// Keys as input records from CONIN$, with processed and line input and echo
-// off for the wait, and a control handler of the wait's own.
+// Keys as input records from CONIN$, processed and line input and echo off, and a control handler of its own.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <tlhelp32.h>
@@ -151,8 +150,7 @@ Key readKey() {
         }
         Key key{};
         if (!keyOf(record, key)) continue;
-        // Every key press counts, with or without a character, as a terminal
-        // would send each as bytes.
+        // Every key press counts, with or without a character, as a terminal would send each as bytes.
         ULONGLONG now = GetTickCount64();
         key.cameAfterOthers =
             (keySeen && now - lastKeyMs < kAloneMs) || record.Event.KeyEvent.wRepeatCount > 1;

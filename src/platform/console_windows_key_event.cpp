@@ -6,8 +6,7 @@ namespace {
 constexpr int kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12, kVkPause = 0x13, kVkCapital = 0x14;
 constexpr int kVkEscape = 0x1B, kVkLeftWin = 0x5B, kVkRightWin = 0x5C, kVkApps = 0x5D;
 constexpr int kVkNumLock = 0x90, kVkScroll = 0x91, kVkLeftShift = 0xA0, kVkRightMenu = 0xA5;
-// What the input method sends while it composes, and just before the
-// character it commits: nothing that a terminal would send.
+// What the input method sends as it composes and before it commits: nothing a terminal would send.
 constexpr int kVkProcessKey = 0xE5;
 
 bool isModifierAlone(int virtualKey) {

@@ -9,6 +9,5 @@ constexpr unsigned kLeftAltPressed = 0x0002;
 constexpr unsigned kRightCtrlPressed = 0x0004;
 constexpr unsigned kLeftCtrlPressed = 0x0008;
 
-// False for a release, a modifier or lock key alone, or the input method at
-// work; character is the event's UTF-16 character, or 0.
+// False for a release, a modifier or lock key alone, or the input method; character is UTF-16, or 0.
 bool keyPressOf(bool keyDown, int virtualKey, int character, unsigned controlKeyState, Key& key);

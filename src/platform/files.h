@@ -1,5 +1,4 @@
-// Files as each operating system has them, and whom to trust among them.
-// Every call that can fail returns 0, or the system's error number.
+// Files as each system has them, and whom to trust; each call that can fail returns 0 or the error number.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +8,8 @@
 using FileHandle = std::intptr_t;
 constexpr FileHandle kNoFile = -1;
 
-// Sets found to name, or where it is not there to the one entry that is it
-// but for ASCII case, as the game finds it; returns how many such there are.
+// Sets found to name, or else to the one entry that is it but for ASCII case, as the game finds it;
+// returns how many such there are.
 int findFileName(const char* name, char* found);
 
 // The folder's names that are name but for ASCII case, as many as fit, then "...".
@@ -32,8 +31,8 @@ struct FileIdentity {
     std::uint64_t index;
 };
 
-// Who may change an entry, as POSIX tells it: read only by the platform's
-// answers below. Windows leaves it empty; its rights are met at every open.
+// Who may change an entry, as POSIX tells it, read only by the answers below; empty on Windows, whose
+// rights are met at every open.
 struct EntryTrust {
     std::uint32_t owner;  // the owner's user id
     bool othersMayWrite;  // someone but its owner may write it
@@ -57,15 +56,13 @@ void ownerNameOf(const FileEntry& entry, char (&name)[kUserNameRoom]);
 // A second name that another user could have made, linking in a file of the player's.
 bool hasNamesOthersMayHaveMade(const FileEntry& file);
 
-// True where someone but the player and root may put a name in the folder:
-// there only their links are followed, and no file with a second name used.
+// Someone but the player and root may put a name there: only their links are followed, no second name used.
 bool othersMayPlantIn(const FileEntry& folder);
 
 // The player's own folder, whose permissions the player may change.
 bool isPlayersOwn(const FileEntry& folder);
 
-// How far a kept original or a journal that this run did not make may be
-// trusted, beside the file named databaseName.
+// How far a kept original or journal this run did not make may be trusted, beside the file databaseName.
 enum class Trust {
     kTrusted,  // the player's or root's, or the folder owner's beside the file, and no one else may write it
     kAnotherUsers,    // another user's, or one that someone but the player could have written
@@ -85,13 +82,11 @@ enum class Links {
     kNotFollowed,
 };
 
-// Looks the name up, reading none of its bytes (Windows opens a handle on its
-// attributes for its identity). A link is followed only by the rule of
-// othersMayPlantIn, judged by the folder that holds it; any other is kLink.
+// Looks the name up, reading none of its bytes (Windows opens a handle on its attributes for its
+// identity). A link is followed by the rule of othersMayPlantIn for its folder; any other is kLink.
 int lookUpEntry(const char* name, Links links, FileEntry& entry);
 
-// The tool's own error numbers: an open through a link that is not followed,
-// or was replaced meanwhile; an open of what is no regular file, as a FIFO.
+// The tool's own errors: an open through a link not followed or replaced meanwhile, or of no regular file.
 constexpr int kLinkNotFollowed = -1;
 constexpr int kNotARegularFile = -2;
 
@@ -105,8 +100,7 @@ inline bool isSameFile(const FileIdentity& a, const FileIdentity& b) {
 
 // The error that a write of the file, or a new file in the folder, would meet.
 int writeAccessTo(const char* name);
-// The error that a read of the file, or a listing and sync of the folder,
-// would meet; 0 where only the open can tell, as on Windows.
+// The error a read of the file, or a listing and sync of its folder, would meet; 0 where only the open tells.
 int readAccessTo(const char* name);
 int searchAccessToCurrentFolder();
 // The error of an open that count more files at once would meet.
@@ -138,9 +132,8 @@ enum class FileProblem {
 };
 FileProblem problemOf(int error);
 
-// Opens an existing regular file, never creating, truncating or waiting, and
-// sharing it with other programs; through the links that lookUpEntry follows
-// while each stays as it was. kLinkNotFollowed or kNotARegularFile otherwise.
+// Opens an existing regular file, shared with other programs, never creating, truncating or waiting;
+// through the links lookUpEntry follows, each as it was, else kLinkNotFollowed or kNotARegularFile.
 int openFileForUpdate(const char* name, FileHandle& file);
 int openFileForReading(const char* name, FileHandle& file);
 // Opens an existing file to read, never through a link and never waiting.
@@ -148,9 +141,8 @@ int openFileForReadingAsItIs(const char* name, FileHandle& file);
 // Creates a new file, never through a link, writable by this user alone.
 int createNewFile(const char* name, FileHandle& file);
 
-// Holds the file until it is closed, alone to change it or shared to read
-// it, once no other holder is left; a file system without locks is passed
-// over. Fails only on Windows, for another program's lock over the whole file.
+// Holds the file until closed, alone to change or shared to read, once no other holder is left; without
+// locks, passed over. Fails only on Windows, for another program's lock over the whole file.
 int lockFile(FileHandle file, bool shared);
 // False where lockFile would wait.
 bool tryLockFile(FileHandle file, bool shared);
@@ -170,16 +162,14 @@ int sizeLimitFor(std::size_t length);
 int writeFromStart(FileHandle file, const unsigned char* bytes, std::size_t length);
 int setFileLength(FileHandle file, std::size_t length);
 
-// The read permissions of from, and write for its owner alone, so that no one
-// else may change a file that is to be trusted; no modes kept is no failure.
+// The read permissions of from, write for its owner alone, so no one else may change it; no modes is fine.
 int givePermissionsOf(FileHandle from, FileHandle to);
 // As `cp -p` keeps it.
 int giveModificationTimeOf(FileHandle from, FileHandle to);
 
 // Removes a file or a link, never a folder; a missing name is no failure.
 int removeFile(const char* name);
-// Never replaces anything, also without hard links; from may still name the
-// file afterwards, where its removal failed.
+// Never replaces anything, also without hard links; from may still name the file where its removal failed.
 int renameWithoutReplacing(const char* from, const char* to);
 // A folder that cannot be synced counts as synced.
 int syncCurrentFolder();

@@ -1,5 +1,4 @@
-// POSIX: flock and an open file's record lock, fsync, and a name walked a
-// component at a time, so that the kernel follows no link of its own.
+// POSIX: both locks, fsync, and names walked a component at a time, so the kernel follows no link.
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -28,8 +27,7 @@ int descriptorOf(FileHandle file) {
     return static_cast<int>(file);
 }
 
-// The entries of the current folder whose name is name but for ASCII case,
-// and so as long: how many, each handed to take in turn.
+// How many entries of the current folder are name but for ASCII case, each handed to take.
 template <typename Take>
 int eachIgnoringCase(const char* name, Take take) {
     DIR* folder = opendir(".");
@@ -42,14 +40,12 @@ int eachIgnoringCase(const char* name, Take take) {
     return matches;
 }
 
-// The file systems that show every file as the mount's one owner's, with
-// the mount's modes: FAT, exFAT, NTFS, CIFS and SMB2.
+// FAT, exFAT, NTFS, CIFS and SMB2: every file shows as the mount's owner's, with its modes.
 constexpr long kOwnerlessTypes[] = {
     0x4d44, 0x2011BAB0, 0x7366746e, 0x5346544e, static_cast<long>(0xFF534D42), static_cast<long>(0xFE534D42)};
 constexpr long kFuseType = 0x65735546;
 
-// FUSE file systems of a block device, as ntfs-3g and exFAT's are mounted,
-// keep no owners either; the mount table tells them from the others.
+// FUSE on a block device, as ntfs-3g and exFAT mount, keeps no owners either: the mount table tells.
 bool isFuseBlockDevice(dev_t device) {
     std::FILE* table = std::fopen("/proc/self/mountinfo", "re");
     if (table == nullptr) return false;
@@ -71,8 +67,7 @@ bool isFuseBlockDevice(dev_t device) {
     return found;
 }
 
-// Whether the file system of the folder's descriptor keeps no owners, asked
-// once for each device the run meets in a row.
+// Whether the folder's file system keeps no owners, asked once for each device met in a row.
 bool keepsNoOwners(int folder, dev_t device) {
     static dev_t askedFor;
     static bool asked = false;
@@ -89,8 +84,7 @@ bool keepsNoOwners(int folder, dev_t device) {
     return answer;
 }
 
-// As Debian has it for ssh: the player's primary group, named as the player
-// and with no other member, is the player's alone.
+// As Debian's ssh has it: a primary group named as the player, with no other member, is the player's.
 bool isPlayersOwnGroup(gid_t group) {
     char buffer[4096];
     passwd user{};
@@ -116,11 +110,6 @@ bool othersMayWriteIt(const struct stat& status) {
     return (status.st_mode & S_IWGRP) != 0 && !isPlayersOwnGroup(status.st_gid);
 }
 
-// A folder where someone but the player and root may put a link or a file.
-bool isShared(const struct stat& folder, bool ownerless) {
-    return ownerless || folder.st_uid != geteuid() || othersMayWriteIt(folder);
-}
-
 void entryOf(const struct stat& status, bool ownerless, FileEntry& entry) {
     entry.kind = S_ISREG(status.st_mode)   ? EntryKind::kFile
                  : S_ISDIR(status.st_mode) ? EntryKind::kFolder
@@ -135,13 +124,13 @@ void entryOf(const struct stat& status, bool ownerless, FileEntry& entry) {
     entry.trust.sticky = (status.st_mode & S_ISVTX) != 0;
 }
 
-// What the folder of the descriptor says of the entries it holds.
+// What the folder of the descriptor says of the entries it holds, as othersMayPlantIn has it.
 bool folderIsShared(int folder, bool& ownerless) {
     struct stat status {};
-    ownerless = false;
-    if (fstat(folder, &status) != 0) return true;
-    ownerless = keepsNoOwners(folder, status.st_dev);
-    return isShared(status, ownerless);
+    FileEntry entry{};
+    if (fstat(folder, &status) == 0) entryOf(status, keepsNoOwners(folder, status.st_dev), entry);
+    ownerless = entry.trust.ownerless;
+    return entry.kind == EntryKind::kMissing || othersMayPlantIn(entry);
 }
 
 // As many links as Linux follows for one name.
@@ -153,8 +142,7 @@ struct LinkSeen {
     uid_t owner;
 };
 
-// A name walked to its last component: the folder that holds it, open
-// until endWalk, and the links the way went through.
+// A name walked to its last component: its folder, open until endWalk, and the links on the way.
 struct Walk {
     int folder;
     char last[NAME_MAX + 1];
@@ -171,8 +159,7 @@ void endWalk(Walk& walk) {
     moveTo(walk, -1);
 }
 
-// In a folder where others may plant one, a link is followed only where the
-// player or root made it; where no owners are kept, none is.
+// Where others may plant one, only the player's or root's link is followed; where no owners are, none.
 bool mayFollow(const struct stat& link, int folder) {
     bool ownerless = false;
     bool shared = folderIsShared(folder, ownerless);
@@ -180,8 +167,7 @@ bool mayFollow(const struct stat& link, int folder) {
     return !shared || link.st_uid == geteuid() || link.st_uid == 0;
 }
 
-// Puts what the link leads to in place of the link at the front of path,
-// whose rest follows it.
+// Puts what the link leads to in place of the link at the front of path, before its rest.
 int followLink(Walk& walk, const char* link, const char* rest, char (&path)[PATH_MAX]) {
     char next[PATH_MAX];
     ssize_t length = readlinkat(walk.folder, link, next, sizeof next);
@@ -199,8 +185,7 @@ int followLink(Walk& walk, const char* link, const char* rest, char (&path)[PATH
     return 0;
 }
 
-// Up to the last component, maybe missing, which the caller looks at or
-// opens; the walk must be ended, whatever the result.
+// To the last component, maybe missing, for the caller to look at or open; end the walk whatever comes.
 int walkTo(const char* name, Walk& walk) {
     walk.folder = -1;
     walk.linkCount = 0;
@@ -258,8 +243,7 @@ bool sameLinks(const Walk& a, const Walk& b) {
     return true;
 }
 
-// Looks at what name leads to, through the links that mayFollow lets it,
-// and at the folder that holds it.
+// Looks at what name leads to, through the links mayFollow lets it, and at the folder that holds it.
 int lookThrough(const char* name, struct stat& status, bool& shared, bool& ownerless) {
     Walk walk;
     int failure = walkTo(name, walk);
@@ -269,8 +253,7 @@ int lookThrough(const char* name, struct stat& status, bool& shared, bool& owner
     return failure;
 }
 
-// Each link the same after the open as before it: one replaced meanwhile
-// could have led anywhere.
+// Each link the same after the open as before: one replaced meanwhile could have led anywhere.
 int openThrough(const char* name, int flags, FileHandle& file) {
     file = kNoFile;
     Walk before;
@@ -535,8 +518,7 @@ int createNewFile(const char* name, FileHandle& file) {
 
 namespace {
 
-// A record lock that lockf's holders meet too, held by the open file as
-// flock's is, so that where NFS makes flock from record locks they agree.
+// A record lock lockf meets too, held by the open file as flock's, so they agree where NFS makes one.
 struct flock wholeFile(bool shared) {
     struct flock whole {};
     whole.l_type = shared ? F_RDLCK : F_WRLCK;
@@ -544,7 +526,7 @@ struct flock wholeFile(bool shared) {
     return whole;
 }
 
-// ENOLCK, EOPNOTSUPP or EINVAL: a file system without such locks, where nothing can hold them.
+// Another holds the lock; any other failure is a file system without such locks.
 bool heldByAnother(int error) {
     return error == EAGAIN || error == EACCES || error == EWOULDBLOCK;
 }
@@ -552,8 +534,7 @@ bool heldByAnother(int error) {
 }  // namespace
 
 int lockFile(FileHandle file, bool shared) {
-    // Any failure, such as ENOLCK or EOPNOTSUPP from a file system without
-    // locks, leaves the run to go on unlocked: nothing else can hold the file then.
+    // Any failure, as from a file system without locks, goes on unlocked: nothing else can hold it then.
     while (flock(descriptorOf(file), shared ? LOCK_SH : LOCK_EX) != 0 && errno == EINTR) {
     }
     struct flock whole = wholeFile(shared);
@@ -619,8 +600,7 @@ int sizeLimitFor(std::size_t length) {
 
 int writeFromStart(FileHandle file, const unsigned char* bytes, std::size_t length) {
     if (lseek(descriptorOf(file), 0, SEEK_SET) != 0) return errno;
-    // A write cut short, by a full disk or a file size limit (SIGXFSZ is
-    // ignored), is followed by one that fails with the reason.
+    // A write cut short, by a full disk or a size limit (SIGXFSZ ignored), is followed by one that fails.
     while (length > 0) {
         ssize_t written = write(descriptorOf(file), bytes, length);
         if (written < 0) {
@@ -645,8 +625,7 @@ int givePermissionsOf(FileHandle from, FileHandle to) {
     struct stat status {};
     struct stat made {};
     if (fstat(descriptorOf(from), &status) != 0 || fstat(descriptorOf(to), &made) != 0) return errno;
-    // A file system that keeps no modes shows the new file with the mount's
-    // owner or modes, not those it was made with, and refuses to change them.
+    // A file system that keeps no modes shows the mount's, not the file's, and refuses to change them.
     constexpr mode_t kBeyondTheOwners = 07177;
     if (keepsNoOwners(descriptorOf(to), made.st_dev) || made.st_uid != geteuid() ||
         (made.st_mode & kBeyondTheOwners) != 0)
@@ -669,8 +648,7 @@ int removeFile(const char* name) {
 
 namespace {
 
-// Where nothing refuses to replace, as on many FUSE mounts: a placeholder of
-// our own takes the name, and the file is renamed over it while it is ours.
+// Where nothing refuses to replace, as on FUSE: our placeholder takes the name, and the file goes over it.
 int renameOverAPlaceholder(const char* from, const char* to) {
     int placeholder = open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     if (placeholder < 0) return errno;

@@ -1,5 +1,4 @@
-// Windows: shared handles, LockFileEx on a byte past any database, and
-// FlushFileBuffers.
+// Windows: shared handles, LockFileEx on a byte past any database, and FlushFileBuffers.
 #include <windows.h>
 
 #include <cstdio>
@@ -56,8 +55,7 @@ bool isLink(const char* name, DWORD attributes) {
     return found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT;
 }
 
-// True when the name is a link, which no open of the file follows: anyone
-// may make one where Developer Mode is on.
+// A link, which no open of the file follows: anyone may make one where Developer Mode is on.
 bool leadsThroughALink(const char* name) {
     DWORD attributes = GetFileAttributesA(name);
     return attributes != INVALID_FILE_ATTRIBUTES && isLink(name, attributes);
@@ -151,8 +149,7 @@ int lookUpEntry(const char* name, Links links, FileEntry& entry) {
                                           : (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     entryOf(data.dwFileAttributes, data.nFileSizeHigh, data.nFileSizeLow, link, entry);
     if (link) return 0;
-    // Its identity needs a handle, one that may read the attributes alone,
-    // which no program's sharing stands in the way of.
+    // Its identity needs a handle, one for the attributes alone, which no program's sharing refuses.
     HANDLE attributesOnly =
         CreateFileA(name, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -175,8 +172,7 @@ int describeFile(FileHandle file, FileEntry& entry) {
 }
 
 int writeAccessTo(const char* name) {
-    // The read-only attribute; what the folder's rights allow, only the
-    // open or the creation finds.
+    // The read-only attribute; what the folder's rights allow, only the open or the creation finds.
     DWORD attributes = GetFileAttributesA(name);
     if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
     bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -245,8 +241,7 @@ int createNewFile(const char* name, FileHandle& file) {
 
 namespace {
 
-// How long another program may keep the data locked, as while it saves,
-// before its hold counts as one that does not end.
+// How long another program may keep the data locked, as while it saves, before it counts as never ending.
 constexpr ULONGLONG kDataLockedMs = 3000;
 constexpr DWORD kLockPollMs = 100;
 
@@ -263,8 +258,7 @@ bool dataIsLocked(HANDLE file) {
 }  // namespace
 
 int lockFile(FileHandle file, bool shared) {
-    // Any failure but a lock held, such as ERROR_NOT_SUPPORTED from a file
-    // system without locks, leaves the run to go on unlocked.
+    // Any failure but a lock held, as from a file system without locks, goes on unlocked.
     OVERLAPPED range = lockRange();
     DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (shared ? 0 : LOCKFILE_EXCLUSIVE_LOCK);
     ULONGLONG lockedSince = 0;

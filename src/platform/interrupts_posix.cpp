@@ -1,5 +1,4 @@
-// POSIX: every signal that can be held is blocked, and the mask from before
-// put back, which lets what came meanwhile act.
+// POSIX: every signal that can be held is blocked, and the mask put back lets what came meanwhile act.
 #include <signal.h>
 #include <unistd.h>
 

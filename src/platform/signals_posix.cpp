@@ -1,5 +1,4 @@
-// No call tells a signal's default action, so every signal that may end the
-// process is caught, rather than a list of them.
+// No call tells a signal's default action: every one that may end the process is caught, not a list.
 #include "signals_posix.h"
 
 #include <signal.h>
@@ -9,8 +8,7 @@
 
 namespace {
 
-// Everything the wait's signals hold, from catchSignalsOfTheWait to
-// releaseSignalsOfTheWait.
+// What the wait's signals hold, from catchSignalsOfTheWait to releaseSignalsOfTheWait.
 struct WaitSignals {
     volatile sig_atomic_t arrived[NSIG];  // noted and not yet acted on
     sigset_t caught;
@@ -46,8 +44,7 @@ void onFault(int signo, siginfo_t* info, void* /*context*/) {
     int savedErrno = errno;
     waitSignals.giveBackNow();
     sigaction(signo, &waitSignals.actionsBefore[signo], nullptr);
-    // A fault of our own comes again as the handler returns; one that was
-    // sent is sent again, and acts once the handler is done.
+    // A fault of our own comes again as the handler returns; one sent is sent again, to act after it.
     if (info->si_code <= 0) kill(getpid(), signo);
     waitSignals.arrived[signo] = 1;  // looked at only if the process goes on
     errno = savedErrno;
@@ -82,8 +79,7 @@ void catchAgain() {
     }
 }
 
-// Acts here as before the wait, for the process or its group; the wait's
-// handlers are back when it returns.
+// Acts as before the wait, for the process or its group; the wait's handlers are back when it returns.
 void raiseAsBefore(int signo, pid_t to) {
     putBackActions();
     sigset_t justThis;
@@ -95,8 +91,7 @@ void raiseAsBefore(int signo, pid_t to) {
     catchAgain();
 }
 
-// Takes the continue that ended a stop, which SIGCONT's staying blocked
-// left pending: true when one came.
+// Takes the continue that ended a stop, left pending as SIGCONT stays blocked: true when one came.
 bool takeTheContinue() {
     sigset_t continueSignal;
     sigemptyset(&continueSignal);
@@ -133,8 +128,7 @@ void catchSignalsOfTheWait(void (*giveBackNow)()) {
     waitSignals.giveBackNow = giveBackNow;
     useAlternateStack();
     sigemptyset(&waitSignals.caught);
-    // SIGCONT is held even where it is ignored, so that a stop can tell
-    // that it was continued.
+    // SIGCONT is held even where it is ignored, so that a stop can tell it was continued.
     sigemptyset(&waitSignals.blocked);
     sigaddset(&waitSignals.blocked, SIGCONT);
     for (int signo = 1; signo < NSIG; ++signo) {
@@ -169,8 +163,7 @@ bool actOnArrivedSignals(void (*giveBack)()) {
         }
         giveBack();
         if (signo == SIGCONT) continue;  // after a stop that no program can catch
-        // A stop stops here, and the continue that ends it is taken; an
-        // ending signal ends the process here.
+        // A stop stops here, and the continue that ends it is taken; an ending signal ends it here.
         raiseAsBefore(signo, getpid());
         if (isStop(signo)) takeTheContinue();
     }
@@ -186,8 +179,7 @@ void releaseSignalsOfTheWait() {
     if (!waitSignals.on) return;
     putBackActions();
     waitSignals.on = false;
-    // Signals that came since the last read act now, as the user's own
-    // dispositions have them: a stop stops with the terminal the user's.
+    // Signals since the last read act now, by the user's dispositions: a stop stops, the terminal theirs.
     for (int signo = 1; signo < NSIG; ++signo) {
         if (waitSignals.arrived[signo] != 0 && signo != SIGCONT && !isFault(signo)) kill(getpid(), signo);
         waitSignals.arrived[signo] = 0;

@@ -1,5 +1,4 @@
-// The standard streams, and the terminal that keys are read from as an
-// output of its own: what each is, and how bytes reach it.
+// The standard streams and the terminal keys are read from, an output of its own: what each is, and how.
 #pragma once
 
 #include <cstddef>
@@ -19,31 +18,25 @@ enum class StreamKind {
     kTerminal,         // a terminal or console that a person reads
 };
 
-// Opens the null device on each closed standard stream, so that no file the
-// tool opens can take its place.
+// The null device on each closed standard stream, so that no file the tool opens can take its place.
 bool openStandardStreams();
 
-// Finds out what each stream is; a write to a pipe whose reader has gone, or
-// past a file size limit, then fails rather than ends the process.
+// What each stream is; a write to a pipe whose reader has gone, or past a size limit, then fails.
 void prepareStandardStreams();
 
 StreamKind standardStreamKind(StandardStream stream);
 
 bool errorStreamIsTheConsole();
 
-// True when the stream writes into the file of that name, or the file
-// described, told by its identity, as `> MONSTERS.DBS` would have it.
+// The stream writes into the file of that name, or by identity the one described, as `> MONSTERS.DBS`.
 bool standardStreamIsNamedFile(StandardStream stream, const char* name);
 bool standardStreamIsFile(StandardStream stream, const FileEntry& file);
 
-// Waits while a pipe is full, even one set not to block; 0 also when a
-// pipe's reader has gone away.
+// Waits while a pipe is full, even one set not to block; 0 also when a pipe's reader has gone.
 int writeStreamBytes(StandardStream stream, const char* bytes, std::size_t length);
 
-// True where the help and the version go out in the locale's characters,
-// into files and pipes too, as POSIX tools write them.
+// The help and version go out in the locale's characters, to files and pipes too, as POSIX tools write.
 bool helpFollowsTheLocale();
 
-// Writes UTF-8, or code page 932 for a Shift-JIS terminal, in the
-// terminal's character set; a Windows console takes UTF-8 whatever its code page.
+// UTF-8, or code page 932 for a Shift-JIS terminal; a Windows console takes UTF-8 at any code page.
 int writeTerminalText(StandardStream stream, const char* text, std::size_t length);

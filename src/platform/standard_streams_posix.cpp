@@ -1,5 +1,4 @@
-// POSIX: SIGPIPE and SIGXFSZ are ignored, so that a write fails rather than
-// ends the run.
+// POSIX: SIGPIPE and SIGXFSZ are ignored, so that a write fails rather than ends the run.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -39,8 +38,7 @@ StreamKind kindOf(int descriptor) {
     return isatty(descriptor) ? StreamKind::kTerminal : StreamKind::kCharacterDevice;
 }
 
-// The terminal that keys are read from is the session's own: a terminal
-// that standard error leads to elsewhere is not it.
+// The terminal keys are read from is the session's own, not one that standard error leads to elsewhere.
 bool isTheControllingTerminal(int descriptor) {
     return isatty(descriptor) && tcgetsid(descriptor) == getsid(0);
 }
@@ -129,8 +127,7 @@ bool errorStreamIsTheConsole() {
     return errorIsTheConsole;
 }
 
-// Only a regular file can be one the tool writes: a name that leads to the
-// terminal is no stream into the file, and is told for what it is.
+// Only a regular file is one the tool writes: a name leading to the terminal is told for what it is.
 bool standardStreamIsNamedFile(StandardStream stream, const char* name) {
     struct stat file {};
     return stat(name, &file) == 0 && streamIsRegularFile(stream, identityOf(file));

@@ -1,5 +1,4 @@
-// Windows: text for a console goes out as UTF-16 with WriteConsoleW, whatever
-// its code page; everything else gets the bytes with WriteFile.
+// Windows: a console gets UTF-16 with WriteConsoleW, whatever its code page; all else WriteFile's bytes.
 #include <windows.h>
 
 #include "characters.h"
@@ -40,15 +39,13 @@ bool openOnNullIfMissing(DWORD which) {
     return null != INVALID_HANDLE_VALUE && SetStdHandle(which, null);
 }
 
-// Compares two paths as Windows names files: whatever the case, with or
-// without the \\?\ of a long path.
+// Compares two paths as Windows names files: whatever the case, with or without a long path's \\?\.
 bool samePath(const wchar_t* a, const wchar_t* b) {
     auto plain = [](const wchar_t* path) { return wcsncmp(path, L"\\\\?\\", 4) == 0 ? path + 4 : path; };
     return CompareStringOrdinal(plain(a), -1, plain(b), -1, TRUE) == CSTR_EQUAL;
 }
 
-// A pipe whose reader has gone away: what is written goes nowhere, and
-// stops nothing.
+// A pipe whose reader has gone away: what is written goes nowhere, and stops nothing.
 bool isClosedPipe(DWORD error) {
     return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE;
 }
