@@ -52,6 +52,12 @@ struct Look {
     std::string err;       // standard error, where it is a file of its own
 };
 
+// What the child tells the test through a pipe.
+struct Verdict {
+    bool goesOn;
+    Problem problem;
+};
+
 struct LookOptions {
     bool asNobody = false;
     std::string locale = "C.UTF-8";    // LC_ALL, one of testLocales() where it is none of the system's;
@@ -154,7 +160,8 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, const Look
             }
         }
         flushReport();
-        (void)!write(verdict[1], &look, sizeof look.goesOn + sizeof look.problem);
+        const Verdict told{look.goesOn, look.problem};
+        (void)!write(verdict[1], &told, sizeof told);
         if (options.asNobody && (seteuid(0) < 0 || setegid(0) < 0)) _exit(127);
         setrlimit(RLIMIT_FSIZE, &unlimited);
         if (__gcov_dump != nullptr) __gcov_dump();
@@ -168,7 +175,10 @@ Look lookIn(const std::string& folder, std::vector<const char*> args, const Look
     for (ssize_t got; (got = read(master, buffer, sizeof buffer)) > 0;) terminal.append(buffer, got);
     int status = 0;
     waitpid(child, &status, 0);
-    bool told = read(verdict[0], &look, sizeof look.goesOn + sizeof look.problem) > 0;
+    Verdict verdictRead{};
+    bool told = read(verdict[0], &verdictRead, sizeof verdictRead) == sizeof verdictRead;
+    look.goesOn = verdictRead.goesOn;
+    look.problem = verdictRead.problem;
     close(master);
     close(verdict[0]);
     if (!told || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
