@@ -38,8 +38,8 @@ string(ASCII 9 tab)
 string(ASCII 10 lineFeed)
 string(ASCII 2 pieceBreak)
 
-# Each printable ASCII byte's character by its hex, as file(READ ... HEX)
-# spells it; those that a C string must escape are left out.
+# What a C string spells each printable ASCII byte and the tab as, by its
+# hex as file(READ ... HEX) gives it: the character, or a short escape.
 foreach(value RANGE 32 126)
     if(NOT value EQUAL 34 AND NOT value EQUAL 92)
         math(EXPR byte "${value}" OUTPUT_FORMAT HEXADECIMAL)
