@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr size_t valuesAt(size_t record) {
-    return kTestHeaderSize + record * kTestRecordSize + kTestResistanceOffset;
-}
-
 class Journal : public InAFolder {
 protected:
     std::string journal() const { return folder.file("MONSTERS.DBS.journal"); }
@@ -41,15 +37,6 @@ ToolOptions onTerminal() {
     ToolOptions options;
     options.streams = Streams::kStderrOnTerminal;
     return options;
-}
-
-// The first records written, the rest as they were: a write part made.
-Bytes partlyWritten(const Bytes& before, const Bytes& after, size_t records) {
-    Bytes part = before;
-    for (size_t record = 0; record < records; ++record) {
-        for (size_t k = 0; k < 6; ++k) part[valuesAt(record) + k] = after[valuesAt(record) + k];
-    }
-    return part;
 }
 
 TEST_F(Journal, WriteStoppedPartMadeIsFinishedBeforeTheQuestion) {
@@ -120,7 +107,7 @@ TEST_F(Journal, AnotherUsersJournalIsPassedOver) {
 TEST_F(Journal, JournalThatFitsNeitherSideStopsAChangeAndGoesWithARestore) {
     stoppedAtItsWrite();
     Bytes other = demo();
-    other[valuesAt(7)] = static_cast<unsigned char>(other[valuesAt(7)] + 1);
+    other[valuesOffset(7)] = static_cast<unsigned char>(other[valuesOffset(7)] + 1);
     writeBytes(database(), other);
     ToolResult change = ToolProcess(folder.path(), {"50"}, onTerminal()).finish(3000);
     EXPECT_FALSE(change.timedOut) << "nothing asked";

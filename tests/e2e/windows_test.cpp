@@ -744,63 +744,27 @@ TEST_F(Windows, CtrlCDuringTheSaveWaitsForItsEnd) {
     }
 }
 
-// The journal of a change that was ended at its write, made here from its
-// layout, as kelvaro.exe makes it: the next run finishes the write before
-// its question. Wine shows the order of the calls, not what a power cut
-// keeps, so this proves the finishing, not the durability.
-namespace journal {
-
-std::uint32_t crc32c(const Bytes& bytes) {
-    std::uint32_t crc = 0xFFFFFFFF;
-    for (unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1) != 0 ? 0x82F63B78 : 0);
-    }
-    return ~crc;
-}
-
-void put(Bytes& bytes, std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
-size_t valuesAt(size_t record) {
-    return kTestHeaderSize + record * kTestRecordSize + kTestResistanceOffset;
-}
-
-// "KVJOURN1", kind 1 (values), the file's volume and index, its length
-// twice, each record's six values before and six after, and the CRC-32C.
-Bytes ofValues(const std::string& file, const Bytes& before, const Bytes& after) {
+// The journal of a change that was ended at its write, from the tests' model
+// of its format, naming the file by its volume and index as Windows gives
+// them: the next run finishes the write before its question. Wine shows the
+// order of the calls, not what a power cut keeps, so this proves the
+// finishing, not the durability.
+Bytes journalOf(const std::string& file, const Bytes& before, const Bytes& after) {
     HANDLE handle = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, 0, nullptr);
     BY_HANDLE_FILE_INFORMATION information{};
     GetFileInformationByHandle(handle, &information);
     CloseHandle(handle);
-    Bytes bytes = {'K', 'V', 'J', 'O', 'U', 'R', 'N', '1', 1};
-    put(bytes, information.dwVolumeSerialNumber, 8);
-    put(bytes, (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow, 8);
-    put(bytes, before.size(), 8);
-    put(bytes, after.size(), 8);
-    for (size_t record = 0; record < kTestRecordCount; ++record) {
-        bytes.insert(bytes.end(), before.begin() + static_cast<long>(valuesAt(record)),
-                     before.begin() + static_cast<long>(valuesAt(record) + 6));
-        bytes.insert(bytes.end(), after.begin() + static_cast<long>(valuesAt(record)),
-                     after.begin() + static_cast<long>(valuesAt(record) + 6));
-    }
-    put(bytes, crc32c(bytes), 4);
-    return bytes;
+    std::uint64_t index =
+        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+    return expectedJournal(information.dwVolumeSerialNumber, index, before, after);
 }
-
-}  // namespace journal
 
 TEST_F(Windows, WriteEndedPartMadeIsFinishedBeforeTheQuestion) {
     const Bytes halved = expectedFile(demo(), 50);
     writeBytes(database(), demo());
-    writeBytes(folder.file("MONSTERS.DBS.journal"), journal::ofValues(database(), demo(), halved));
-    Bytes part = demo();
-    for (size_t record = 0; record < 300; ++record) {
-        for (size_t k = 0; k < 6; ++k)
-            part[journal::valuesAt(record) + k] = halved[journal::valuesAt(record) + k];
-    }
+    writeBytes(folder.file("MONSTERS.DBS.journal"), journalOf(database(), demo(), halved));
+    const Bytes part = partlyWritten(demo(), halved, 300);
     writeBytes(database(), part);  // over the same file, which the journal names
     WindowsOptions onConsole;
     onConsole.streams = WindowsStreams::kConsole;

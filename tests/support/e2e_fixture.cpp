@@ -4,9 +4,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -128,70 +126,8 @@ const std::string& testLocales() {
     return folder.path();
 }
 
-namespace {
-
-// CRC-32C a bit at a time, from the polynomial.
-std::uint32_t crc32cOf(const unsigned char* bytes, size_t length) {
-    std::uint32_t crc = 0xFFFFFFFF;
-    for (size_t i = 0; i < length; ++i) {
-        crc ^= bytes[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1) != 0 ? 0x82F63B78 : 0);
-    }
-    return ~crc;
-}
-
-void putNumber(Bytes& bytes, std::uint64_t value, size_t size) {
-    for (size_t i = 0; i < size; ++i) bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
-size_t valuesAt(size_t record) {
-    return recordOffset(record) + kTestResistanceOffset;
-}
-
-// Whether after is before with other values and nothing else.
-bool onlyTheValuesDiffer(const Bytes& before, const Bytes& after) {
-    if (before.size() != after.size()) return false;
-    Bytes values = before;
-    for (size_t record = 0; record < heldRecords(before); ++record)
-        std::copy(after.begin() + valuesAt(record), after.begin() + valuesAt(record) + 6,
-                  values.begin() + valuesAt(record));
-    return values == after;
-}
-
-}  // namespace
-
-// "KVJOURN1", the kind, the file's device and inode, its length before and
-// after; a body; the CRC-32C of all of it; numbers little-endian. The body
-// of kind 1, where only values change: each held record's six values before
-// and six after. Of kind 2: the image after, then for each 512-byte block of
-// the longer, the CRC-32C of the block before and after, of none past an end.
 Bytes journalOf(const std::string& path, const Bytes& before, const Bytes& after) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return {};
-    const bool values = onlyTheValuesDiffer(before, after);
-    Bytes journal = {'K', 'V', 'J', 'O', 'U', 'R', 'N', '1', static_cast<unsigned char>(values ? 1 : 2)};
-    putNumber(journal, status.st_dev, 8);
-    putNumber(journal, status.st_ino, 8);
-    putNumber(journal, before.size(), 8);
-    putNumber(journal, after.size(), 8);
-    if (values) {
-        for (size_t record = 0; record < heldRecords(before); ++record) {
-            journal.insert(journal.end(), before.begin() + valuesAt(record),
-                           before.begin() + valuesAt(record) + 6);
-            journal.insert(journal.end(), after.begin() + valuesAt(record),
-                           after.begin() + valuesAt(record) + 6);
-        }
-    } else {
-        journal.insert(journal.end(), after.begin(), after.end());
-        const size_t longer = std::max(before.size(), after.size());
-        for (size_t from = 0; from < longer; from += 512) {
-            for (const Bytes* side : {&before, &after}) {
-                size_t start = std::min(from, side->size());
-                putNumber(journal, crc32cOf(side->data() + start, std::min(from + 512, side->size()) - start),
-                          4);
-            }
-        }
-    }
-    putNumber(journal, crc32cOf(journal.data(), journal.size()), 4);
-    return journal;
+    return expectedJournal(status.st_dev, status.st_ino, before, after);
 }

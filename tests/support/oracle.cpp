@@ -80,3 +80,64 @@ std::string expectedRestoreReport(const Bytes& now, const Bytes& kept, int perce
     }
     return report;
 }
+
+Bytes partlyWritten(const Bytes& before, const Bytes& after, size_t records) {
+    Bytes part = before;
+    for (size_t record = 0; record < records; ++record)
+        std::copy(after.begin() + valuesOffset(record), after.begin() + valuesOffset(record) + 6,
+                  part.begin() + valuesOffset(record));
+    return part;
+}
+
+std::uint32_t crc32cBitByBit(const unsigned char* bytes, size_t length) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (size_t i = 0; i < length; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1) != 0 ? 0x82F63B78 : 0);
+    }
+    return ~crc;
+}
+
+namespace {
+
+void putNumber(Bytes& bytes, std::uint64_t value, size_t size) {
+    for (size_t i = 0; i < size; ++i) bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+}  // namespace
+
+// "KVJOURN1", the kind, the file's volume and index, its length before and
+// after; a body; the CRC-32C of all of it; numbers little-endian. The body
+// of kind 1, where only values change: each held record's six values before
+// and six after. Of kind 2: the image after, then for each 512-byte block of
+// the longer, the CRC-32C of the block before and after, of none past an end.
+Bytes expectedJournal(std::uint64_t volume, std::uint64_t index, const Bytes& before, const Bytes& after) {
+    const bool values =
+        before.size() == after.size() && partlyWritten(before, after, heldRecords(before)) == after;
+    Bytes journal = {'K', 'V', 'J', 'O', 'U', 'R', 'N', '1', static_cast<unsigned char>(values ? 1 : 2)};
+    putNumber(journal, volume, 8);
+    putNumber(journal, index, 8);
+    putNumber(journal, before.size(), 8);
+    putNumber(journal, after.size(), 8);
+    if (values) {
+        for (size_t record = 0; record < heldRecords(before); ++record) {
+            journal.insert(journal.end(), before.begin() + valuesOffset(record),
+                           before.begin() + valuesOffset(record) + 6);
+            journal.insert(journal.end(), after.begin() + valuesOffset(record),
+                           after.begin() + valuesOffset(record) + 6);
+        }
+    } else {
+        journal.insert(journal.end(), after.begin(), after.end());
+        const size_t longer = std::max(before.size(), after.size());
+        for (size_t from = 0; from < longer; from += 512) {
+            for (const Bytes* side : {&before, &after}) {
+                size_t start = std::min(from, side->size());
+                putNumber(journal,
+                          crc32cBitByBit(side->data() + start, std::min(from + 512, side->size()) - start),
+                          4);
+            }
+        }
+    }
+    putNumber(journal, crc32cBitByBit(journal.data(), journal.size()), 4);
+    return journal;
+}

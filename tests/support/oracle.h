@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "bytes.h"
@@ -19,6 +20,11 @@ constexpr size_t kTestFileSize = kTestHeaderSize + kTestRecordCount * kTestRecor
 // Where record i begins in the file.
 constexpr size_t recordOffset(size_t i) {
     return kTestHeaderSize + i * kTestRecordSize;
+}
+
+// Where record i's six resistances are.
+constexpr size_t valuesOffset(size_t i) {
+    return recordOffset(i) + kTestResistanceOffset;
 }
 
 // The least length of a file that holds records records: all the bytes up
@@ -51,3 +57,13 @@ std::string shownName(const unsigned char* field);
 
 // A name field as decoded, before any "#" is cut.
 std::string decodedName(const unsigned char* field);
+
+// The first records written from after, the rest as in before: a write part made.
+Bytes partlyWritten(const Bytes& before, const Bytes& after, size_t records);
+
+// CRC-32C a bit at a time, from its polynomial.
+std::uint32_t crc32cBitByBit(const unsigned char* bytes, size_t length);
+
+// The journal that a write of after over before leaves beside the file whose
+// identity the system gives as volume and index.
+Bytes expectedJournal(std::uint64_t volume, std::uint64_t index, const Bytes& before, const Bytes& after);
