@@ -100,15 +100,19 @@ int writeAndSync(const DatabaseFile& file, const NewContents& write) {
     return failure == 0 ? syncFile(file.handle) : failure;
 }
 
-// In the caller's hold: a failed write-back shows at the sync or close; false once told, with the original.
+// A write that failed, told with where the original is; false.
+bool toldWriteFailed(const DatabaseFile& file, const FileEntry& database, int failure) {
+    tellWhereTheOriginalIs(file.names, database);
+    printMessage(kWriteFailedMessage, file.names.file, failure);
+    return false;
+}
+
+// In the caller's hold: a failed write-back shows at the sync or the close.
 bool saveDatabase(const DatabaseFile& file, const NewContents& write, const FileEntry& database) {
     int failure = writeAndSync(file, write);
     int closed = closeFile(file.handle);
     if (failure == 0) failure = closed;
-    if (failure == 0) return true;
-    tellWhereTheOriginalIs(file.names, database);
-    printMessage(kWriteFailedMessage, file.names.file, failure);
-    return false;
+    return failure == 0 || toldWriteFailed(file, database, failure);
 }
 
 // The end of a hold around a save: what came meanwhile stops the run.
@@ -201,9 +205,7 @@ bool saveThroughTheJournal(const DatabaseFile& file, const NewContents& contents
     int failure = journaling == Journaling::kJournal ? writeJournal(file.names) : 0;
     if (failure != 0) {
         closeUnwritten(file);
-        tellWhereTheOriginalIs(file.names, database);
-        printMessage(kWriteFailedMessage, file.names.file, failure);
-        return false;
+        return toldWriteFailed(file, database, failure);
     }
     if (!saveDatabase(file, contents, database)) return false;
     if (journaling == Journaling::kJournal) removeJournal(file.names);

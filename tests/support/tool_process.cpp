@@ -239,8 +239,7 @@ ToolProcess::ToolProcess(const std::string& folder, const std::vector<std::strin
     }
 
     if (!options.typeAhead.empty()) type(options.typeAhead);
-    std::string binary = options.binary.empty() ? builtTool() : options.binary;
-    if (runsAsNobody(options)) binary = reachableCopyOf(binary);
+    std::string binary = runsAsNobody(options) ? reachableCopyOf(builtTool()) : builtTool();
     std::vector<std::string> argStrings = {options.argv0};
     if (!options.launcher.empty()) {
         argStrings = options.launcher;

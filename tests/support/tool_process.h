@@ -38,7 +38,6 @@ struct ToolOptions {
     long openFileLimit = -1;            // RLIMIT_NOFILE for the tool, as `ulimit -n` sets it
     bool ignoreHangup = false;          // start it with SIGHUP ignored, as nohup does
     std::string typeAhead;              // typed at the terminal before the tool starts
-    std::string binary;                 // defaults to the built tool
     std::string argv0 = "kelvaro";      // the name it is started by, as a shell passes what was typed
     std::vector<std::string> launcher;  // a command to run the tool through, such as strace
     std::string locale = "C";           // LC_ALL for the tool, whatever the tests run under; none when empty
